@@ -1,0 +1,88 @@
+#include "Dialog.h"
+
+#include "WinApp.h"
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
+{
+    m_bIsDialog = true;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    HWND owner = nullptr;
+    if (m_pParentWnd) {
+        owner = m_pParentWnd->m_hWnd;
+    } else if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this) {
+        owner = app->m_pMainWnd->m_hWnd;
+    }
+    const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate), owner,
+                                             &CDialog::DlgThunk, reinterpret_cast<LPARAM>(this));
+    m_hWnd = nullptr;
+    return result;
+}
+
+INT_PTR CALLBACK CDialog::DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<CDialog*>(lParam);
+        self->m_hWnd = hWnd;
+        ::SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
+    }
+    auto* self = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hWnd, DWLP_USER));
+    if (!self) {
+        return FALSE;
+    }
+    const CurrentMessage saved = self->m_current;
+    const bool savedDefault = self->m_bWantDefault;
+    self->m_current = {message, wParam, lParam};
+    self->m_bWantDefault = false;
+    INT_PTR result = FALSE;
+    try {
+        result = self->DialogProc(message, wParam, lParam);
+        if (self->m_bWantDefault) {
+            result = FALSE;
+        }
+    } catch (...) {
+        // No exception crosses into the dialog manager; the message gets its default processing.
+        result = FALSE;
+    }
+    self->m_current = saved;
+    self->m_bWantDefault = savedDefault;
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrA(hWnd, DWLP_USER, 0);
+    }
+    return result;
+}
+
+INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitDialog() ? TRUE : FALSE;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == 0) {
+            if (LOWORD(wParam) == IDOK) {
+                OnOK();
+                return TRUE;
+            }
+            if (LOWORD(wParam) == IDCANCEL) {
+                OnCancel();
+                return TRUE;
+            }
+        }
+        return FALSE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORMSGBOX:
+        if (CWinApp* app = AfxGetApp()) {
+            // The brush is the answer itself for these messages.
+            return reinterpret_cast<INT_PTR>(app->CtlColor(reinterpret_cast<HDC>(wParam)));
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}

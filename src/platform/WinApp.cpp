@@ -1,0 +1,145 @@
+#include "WinApp.h"
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+// The executable's file name without folder and extension.
+std::string ModuleBaseName()
+{
+    char path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name(path, length);
+    const size_t slash = name.find_last_of("\\/");
+    if (slash != std::string::npos) {
+        name.erase(0, slash + 1);
+    }
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos) {
+        name.erase(dot);
+    }
+    return name;
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const char* lpszAppName)
+{
+    if (lpszAppName) {
+        m_strAppName = lpszAppName;
+    }
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (m_hDlgBkBrush) {
+        ::DeleteObject(m_hDlgBkBrush);
+    }
+    if (g_pApp == this) {
+        g_pApp = nullptr;
+    }
+}
+
+CWinApp* AfxGetApp() { return g_pApp; }
+
+void CWinApp::SetRegistryKey(const char* lpszRegistryKey)
+{
+    m_strRegistryKey = lpszRegistryKey ? lpszRegistryKey : "";
+    if (m_strAppName.empty()) {
+        m_strAppName = ModuleBaseName();
+    }
+}
+
+std::string CWinApp::ProfileKeyPath(const char* lpszSection) const
+{
+    return "Software\\" + m_strRegistryKey + "\\" + m_strAppName + "\\" + lpszSection;
+}
+
+int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) const
+{
+    if (m_strRegistryKey.empty()) {
+        return nDefault;
+    }
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, ProfileKeyPath(lpszSection).c_str(), 0, KEY_QUERY_VALUE, &key) !=
+        ERROR_SUCCESS) {
+        return nDefault;
+    }
+    DWORD type = 0;
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    const LONG status =
+        ::RegQueryValueExA(key, lpszEntry, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    ::RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(value)) {
+        return nDefault;
+    }
+    return static_cast<int>(value);
+}
+
+bool CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) const
+{
+    if (m_strRegistryKey.empty()) {
+        return false;
+    }
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, ProfileKeyPath(lpszSection).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                          nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    const DWORD value = static_cast<DWORD>(nValue);
+    const LONG status =
+        ::RegSetValueExA(key, lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    ::RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)
+{
+    if (m_hDlgBkBrush) {
+        ::DeleteObject(m_hDlgBkBrush);
+    }
+    m_hDlgBkBrush = ::CreateSolidBrush(clrCtlBk);
+    m_clrDlgBk = clrCtlBk;
+    m_clrDlgText = clrCtlText;
+}
+
+HBRUSH CWinApp::CtlColor(HDC hdc) const
+{
+    if (!m_hDlgBkBrush) {
+        return nullptr;
+    }
+    ::SetBkColor(hdc, m_clrDlgBk);
+    ::SetTextColor(hdc, m_clrDlgText);
+    return m_hDlgBkBrush;
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const
+{
+    return ::LoadIconA(m_hInstance ? m_hInstance : ::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(nIDResource));
+}
+
+CString AfxLoadString(UINT nID)
+{
+    char buffer[256] = {};
+    const int length = ::LoadStringA(::GetModuleHandleA(nullptr), nID, buffer, sizeof(buffer));
+    return CString(std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0));
+}
+
+// The program's entry: the application object already exists, constructed in static storage.
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        return 1;
+    }
+    app->m_hInstance = hInstance;
+    try {
+        // The program's only loop is its main dialog's modal loop, run inside InitInstance.
+        app->InitInstance();
+    } catch (...) {
+        return 1;
+    }
+    return 0;
+}

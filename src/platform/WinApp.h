@@ -1,0 +1,56 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "CString.h"
+
+class CWnd;
+
+// The one application object. Its constructor registers it; the entry point calls InitInstance.
+class CWinApp {
+public:
+    explicit CWinApp(const char* lpszAppName = nullptr);
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // A false result ends the program (exit status 0) without a message loop of its own.
+    virtual bool InitInstance() { return false; }
+
+    // From here on the profile lives under HKEY_CURRENT_USER\Software\<vendor>\<application name>.
+    void SetRegistryKey(const char* lpszRegistryKey);
+    // The stored REG_DWORD, or nDefault when the key or value is missing, unreadable or of another type.
+    int GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) const;
+    bool WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) const;
+
+    // Background and text colour of every dialog of the application and its controls.
+    void SetDialogBkColor(COLORREF clrCtlBk = RGB(192, 192, 192), COLORREF clrCtlText = RGB(0, 0, 0));
+    // Answers a WM_CTLCOLOR... message with the dialog colours, or nullptr when none are set.
+    HBRUSH CtlColor(HDC hdc) const;
+
+    // Controls look three-dimensional on every Win32 system already.
+    bool Enable3dControls() { return true; }
+    HICON LoadIcon(UINT nIDResource) const;
+    void OnHelp() {}
+
+    const std::string& AppName() const { return m_strAppName; }
+    std::string ProfileKeyPath(const char* lpszSection) const;
+
+    CWnd* m_pMainWnd = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+
+private:
+    std::string m_strAppName;
+    std::string m_strRegistryKey;
+    HBRUSH m_hDlgBkBrush = nullptr;
+    COLORREF m_clrDlgBk = 0;
+    COLORREF m_clrDlgText = 0;
+};
+
+CWinApp* AfxGetApp();
+// Hosting of control containers needs nothing on Win32; kept so start-up reads as it always has.
+inline void AfxEnableControlContainer(void* pManager = nullptr) { (void)pManager; }
+// The string resource nID, or an empty text when it does not load.
+CString AfxLoadString(UINT nID);

@@ -1,0 +1,133 @@
+#include "Wnd.h"
+
+namespace {
+
+constexpr char kDefaultClassName[] = "TallimerWnd";
+
+// The one default child-window class, registered the first time a window needs it.
+const char* DefaultClass(WNDPROC proc)
+{
+    static const bool registered = [proc] {
+        WNDCLASSA wc{};
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = proc;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+        wc.lpszClassName = kDefaultClassName;
+        return ::RegisterClassA(&wc) != 0;
+    }();
+    return registered ? kDefaultClassName : nullptr;
+}
+
+}  // namespace
+
+CWnd::~CWnd()
+{
+    // The system destroys the window with its parent; a window that outlives its object must
+    // not reach a destroyed object through its thunk.
+    if (m_hWnd && !m_bIsDialog && ::IsWindow(m_hWnd)) {
+        ::SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, 0);
+    }
+}
+
+bool CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName,
+                    DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND hWndParent,
+                    HMENU nIDorHMenu, void* lpParam)
+{
+    const char* className = lpszClassName ? lpszClassName : DefaultClass(&CWnd::WndThunk);
+    if (!className) {
+        return false;
+    }
+    // The thunk finds the object through the creation data; the caller's data is not used by
+    // windows of the default class.
+    (void)lpParam;
+    HWND hWnd = ::CreateWindowExA(dwExStyle, className, lpszWindowName ? lpszWindowName : "", dwStyle,
+                                  x, y, nWidth, nHeight, hWndParent, nIDorHMenu,
+                                  ::GetModuleHandleA(nullptr), this);
+    if (!hWnd) {
+        return false;
+    }
+    m_hWnd = hWnd;
+    return true;
+}
+
+LRESULT CALLBACK CWnd::WndThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        auto* self = static_cast<CWnd*>(create->lpCreateParams);
+        self->m_hWnd = hWnd;
+        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<CWnd*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
+    if (!self) {
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    }
+    const CurrentMessage saved = self->m_current;
+    self->m_current = {message, wParam, lParam};
+    LRESULT result = 0;
+    try {
+        result = self->WindowProc(message, wParam, lParam);
+    } catch (...) {
+        // No exception crosses into the system; the message gets its default processing.
+        result = ::DefWindowProcA(hWnd, message, wParam, lParam);
+    }
+    self->m_current = saved;
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
+        self->m_hWnd = nullptr;
+    }
+    return result;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    (void)message;
+    (void)wParam;
+    (void)lParam;
+    return Default();
+}
+
+LRESULT CWnd::Default()
+{
+    if (m_bIsDialog) {
+        m_bWantDefault = true;
+        return 0;
+    }
+    return ::DefWindowProcA(m_hWnd, m_current.message, m_current.wParam, m_current.lParam);
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    auto* points = reinterpret_cast<POINT*>(rect);
+    ::ScreenToClient(m_hWnd, &points[0]);
+    ::ScreenToClient(m_hWnd, &points[1]);
+}
+
+bool CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    const DWORD style = static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE));
+    const DWORD changed = (style & ~dwRemove) | dwAdd;
+    if (changed == style) {
+        return false;
+    }
+    ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(changed));
+    if (nFlags != 0) {
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+    }
+    return true;
+}
+
+void CWnd::CenterWindow(HWND hWndAlternateOwner)
+{
+    RECT self{};
+    RECT area{};
+    ::GetWindowRect(m_hWnd, &self);
+    ::GetWindowRect(hWndAlternateOwner ? hWndAlternateOwner : ::GetDesktopWindow(), &area);
+    const int width = self.right - self.left;
+    const int height = self.bottom - self.top;
+    const int x = area.left + ((area.right - area.left) - width) / 2;
+    const int y = area.top + ((area.bottom - area.top) - height) / 2;
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

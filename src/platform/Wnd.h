@@ -1,0 +1,79 @@
+#pragma once
+
+#include <windows.h>
+
+#include "CString.h"
+
+class CMenu;
+
+// A window of the program's own: borrows its HWND, which the system destroys with its parent.
+// Windows of the layer's default child class are created with CreateEx; dialogs come from CDialog.
+class CWnd {
+public:
+    CWnd() = default;
+    virtual ~CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    // With no class name the window gets the layer's default child-window class, registered once.
+    // Its messages then reach WindowProc.
+    virtual bool CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName,
+                          DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND hWndParent,
+                          HMENU nIDorHMenu, void* lpParam = nullptr);
+
+    // Default processing of the message being handled now.
+    LRESULT Default();
+
+    void GetWindowRect(RECT* rect) const { ::GetWindowRect(m_hWnd, rect); }
+    void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
+    void ScreenToClient(RECT* rect) const;
+    bool SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
+    {
+        return ::SetWindowPos(m_hWnd, hWndInsertAfter, x, y, cx, cy, nFlags) != FALSE;
+    }
+    bool ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    void SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text); }
+    void SetDlgItemText(int nID, const char* text) { ::SetDlgItemTextA(m_hWnd, nID, text); }
+    HWND GetDlgItem(int nID) const { return ::GetDlgItem(m_hWnd, nID); }
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC proc = nullptr)
+    {
+        return ::SetTimer(m_hWnd, nIDEvent, nElapse, proc);
+    }
+    bool KillTimer(UINT_PTR nIDEvent) { return ::KillTimer(m_hWnd, nIDEvent) != FALSE; }
+    bool IsIconic() const { return ::IsIconic(m_hWnd) != FALSE; }
+    HMENU GetSystemMenu(bool bRevert) const { return ::GetSystemMenu(m_hWnd, bRevert ? TRUE : FALSE); }
+    void CheckRadioButton(int nIDFirst, int nIDLast, int nIDCheck)
+    {
+        ::CheckRadioButton(m_hWnd, nIDFirst, nIDLast, nIDCheck);
+    }
+    void CenterWindow(HWND hWndAlternateOwner);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
+    {
+        return ::SendMessageA(m_hWnd, message, wParam, lParam);
+    }
+    bool RedrawWindow(const RECT* rect, HRGN region, UINT flags)
+    {
+        return ::RedrawWindow(m_hWnd, rect, region, flags) != FALSE;
+    }
+
+protected:
+    // Messages of windows of the default class. The base gives every message default processing.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The message being dispatched, for Default().
+    struct CurrentMessage {
+        UINT message = 0;
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+    };
+    CurrentMessage m_current;
+    // Set by Default() inside a dialog's handler: the dialog manager then does the default work.
+    bool m_bWantDefault = false;
+    bool m_bIsDialog = false;
+
+private:
+    static LRESULT CALLBACK WndThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+};

@@ -1,0 +1,65 @@
+// Identifiers of Tallimer's resources and of the controls in its dialog templates.
+// Plain #defines only: the resource compiler reads this file, and portable code includes it
+// without <windows.h>.
+#ifndef TALLIMER_RESOURCE_H
+#define TALLIMER_RESOURCE_H
+
+#define IDD_OPTIONS                 100
+#define IDS_OPTIONS                 101
+#define IDD_PANEL                   102
+#define IDR_MAINFRAME               128
+#define IDB_BANNER                  139
+
+// System-menu command of the "&Options..." entry; the low four bits stay clear for the system.
+#define IDM_OPTIONS                 0x0010
+
+#ifndef IDC_STATIC
+#define IDC_STATIC                  (-1)
+#endif
+
+// Panel (IDD_PANEL)
+#define IDC_GMT_LINE                1000
+#define IDC_BAR_TOGGLE              1001
+#define IDC_LA_TIME                 1002
+#define IDC_LOCAL_LABEL             1003
+#define IDC_NY_TIME                 1004
+#define IDC_LA_NAME                 1005
+#define IDC_FACE_AREA               1006
+#define IDC_NY_NAME                 1007
+#define IDC_LONDON_TIME             1008
+#define IDC_LONDON_NAME             1009
+#define IDC_BERLIN_TIME             1010
+#define IDC_BERLIN_NAME             1011
+#define IDC_TOKYO_TIME              1012
+#define IDC_TOKYO_NAME              1013
+#define IDC_LA_DAY                  1014
+#define IDC_NY_DAY                  1018
+#define IDC_LONDON_DAY              1020
+#define IDC_BERLIN_DAY              1022
+#define IDC_TOKYO_DAY               1024
+
+// Options dialog (IDD_OPTIONS). Within a group the id is the stored code plus a fixed amount:
+// 1026 for the scheme and the face, 1030 for the hands and the mode, 1034 for the position.
+#define IDC_SCHEME_GREY_ON_BLACK    1027
+#define IDC_SCHEME_BLACK_ON_GREY    1028
+#define IDC_SCHEME_BLACK_ON_CREME   1029
+#define IDC_SCHEME_BLACK_ON_WHITE   1030
+#define IDC_FACE_BLACK              1031
+#define IDC_FACE_GREY               1032
+#define IDC_FACE_DARK_BLUE          1033
+#define IDC_FACE_NONE               1034
+#define IDC_HANDS_BLACK             1039
+#define IDC_HANDS_WHITE             1040
+#define IDC_HANDS_CREME             1041
+#define IDC_HANDS_RED               1042
+#define IDC_MODE_NO_SECONDS         1043
+#define IDC_MODE_SHOW_SECONDS       1044
+#define IDC_MODE_NONE               1045
+#define IDC_MODE_SPECIAL            1046
+#define IDC_POS_TOP_LEFT            1051
+#define IDC_POS_TOP_RIGHT           1052
+#define IDC_POS_BOTTOM_LEFT         1053
+#define IDC_POS_BOTTOM_RIGHT        1054
+#define IDC_POS_CUSTOM              1055
+
+#endif

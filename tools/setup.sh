@@ -1,0 +1,29 @@
+# Sourced by tools/run and tools/test: installs what is missing, once, on a Debian 12 machine (as root).
+tallimer_packages=(
+  cmake make g++ googletest libgtest-dev libbenchmark-dev
+  g++-mingw-w64-i686 binutils-mingw-w64-i686
+  wine wine32:i386 xvfb xauth x11-utils imagemagick tzdata
+)
+
+tallimer_missing_packages() {
+  local pkg missing=()
+  for pkg in "${tallimer_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  echo "${missing[@]}"
+}
+
+tallimer_install() {
+  local missing
+  missing=$(tallimer_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing: $missing" >&2
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >&2
+}
