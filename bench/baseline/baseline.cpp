@@ -1,0 +1,74 @@
+// The least a ticking window costs: an empty dialog that repaints an ellipse once a second.
+// tools/bench measures it beside tallimer.exe. Like the clock it prints the time on every tick and
+// sets its title once its first display is complete, so both are measured at the same points.
+#include <windows.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+constexpr UINT_PTR kTimer = 1;
+
+void Tick(HWND hWnd)
+{
+    char szTime[9] = {};
+    _strtime(szTime);
+    std::printf("OS time:\t\t\t\t%s\n", szTime);
+    std::fflush(stdout);
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        ::SetTimer(hWnd, kTimer, 1000, nullptr);
+        Tick(hWnd);
+        ::SetWindowTextA(hWnd, " baseline");
+        return TRUE;
+    case WM_TIMER:
+        Tick(hWnd);
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps{};
+        HDC hdc = ::BeginPaint(hWnd, &ps);
+        RECT rc{};
+        ::GetClientRect(hWnd, &rc);
+        ::Ellipse(hdc, rc.right / 2, 0, rc.right, rc.bottom);
+        ::EndPaint(hWnd, &ps);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            ::EndDialog(hWnd, LOWORD(wParam));
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+// An in-memory dialog template the size of the clock panel: no resources needed.
+struct alignas(4) Template {
+    DLGTEMPLATE header;
+    WORD menu = 0;
+    WORD windowClass = 0;
+    WORD title = 0;
+};
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
+{
+    Template t{};
+    t.header.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
+    t.header.dwExtendedStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
+    t.header.x = 0;
+    t.header.y = 0;
+    t.header.cx = 165;
+    t.header.cy = 67;
+    ::DialogBoxIndirectParamA(hInstance, &t.header, nullptr, &DialogProc, 0);
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "CliRun.h"
+
+#include <optional>
+#include <string>
+
+#include "CityTable.h"
+#include "CityTexts.h"
+#include "CliInstant.h"
+#include "WallClock.h"
+
+namespace {
+
+constexpr std::string_view USAGE =
+    "Usage: tallimer-cli [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"
+    "Prints the clock's city times as its panel shows them.\n"
+    "  (no options)       the UTC line, then each city's name, time and weekday, for now\n"
+    "  --at INSTANT       the same for INSTANT\n"
+    "  --from A --to B --step S\n"
+    "                     one tab-separated line per instant from A to B inclusive, every S seconds:\n"
+    "                     the instant, then each city's time and weekday\n"
+    "  --help             this text\n"
+    "INSTANT is in UTC: YYYY-MM-DDTHH:MM[:SS]Z, years 1970 to 9999.\n";
+
+// Larger steps are no use: the whole range of instants is shorter.
+constexpr long long MAX_STEP = 1000000000000LL;
+
+constexpr size_t CHUNK_SIZE = 1 << 16;
+
+struct Options {
+    std::optional<time_t> at;
+    std::optional<time_t> from;
+    std::optional<time_t> to;
+    std::optional<long long> step;
+    std::string_view fromText;
+    std::string_view toText;
+};
+
+std::string Quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
+// Each parser gives the reason for a bad value, or an empty text when the value is good.
+std::string ParseInstantOption(std::string_view option, std::string_view value, std::optional<time_t>* pInstant)
+{
+    std::string why;
+    *pInstant = ParseInstant(value, &why);
+    return *pInstant ? std::string() : std::string(option) + ": bad instant " + Quoted(value) + ": " + why;
+}
+
+std::string ParseStep(std::string_view value, std::optional<long long>* pStep)
+{
+    long long step = 0;
+    bool bDigits = !value.empty() && value.size() <= 13;
+    for (char ch : value) {
+        bDigits = bDigits && ch >= '0' && ch <= '9';
+        if (bDigits) {
+            step = step * 10 + (ch - '0');
+        }
+    }
+    if (!bDigits || step < 1 || step > MAX_STEP) {
+        return "--step: bad value " + Quoted(value) + ": a whole number of seconds, 1 to 1000000000000";
+    }
+    *pStep = step;
+    return std::string();
+}
+
+std::string ParseValue(std::string_view option, std::string_view value, Options* pOptions)
+{
+    if (option == "--at") {
+        return ParseInstantOption(option, value, &pOptions->at);
+    }
+    if (option == "--from") {
+        pOptions->fromText = value;
+        return ParseInstantOption(option, value, &pOptions->from);
+    }
+    if (option == "--to") {
+        pOptions->toText = value;
+        return ParseInstantOption(option, value, &pOptions->to);
+    }
+    return ParseStep(value, &pOptions->step);
+}
+
+bool IsGiven(std::string_view option, const Options& options)
+{
+    return option == "--at" ? options.at.has_value()
+         : option == "--from" ? options.from.has_value()
+         : option == "--to" ? options.to.has_value()
+                              : options.step.has_value();
+}
+
+// Fills the options and gives the reason they are bad, or an empty text. *pHelp: --help came
+// first, and the rest is not looked at.
+std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOptions, bool* pHelp)
+{
+    *pHelp = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help") {
+            *pHelp = true;
+            return std::string();
+        }
+        if (arg != "--at" && arg != "--from" && arg != "--to" && arg != "--step") {
+            return arg.starts_with("-") ? "unknown option " + Quoted(arg) : "unexpected argument " + Quoted(arg);
+        }
+        // An option where the value should be means the value is missing, not that it is bad.
+        if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
+            return std::string(arg) + " needs a value";
+        }
+        if (IsGiven(arg, *pOptions)) {
+            return std::string(arg) + " is given twice";
+        }
+        std::string why = ParseValue(arg, args[++i], pOptions);
+        if (!why.empty()) {
+            return why;
+        }
+    }
+    const Options& o = *pOptions;
+    const bool bRange = o.from || o.to || o.step;
+    if (o.at && bRange) {
+        return std::string(o.from ? "--from" : o.to ? "--to" : "--step") + " cannot be used with --at";
+    }
+    if (bRange && !(o.from && o.to && o.step)) {
+        return std::string(!o.from ? "--from" : !o.to ? "--to" : "--step")
+               + " is missing: a range needs --from, --to and --step";
+    }
+    if (bRange && *o.to < *o.from) {
+        return "--to: " + Quoted(o.toText) + " is before --from " + Quoted(o.fromText);
+    }
+    return std::string();
+}
+
+void AppendCityTexts(std::string& out, const CityRowTexts& texts)
+{
+    out += '\t';
+    out += texts.strTime.str();
+    out += '\t';
+    out += texts.strDay.str();
+}
+
+}  // namespace
+
+void WriteSnapshot(time_t now, const TextSink& out)
+{
+    const CTime tUtcWall = GetUtcWallTime(now);
+    const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
+    std::string text = FormatUtcLine(tUtcWall).str();
+    text += '\n';
+    for (const CityRow& row : CITY_TABLE) {
+        text += row.szName;
+        AppendCityTexts(text, FormatCityRow(row, tUtcWall, transitions));
+        text += '\n';
+    }
+    out(text);
+}
+
+void WriteRange(time_t from, time_t to, long long step, const TextSink& out)
+{
+    std::string chunk;
+    chunk.reserve(CHUNK_SIZE + 256);
+    std::optional<YearTransitions> transitions;
+    for (time_t t = from;; t += step) {
+        const CTime tUtcWall = GetUtcWallTime(t);
+        const int nYear = ReadWallClock(tUtcWall).nYear;
+        if (!transitions || transitions->nYear != nYear) {
+            transitions = FindYearTransitions(nYear);
+        }
+        AppendIsoInstant(chunk, t);
+        for (const CityRow& row : CITY_TABLE) {
+            AppendCityTexts(chunk, FormatCityRow(row, tUtcWall, *transitions));
+        }
+        chunk += '\n';
+        if (chunk.size() >= CHUNK_SIZE) {
+            out(chunk);
+            chunk.clear();
+        }
+        // Tested before the step, so that t never runs past the end of time_t.
+        if (to - t < step) {
+            break;
+        }
+    }
+    if (!chunk.empty()) {
+        out(chunk);
+    }
+}
+
+int RunCli(const std::vector<std::string_view>& args, time_t now, const TextSink& out, const TextSink& err)
+{
+    Options options;
+    bool bHelp = false;
+    const std::string why = ParseOptions(args, &options, &bHelp);
+    if (!why.empty()) {
+        err("tallimer-cli: " + why + "\n");
+        return CLI_EXIT_USAGE;
+    }
+    if (bHelp) {
+        out(USAGE);
+        return CLI_EXIT_OK;
+    }
+    if (options.from) {
+        WriteRange(*options.from, *options.to, *options.step, out);
+    } else {
+        WriteSnapshot(options.at ? *options.at : now, out);
+    }
+    return CLI_EXIT_OK;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+// Where the cli's text goes: standard output or error, or a test's buffer.
+using TextSink = std::function<void(std::string_view)>;
+
+inline constexpr int CLI_EXIT_OK = 0;
+inline constexpr int CLI_EXIT_USAGE = 2;
+
+// The whole cli over its arguments (without the program name). now serves the run without
+// arguments. Bad arguments give one line on err and CLI_EXIT_USAGE, and nothing on out.
+int RunCli(const std::vector<std::string_view>& args, time_t now, const TextSink& out, const TextSink& err);
+
+// The UTC line, then name, row time text and weekday of each city, tab-separated, for one instant.
+void WriteSnapshot(time_t now, const TextSink& out);
+
+// One line per instant from 'from' to 'to' inclusive, every 'step' (>= 1) seconds: the instant,
+// then row time text and weekday of each city, tab-separated. Output goes out in large chunks.
+void WriteRange(time_t from, time_t to, long long step, const TextSink& out);

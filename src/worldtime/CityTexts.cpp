@@ -1,0 +1,69 @@
+#include "CityTexts.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "WallClock.h"
+
+namespace {
+
+constexpr const char* WEEKDAY_NAMES[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* MONTH_NAMES[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// 'HH:MM' with a leading zero of the hour blanked, into five characters at pText.
+void PutCityTime(const WallReading& reading, char* pText)
+{
+    pText[0] = reading.nHour < 10 ? ' ' : static_cast<char>('0' + reading.nHour / 10);
+    pText[1] = static_cast<char>('0' + reading.nHour % 10);
+    pText[2] = ':';
+    pText[3] = static_cast<char>('0' + reading.nMinute / 10);
+    pText[4] = static_cast<char>('0' + reading.nMinute % 10);
+}
+
+}  // namespace
+
+CString FormatCityTime(CTime tWall)
+{
+    char text[5];
+    PutCityTime(ReadWallClock(tWall), text);
+    return CString(std::string_view(text, sizeof text));
+}
+
+CString FormatCityDay(CTime tWall)
+{
+    return CString(WEEKDAY_NAMES[ReadWallClock(tWall).nWeekday]);
+}
+
+CString FormatRowTime(CTime tWall)
+{
+    char text[6];
+    PutCityTime(ReadWallClock(tWall), text + 1);
+    const bool bBlanked = text[1] == ' ';
+    text[0] = ' ';
+    return bBlanked ? CString(std::string_view(text, 6)) : CString(std::string_view(text + 1, 5));
+}
+
+CString FormatUtcLine(CTime tUtcWall)
+{
+    return "gmt  " + FormatCityTime(tUtcWall) + "  " + FormatCityDay(tUtcWall);
+}
+
+CString FormatTitleTime(CTime t)
+{
+    struct tm local;
+    if (!t.GetLocalTm(&local)) {
+        return CString();
+    }
+    // Built by hand: strftime's flag for dropping leading zeros differs between C runtimes.
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d %s %s %d", local.tm_hour, local.tm_min, WEEKDAY_NAMES[local.tm_wday],
+                  MONTH_NAMES[local.tm_mon], local.tm_mday);
+    return CString(text);
+}
+
+CityRowTexts FormatCityRow(const CityRow& row, CTime tUtcWall, const YearTransitions& transitions)
+{
+    const CTime tCity = GetCityTime(row, tUtcWall, transitions);
+    return CityRowTexts{FormatRowTime(tCity), FormatCityDay(tCity)};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CString.h"
+#include "CTime.h"
+#include "CityTable.h"
+#include "DstRule.h"
+
+// Texts of the panel. All but the title read wall-clock instants on the zone-free calendar;
+// names are English whatever the locale.
+
+// Hour and minute, a leading zero of the hour blanked: '14:05', ' 9:05', ' 0:30'.
+CString FormatCityTime(CTime tWall);
+
+// Weekday abbreviation: 'Mon'.
+CString FormatCityDay(CTime tWall);
+
+// What a row's time field shows: a blanked hour gets one more space, '  9:05'.
+CString FormatRowTime(CTime tWall);
+
+// The hidden UTC line of U: 'gmt  14:05  Mon', 'gmt   9:59  Sun'.
+CString FormatUtcLine(CTime tUtcWall);
+
+// The machine's local time and date of an instant, no leading zeros: '9:05 Mon Oct 3'. The only
+// local text of the panel. Empty when the C runtime cannot read the instant.
+CString FormatTitleTime(CTime t);
+
+struct CityRowTexts {
+    CString strTime;  // the row time text
+    CString strDay;   // the weekday text
+};
+
+// The two texts of one row at U.
+CityRowTexts FormatCityRow(const CityRow& row, CTime tUtcWall, const YearTransitions& transitions);

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# tallimer-cli as a program: the exact bytes of its output, its exit statuses and its one-line
+# errors. Usage: check_cli.sh [EMULATOR...] CLI
+set -u
+cli=("$@")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# expect STATUS EXPECTED_OUT ARGS...: the run gives STATUS and exactly EXPECTED_OUT on standard output.
+expect() {
+  local want_status=$1 want_out=$2
+  shift 2
+  "${cli[@]}" "$@" >"$tmp/out" 2>"$tmp/err"
+  local status=$?
+  printf '%s' "$want_out" >"$tmp/want"
+  [ "$status" -eq "$want_status" ] || fail "$* : exit status $status, not $want_status"
+  cmp -s "$tmp/out" "$tmp/want" || { fail "$* : standard output differs:"; od -c "$tmp/out" | head -20 >&2; }
+}
+
+# Line ends stay "\n" (no "\r\n" from a text-mode stream), and the year 2040 is right.
+expect 0 $'gmt  12:00  Fri\nLos Angeles\t  5:00\tFri\nNew York\t  8:00\tFri\nLondon\t13:00\tFri\nBerlin\t14:00\tFri\nTokyo\t21:00\tFri\n' \
+  --at 2005-07-01T12:00Z
+expect 0 $'gmt  12:00  Sun\nLos Angeles\t  5:00\tSun\nNew York\t  8:00\tSun\nLondon\t13:00\tSun\nBerlin\t14:00\tSun\nTokyo\t21:00\tSun\n' \
+  --at 2040-07-01T12:00Z
+expect 0 $'2040-03-11T09:59:00Z\t  1:59\tSun\t  5:59\tSun\t  9:59\tSun\t10:59\tSun\t18:59\tSun\n2040-03-11T10:00:00Z\t  3:00\tSun\t  6:00\tSun\t10:00\tSun\t11:00\tSun\t19:00\tSun\n' \
+  --from 2040-03-11T09:59Z --to 2040-03-11T10:00Z --step 60
+
+# Bad input: status 2, nothing on standard output, one line on standard error.
+expect 2 '' --at 2005-13-01T00:00Z
+[ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--at" "$tmp/err" || fail "--at 2005-13-01T00:00Z : standard error: $(cat "$tmp/err")"
+expect 2 '' --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step 0
+[ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--step" "$tmp/err" || fail "--step 0 : standard error: $(cat "$tmp/err")"
+
+# Now: the UTC line and five rows.
+"${cli[@]}" >"$tmp/out" 2>"$tmp/err" || fail "no arguments: exit status $?"
+[ "$(wc -l <"$tmp/out")" -eq 6 ] && head -c 5 "$tmp/out" | grep -q '^gmt  $' || fail "no arguments: $(cat "$tmp/out")"
+
+"${cli[@]}" --help >"$tmp/out" 2>"$tmp/err" || fail "--help: exit status $?"
+grep -q '^Usage: tallimer-cli' "$tmp/out" || fail "--help: no usage"
+
+exit $failed

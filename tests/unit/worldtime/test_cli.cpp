@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CliInstant.h"
+#include "CliRun.h"
+#include "UtcText.h"
+
+namespace {
+
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliResult RunArgs(const std::vector<std::string_view>& args, time_t now = 0)
+{
+    CliResult result;
+    result.status = RunCli(
+        args, now, [&result](std::string_view text) { result.out += text; },
+        [&result](std::string_view text) { result.err += text; });
+    return result;
+}
+
+const char* const SNAPSHOT_2005_07_01_1200 =
+    "gmt  12:00  Fri\n"
+    "Los Angeles\t  5:00\tFri\n"
+    "New York\t  8:00\tFri\n"
+    "London\t13:00\tFri\n"
+    "Berlin\t14:00\tFri\n"
+    "Tokyo\t21:00\tFri\n";
+
+TEST(Cli, ShowsTheUtcLineAndTheRowsForAnInstant)
+{
+    const CliResult at = RunArgs({"--at", "2005-07-01T12:00Z"});
+    EXPECT_EQ(at.status, 0);
+    EXPECT_EQ(at.out, SNAPSHOT_2005_07_01_1200);
+    EXPECT_EQ(at.err, "");
+    // Seconds are optional; without options the instant is now.
+    EXPECT_EQ(RunArgs({"--at", "2005-07-01T12:00:59Z"}).out, SNAPSHOT_2005_07_01_1200);
+    EXPECT_EQ(RunArgs({}, Utc("2005-07-01 12:00") + 30).out, SNAPSHOT_2005_07_01_1200);
+}
+
+TEST(Cli, PrintsOneLinePerInstantOfARangeWithBothEndsIncluded)
+{
+    const CliResult range = RunArgs({"--from", "2005-04-03T09:59Z", "--to", "2005-04-03T10:01:30Z", "--step", "60"});
+    EXPECT_EQ(range.status, 0);
+    EXPECT_EQ(range.out,
+              "2005-04-03T09:59:00Z\t  1:59\tSun\t  5:59\tSun\t10:59\tSun\t11:59\tSun\t18:59\tSun\n"
+              "2005-04-03T10:00:00Z\t  3:00\tSun\t  6:00\tSun\t11:00\tSun\t12:00\tSun\t19:00\tSun\n"
+              "2005-04-03T10:01:00Z\t  3:01\tSun\t  6:01\tSun\t11:01\tSun\t12:01\tSun\t19:01\tSun\n");
+    EXPECT_EQ(RunArgs({"--from", "2005-04-03T09:59Z", "--to", "2005-04-03T09:59Z", "--step", "1"}).out,
+              "2005-04-03T09:59:00Z\t  1:59\tSun\t  5:59\tSun\t10:59\tSun\t11:59\tSun\t18:59\tSun\n");
+}
+
+TEST(Cli, TakesEachYearsOwnTransitionsInARange)
+{
+    // 364 days on: Los Angeles still in standard time in 2006, already in daylight time in 2007.
+    EXPECT_EQ(RunArgs({"--from", "2006-03-12T10:00Z", "--to", "2007-03-11T10:00Z", "--step", "31449600"}).out,
+              "2006-03-12T10:00:00Z\t  2:00\tSun\t  5:00\tSun\t10:00\tSun\t11:00\tSun\t19:00\tSun\n"
+              "2007-03-11T10:00:00Z\t  3:00\tSun\t  6:00\tSun\t10:00\tSun\t11:00\tSun\t19:00\tSun\n");
+}
+
+TEST(Cli, ReachesBothEndsOfTheYearsItTakes)
+{
+    EXPECT_EQ(RunArgs({"--from", "1970-01-01T00:00Z", "--to", "1970-01-01T00:00Z", "--step", "1"}).out,
+              "1970-01-01T00:00:00Z\t16:00\tWed\t19:00\tWed\t  0:00\tThu\t  1:00\tThu\t  9:00\tThu\n");
+    EXPECT_EQ(RunArgs({"--from", "9999-12-31T23:59:58Z", "--to", "9999-12-31T23:59:59Z", "--step", "1000000000000"}).out,
+              "9999-12-31T23:59:58Z\t15:59\tFri\t18:59\tFri\t23:59\tFri\t  0:59\tSat\t  8:59\tSat\n");
+}
+
+struct BadCase {
+    std::vector<std::string_view> args;
+    const char* err;
+};
+
+TEST(Cli, RejectsBadInputWithOneLineNamingIt)
+{
+    const std::string_view A = "2005-07-01T12:00Z";
+    const std::string_view B = "2005-07-01T13:00Z";
+    const BadCase CASES[] = {
+        {{"--at", "2005-13-01T00:00Z"}, "tallimer-cli: --at: bad instant '2005-13-01T00:00Z': the month must be 01 to 12\n"},
+        {{"--at", "2005-07-01 12:00Z"},
+         "tallimer-cli: --at: bad instant '2005-07-01 12:00Z': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
+        {{"--at", "2005-07-01T12:00"},
+         "tallimer-cli: --at: bad instant '2005-07-01T12:00': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
+        {{"--at", "2005-02-29T12:00Z"}, "tallimer-cli: --at: bad instant '2005-02-29T12:00Z': that month has no such day\n"},
+        {{"--at", "2005-07-01T24:00Z"}, "tallimer-cli: --at: bad instant '2005-07-01T24:00Z': the hour must be 00 to 23\n"},
+        {{"--at", "2005-07-01T12:60Z"}, "tallimer-cli: --at: bad instant '2005-07-01T12:60Z': the minute must be 00 to 59\n"},
+        {{"--at", "2005-07-01T12:00:60Z"},
+         "tallimer-cli: --at: bad instant '2005-07-01T12:00:60Z': the second must be 00 to 59\n"},
+        {{"--from", "1969-12-31T23:59Z", "--to", B, "--step", "60"},
+         "tallimer-cli: --from: bad instant '1969-12-31T23:59Z': the year must be 1970 to 9999\n"},
+        {{"--at", "10000-01-01T00:00Z"},
+         "tallimer-cli: --at: bad instant '10000-01-01T00:00Z': the year must be 1970 to 9999\n"},
+        {{"--at"}, "tallimer-cli: --at needs a value\n"},
+        {{"--from", "--to", B, "--step", "60"}, "tallimer-cli: --from needs a value\n"},
+        {{"--from", A, "--to", B, "--step", "0"},
+         "tallimer-cli: --step: bad value '0': a whole number of seconds, 1 to 1000000000000\n"},
+        {{"--from", A, "--to", B, "--step", "-60"},
+         "tallimer-cli: --step: bad value '-60': a whole number of seconds, 1 to 1000000000000\n"},
+        {{"--from", A, "--to", B, "--step", "1.5"},
+         "tallimer-cli: --step: bad value '1.5': a whole number of seconds, 1 to 1000000000000\n"},
+        {{"--from", B, "--to", A, "--step", "60"},
+         "tallimer-cli: --to: '2005-07-01T12:00Z' is before --from '2005-07-01T13:00Z'\n"},
+        {{"--from", A, "--step", "60"}, "tallimer-cli: --to is missing: a range needs --from, --to and --step\n"},
+        {{"--from", A, "--to", B}, "tallimer-cli: --step is missing: a range needs --from, --to and --step\n"},
+        {{"--at", A, "--to", B}, "tallimer-cli: --to cannot be used with --at\n"},
+        {{"--at", A, "--at", B}, "tallimer-cli: --at is given twice\n"},
+        {{"--utc"}, "tallimer-cli: unknown option '--utc'\n"},
+        {{"2005-07-01T12:00Z"}, "tallimer-cli: unexpected argument '2005-07-01T12:00Z'\n"},
+    };
+    for (const BadCase& c : CASES) {
+        SCOPED_TRACE(c.err);
+        const CliResult result = RunArgs(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+TEST(Cli, PrintsItsUsageOnHelp)
+{
+    const CliResult help = RunArgs({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: tallimer-cli [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"))
+        << help.out;
+    EXPECT_EQ(help.err, "");
+}
+
+TEST(ParseInstant, ReadsTheFirstAndLastInstantsItTakes)
+{
+    std::string why;
+    EXPECT_EQ(ParseInstant("1970-01-01T00:00Z", &why), 0);
+    EXPECT_EQ(ParseInstant("2004-02-29T06:07:08Z", &why), Utc("2004-02-29 06:07") + 8);
+    EXPECT_EQ(ParseInstant("9999-12-31T23:59:59Z", &why), 253402300799LL);
+}
+
+}  // namespace

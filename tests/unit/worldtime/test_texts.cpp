@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "CityTexts.h"
+#include "UtcText.h"
+
+namespace {
+
+struct TimeTextCase {
+    const char* utc;
+    const char* cityTime;
+    const char* rowTime;
+};
+
+const TimeTextCase TIME_TEXT_CASES[] = {
+    {"2005-10-03 14:05", "14:05", "14:05"},
+    {"2005-10-03 09:05", " 9:05", "  9:05"},
+    {"2005-10-03 00:30", " 0:30", "  0:30"},
+    // Only the hour's leading zero is blanked.
+    {"2005-10-03 10:00", "10:00", "10:00"},
+    {"2005-10-03 00:00", " 0:00", "  0:00"},
+    {"2005-10-03 23:59", "23:59", "23:59"},
+};
+
+TEST(FormatCityTime, BlanksALeadingZeroOfTheHour)
+{
+    for (const TimeTextCase& c : TIME_TEXT_CASES) {
+        SCOPED_TRACE(c.utc);
+        EXPECT_EQ(FormatCityTime(CTime(Utc(c.utc))).str(), c.cityTime);
+        EXPECT_EQ(FormatRowTime(CTime(Utc(c.utc))).str(), c.rowTime);
+    }
+}
+
+TEST(FormatCityDay, NamesEachWeekdayInEnglish)
+{
+    const char* const WEEK[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    // 2005-10-02 is a Sunday; the weekday changes at midnight, not a minute before.
+    for (int i = 0; i < 7; ++i) {
+        const time_t midnight = Utc("2005-10-02 00:00") + i * 86400;
+        EXPECT_STREQ(FormatCityDay(CTime(midnight)).c_str(), WEEK[i]);
+        EXPECT_STREQ(FormatCityDay(CTime(midnight - 60)).c_str(), WEEK[(i + 6) % 7]);
+    }
+}
+
+TEST(FormatUtcLine, PutsTheTimeAndWeekdayOfUtcAfterGmt)
+{
+    EXPECT_EQ(FormatUtcLine(GetUtcWallTime(Utc("2005-07-01 12:00"))).str(), "gmt  12:00  Fri");
+    EXPECT_EQ(FormatUtcLine(GetUtcWallTime(Utc("2005-04-03 09:59"))).str(), "gmt   9:59  Sun");
+    EXPECT_EQ(FormatUtcLine(GetUtcWallTime(Utc("2005-07-01 23:30"))).str(), "gmt  23:30  Fri");
+    EXPECT_EQ(FormatUtcLine(GetUtcWallTime(Utc("2040-07-01 00:05"))).str(), "gmt   0:05  Sun");
+}
+
+// The title is the machine's local time: each instant is built from local fields, so the text is
+// the same under every machine zone, and a reading of UTC in place of local time shows.
+struct TitleCase {
+    int nYear, nMonth, nDay, nHour, nMinute;
+    const char* title;
+};
+
+const TitleCase TITLE_CASES[] = {
+    {2005, 10, 3, 9, 5, "9:05 Mon Oct 3"},   {2005, 1, 4, 2, 4, "2:04 Tue Jan 4"},
+    {2005, 2, 5, 4, 8, "4:08 Sat Feb 5"},    {2005, 3, 6, 6, 12, "6:12 Sun Mar 6"},
+    {2005, 4, 7, 8, 16, "8:16 Thu Apr 7"},   {2005, 5, 8, 10, 20, "10:20 Sun May 8"},
+    {2005, 6, 9, 12, 24, "12:24 Thu Jun 9"}, {2005, 7, 10, 14, 28, "14:28 Sun Jul 10"},
+    {2005, 8, 11, 16, 32, "16:32 Thu Aug 11"}, {2005, 9, 12, 18, 36, "18:36 Mon Sep 12"},
+    {2005, 10, 20, 20, 40, "20:40 Thu Oct 20"}, {2005, 11, 21, 22, 44, "22:44 Mon Nov 21"},
+    {2005, 12, 22, 0, 48, "0:48 Thu Dec 22"},
+    // Past the end of a 32-bit time_t.
+    {2040, 7, 1, 0, 7, "0:07 Sun Jul 1"},
+};
+
+TEST(FormatTitleTime, GivesLocalTimeAndDateWithoutLeadingZeros)
+{
+    for (const TitleCase& c : TITLE_CASES) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(FormatTitleTime(CTime(c.nYear, c.nMonth, c.nDay, c.nHour, c.nMinute, 0)).str(), c.title);
+    }
+}
+
+}  // namespace
