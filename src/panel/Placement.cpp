@@ -1,0 +1,122 @@
+#include "Placement.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "SettingCodes.h"
+
+bool KeepsFace(int nMode)
+{
+    return nMode == MODE_NO_SECONDS || nMode == MODE_SHOW_SECONDS || nMode == MODE_SPECIAL;
+}
+
+bool IsCornerPosition(int nPosition)
+{
+    return nPosition >= POS_TOP_LEFT && nPosition <= POS_BOTTOM_RIGHT;
+}
+
+Placement PlacePanel(const PlacementInput& in)
+{
+    const bool keep = KeepsFace(in.nMode);
+    // Integer division truncating toward zero, as the window has always been narrowed.
+    const int width = keep ? in.windowWidth : in.windowWidth - in.faceWidth - in.windowWidth / 35;
+    const int height = in.windowHeight;
+    const int right = in.screenWidth - width;
+    const int bottom = in.screenHeight - height;
+
+    int x = in.customX;
+    int y = in.customY;
+    switch (in.nPosition) {
+    case POS_TOP_LEFT:
+        x = 0;
+        y = 0;
+        break;
+    case POS_TOP_RIGHT:
+        x = right;
+        y = 0;
+        break;
+    case POS_BOTTOM_LEFT:
+        x = 0;
+        y = bottom;
+        break;
+    case POS_BOTTOM_RIGHT:
+        x = right;
+        y = bottom;
+        break;
+    default:
+        break;
+    }
+    return keep ? Placement{x, y, 0, 0, true} : Placement{x, y, width, height, false};
+}
+
+namespace {
+
+// Edges in 64 bits: a stored place near INT_MAX plus the window's size must not overflow.
+struct WideRect {
+    std::int64_t left;
+    std::int64_t top;
+    std::int64_t right;
+    std::int64_t bottom;
+};
+
+WideRect Widen(const PanelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+bool Overlaps(const WideRect& a, const WideRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Gap between two ranges on one axis, 0 when they touch or overlap.
+std::int64_t Gap(std::int64_t aLow, std::int64_t aHigh, std::int64_t bLow, std::int64_t bHigh)
+{
+    if (aHigh <= bLow) {
+        return bLow - aHigh;
+    }
+    if (bHigh <= aLow) {
+        return aLow - bHigh;
+    }
+    return 0;
+}
+
+// The least shift on one axis that puts [low, high) inside [areaLow, areaHigh); a range wider than
+// the area keeps its low edge on the area's low edge, so its title bar stays reachable.
+std::int64_t Shift(std::int64_t low, std::int64_t high, std::int64_t areaLow, std::int64_t areaHigh)
+{
+    if (low < areaLow || high - low > areaHigh - areaLow) {
+        return areaLow - low;
+    }
+    if (high > areaHigh) {
+        return areaHigh - high;
+    }
+    return 0;
+}
+
+}  // namespace
+
+ScreenPoint KeepOnScreen(ScreenPoint place, int width, int height, std::span<const MonitorArea> monitors)
+{
+    const WideRect rect{place.x, place.y, std::int64_t{place.x} + width, std::int64_t{place.y} + height};
+    const MonitorArea* nearest = nullptr;
+    double best = std::numeric_limits<double>::infinity();
+    for (const MonitorArea& m : monitors) {
+        const WideRect bounds = Widen(m.bounds);
+        if (Overlaps(rect, bounds)) {
+            return place;
+        }
+        // In floating point: gaps between stored extremes reach 2^32, their squares overflow 64 bits.
+        const auto dx = static_cast<double>(Gap(rect.left, rect.right, bounds.left, bounds.right));
+        const auto dy = static_cast<double>(Gap(rect.top, rect.bottom, bounds.top, bounds.bottom));
+        const double distance = dx * dx + dy * dy;
+        if (distance < best) {
+            best = distance;
+            nearest = &m;
+        }
+    }
+    if (!nearest) {
+        return place;
+    }
+    const WideRect work = Widen(nearest->work);
+    const std::int64_t dx = Shift(rect.left, rect.right, work.left, work.right);
+    const std::int64_t dy = Shift(rect.top, rect.bottom, work.top, work.bottom);
+    return ScreenPoint{static_cast<int>(rect.left + dx), static_cast<int>(rect.top + dy)};
+}

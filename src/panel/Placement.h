@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+
+// Where the panel opens: its corner or custom place, narrowed when the analog face is off.
+struct PanelRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    friend bool operator==(const PanelRect&, const PanelRect&) = default;
+};
+
+struct PlacementInput {
+    int nMode;       // analog clock mode code, any value
+    int nPosition;   // position code, any value
+    int screenWidth;   // full display, not the work area
+    int screenHeight;
+    int windowWidth;   // outer size as the template made it
+    int windowHeight;
+    int faceWidth;     // P: width of the face placeholder in pixels
+    int customX;
+    int customY;
+};
+
+struct Placement {
+    int x;
+    int y;
+    int width;
+    int height;
+    bool keepSize;  // move only: the size stays as the template made it
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// Modes 13, 14 and 16 keep the size; every other mode narrows the window by the face area.
+bool KeepsFace(int nMode);
+// Codes 17 to 20 are corners; 21 and every other value mean the custom place.
+bool IsCornerPosition(int nPosition);
+
+Placement PlacePanel(const PlacementInput& in);
+
+// A monitor's full bounds and the work area left free by taskbars.
+struct MonitorArea {
+    PanelRect bounds;
+    PanelRect work;
+};
+
+struct ScreenPoint {
+    int x;
+    int y;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// A window of the given size at the given place that overlaps a monitor, even a little, stays
+// where it is. One that overlaps none moves by the least distance that puts it wholly inside the
+// work area of the nearest monitor. Any place is accepted, INT_MAX included.
+ScreenPoint KeepOnScreen(ScreenPoint place, int width, int height, std::span<const MonitorArea> monitors);

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "MinuteGate.h"
+#include "PanelEvents.h"
+#include "TickSchedule.h"
+#include "TzEnvironment.h"
+
+namespace {
+
+TEST(TickSchedule, NextTickComesTenMillisecondsAfterTheSecond)
+{
+    struct Case {
+        unsigned ms;
+        unsigned interval;
+    };
+    for (const Case c : {Case{0, 1010}, Case{999, 11}, Case{500, 510}, Case{10, 1000}, Case{5000, 11}}) {
+        SCOPED_TRACE(c.ms);
+        EXPECT_EQ(TickInterval(c.ms), c.interval);
+    }
+}
+
+TEST(MinuteGate, FirstCallPassesThenOnlyAChangeOfTheMinuteDigits)
+{
+    CString key = "  ";
+    struct Step {
+        const char* time;
+        bool full;
+    };
+    const Step steps[] = {
+        {"12:59:58", true},   // two blanks never equal two digits
+        {"12:59:59", false},
+        {"13:00:00", true},   // '59' to '00'
+        {"13:00:30", false},
+        {"14:00:31", false},  // the clock set an hour forward: same minute digits
+        {"14:01:00", true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.time);
+        EXPECT_EQ(PassMinuteGate(s.time, key), s.full);
+    }
+    EXPECT_EQ(key, "01");
+}
+
+TEST(MinuteGate, MalformedTextNeverReadsPastItsEnd)
+{
+    CString key = "  ";
+    EXPECT_TRUE(PassMinuteGate("", key));
+    EXPECT_FALSE(PassMinuteGate("", key));
+    EXPECT_TRUE(PassMinuteGate("12:3", key));
+}
+
+TEST(PanelEvents, OptionsCommandIgnoresTheLowFourBits)
+{
+    EXPECT_TRUE(IsOptionsCommand(0x0010));
+    EXPECT_TRUE(IsOptionsCommand(0x001F));
+    EXPECT_FALSE(IsOptionsCommand(0x0020));
+    EXPECT_FALSE(IsOptionsCommand(0x000F));
+    EXPECT_FALSE(IsOptionsCommand(0xF060));  // SC_CLOSE
+}
+
+TEST(PanelEvents, TitleBarSwitch)
+{
+    EXPECT_EQ(ToggledCaption(1), 0);
+    EXPECT_EQ(ToggledCaption(0), 1);
+    EXPECT_EQ(ToggledCaption(7), 1);
+    EXPECT_EQ(ToggledCaption(-1), 1);
+}
+
+TEST(PanelEvents, MinimisedIconIsCentred)
+{
+    const IconOrigin zero = CentredIcon(0, 0, 32, 32);
+    EXPECT_EQ(zero.x, -15);
+    EXPECT_EQ(zero.y, -15);
+    const IconOrigin wide = CentredIcon(160, 40, 32, 32);
+    EXPECT_EQ(wide.x, 64);
+    EXPECT_EQ(wide.y, 4);
+}
+
+TEST(TzEnvironment, OnlyTheRuntimesOwnFormIsKept)
+{
+    struct Case {
+        const char* tz;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"PST8PDT", true}, {"EST5", true},        {"EST5EDT", true},  {"IST-5:30", true},
+        {"NPT-5:45:00", true}, {"UTC0", true},    {"GMT+0", true},      {"Europe/Berlin", false},
+        {"UTC", false},        {"", false},       {"America/New_York", false}, {":Europe/Berlin", false},
+        {"PST8PDT,M3.2.0,M11.1.0", false},        {"AB1", false},       {"PST123", false},
+        {"CET-1CEST", false},   {"PST8:", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tz);
+        EXPECT_EQ(IsRuntimeTzForm(c.tz), c.kept);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "Placement.h"
+
+namespace {
+
+struct PlacementCase {
+    int mode;
+    int position;
+    Placement expected;
+};
+
+// A 1024 x 768 screen, a 350 x 120 window whose face area is 100 pixels wide, custom place (40, 50).
+constexpr PlacementInput Input(int mode, int position)
+{
+    return PlacementInput{mode, position, 1024, 768, 350, 120, 100, 40, 50};
+}
+
+TEST(Placement, EveryPositionCodeInKeptAndNarrowedModes)
+{
+    // Narrowed width: 350 - 100 - 350 / 35 = 240.
+    const PlacementCase cases[] = {
+        {13, 17, {0, 0, 0, 0, true}},
+        {14, 18, {674, 0, 0, 0, true}},
+        {16, 19, {0, 648, 0, 0, true}},
+        {13, 20, {674, 648, 0, 0, true}},
+        {14, 21, {40, 50, 0, 0, true}},
+        {16, 0, {40, 50, 0, 0, true}},
+        {13, 22, {40, 50, 0, 0, true}},
+        {15, 17, {0, 0, 240, 120, false}},
+        {15, 18, {784, 0, 240, 120, false}},
+        {0, 19, {0, 648, 240, 120, false}},
+        {15, 20, {784, 648, 240, 120, false}},
+        {0, 21, {40, 50, 240, 120, false}},
+        {15, 0, {40, 50, 240, 120, false}},
+        {-1, 22, {40, 50, 240, 120, false}},
+        {INT_MAX, 17, {0, 0, 240, 120, false}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " position " << c.position);
+        EXPECT_EQ(PlacePanel(Input(c.mode, c.position)), c.expected);
+    }
+}
+
+TEST(Placement, NarrowedWidthTruncatesTheThirtyFifth)
+{
+    struct Case {
+        int width;
+        int expected;
+    };
+    for (const Case c : {Case{350, 240}, Case{349, 240}, Case{351, 241}}) {
+        SCOPED_TRACE(c.width);
+        const Placement p = PlacePanel(PlacementInput{15, 20, 1024, 768, c.width, 99, 100, 0, 0});
+        EXPECT_EQ(p.width, c.expected);
+        EXPECT_EQ(p.height, 99);
+        EXPECT_EQ(p.x, 1024 - c.expected);  // the narrowed right edge on the screen's edge
+        EXPECT_EQ(p.y, 768 - 99);
+    }
+}
+
+// A primary 1024 x 768 monitor with a 40-pixel taskbar at the bottom, and a second one at its left.
+const std::vector<MonitorArea> kMonitors = {
+    {{0, 0, 1024, 768}, {0, 0, 1024, 728}},
+    {{-1280, 0, 0, 768}, {-1280, 0, 0, 768}},
+};
+
+struct ScreenCase {
+    const char* what;
+    ScreenPoint place;
+    ScreenPoint expected;
+};
+
+TEST(Placement, OffScreenPanelIsBroughtBackOnlyWhenItOverlapsNoMonitor)
+{
+    const ScreenCase cases[] = {
+        {"fully off to the right", {5000, 100}, {774, 100}},
+        {"fully below", {300, 5000}, {300, 608}},
+        {"far off to the left, nearest is the second monitor", {-9000, 200}, {-1280, 200}},
+        {"fully above", {300, -500}, {300, 0}},
+        {"off below and right", {5000, 5000}, {774, 608}},
+        {"partly visible at the right edge", {1000, 100}, {1000, 100}},
+        {"partly visible above", {300, -100}, {300, -100}},
+        {"negative but on the second monitor", {-50, 100}, {-50, 100}},
+        {"just past the right edge", {1024, 100}, {774, 100}},
+        {"stored extremes", {INT_MAX, INT_MIN}, {774, 0}},
+    };
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(KeepOnScreen(c.place, 250, 120, kMonitors), c.expected);
+    }
+}
+
+TEST(Placement, WindowLargerThanTheWorkAreaKeepsItsTopLeftReachable)
+{
+    const std::vector<MonitorArea> one = {{{0, 0, 640, 480}, {0, 0, 640, 440}}};
+    EXPECT_EQ(KeepOnScreen({2000, 2000}, 800, 600, one), (ScreenPoint{0, 0}));
+}
+
+}  // namespace
