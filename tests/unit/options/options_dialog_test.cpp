@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "OptionsDlg.h"
+#include "WinApp.h"
+#include "resource.h"
+
+namespace {
+
+// An application of its own name, so that the tests never touch the clock's settings.
+class COptionsTestApp : public CWinApp {
+public:
+    COptionsTestApp() : CWinApp("TallimerOptionsTest") { SetRegistryKey("Corvanta"); }
+};
+
+COptionsTestApp theApp;
+
+constexpr char kAppKey[] = "Software\\Corvanta\\TallimerOptionsTest";
+constexpr char kConfigKey[] = "Software\\Corvanta\\TallimerOptionsTest\\Config";
+
+using Values = std::map<std::string, int>;
+
+// Everything under the section, read straight from the registry.
+Values ReadStore()
+{
+    Values values;
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, kConfigKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+        return values;
+    }
+    for (DWORD index = 0;; ++index) {
+        char name[256] = {};
+        DWORD nameLength = sizeof(name);
+        DWORD type = 0;
+        DWORD value = 0;
+        DWORD size = sizeof(value);
+        if (::RegEnumValueA(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(&value),
+                            &size) != ERROR_SUCCESS) {
+            break;
+        }
+        EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD)) << name;
+        values[name] = static_cast<int>(value);
+    }
+    ::RegCloseKey(key);
+    return values;
+}
+
+void ResetStore(const Values& values)
+{
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, kAppKey);
+    if (values.empty()) {
+        return;
+    }
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, kConfigKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    for (const auto& [name, value] : values) {
+        const DWORD data = static_cast<DWORD>(value);
+        ::RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data));
+    }
+    ::RegCloseKey(key);
+}
+
+void DeleteValue(const char* name)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, kConfigKey, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+    ::RegDeleteValueA(key, name);
+    ::RegCloseKey(key);
+}
+
+enum class CloseBy { Ok, Escape, CloseBox };
+
+constexpr UINT kRunScript = WM_APP + 1;
+constexpr UINT_PTR kWatchdogTimer = 77;
+constexpr INT_PTR kTimedOut = 4242;
+
+// The real dialog, with a script that runs inside its modal loop once it shows, then closes it
+// the way a user would.
+class ProbeDlg final : public COptionsDlg {
+public:
+    std::function<void(ProbeDlg&)> script;
+    CloseBy closeBy = CloseBy::Ok;
+    bool initResult = false;
+
+    std::set<int> CheckedButtons() const
+    {
+        std::set<int> checked;
+        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (::SendMessageA(child, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+                checked.insert(::GetDlgCtrlID(child));
+            }
+        }
+        return checked;
+    }
+
+    void Click(int nID) const
+    {
+        HWND button = GetDlgItem(nID);
+        ASSERT_NE(button, nullptr) << nID;
+        ::SendMessageA(button, BM_CLICK, 0, 0);
+    }
+
+protected:
+    bool OnInitDialog() override
+    {
+        initResult = COptionsDlg::OnInitDialog();
+        ::PostMessageA(m_hWnd, kRunScript, 0, 0);
+        SetTimer(kWatchdogTimer, 10000);
+        return initResult;
+    }
+
+    INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kRunScript) {
+            if (script) {
+                script(*this);
+            }
+            Close();
+            return TRUE;
+        }
+        if (message == WM_TIMER && wParam == kWatchdogTimer) {
+            EndDialog(static_cast<int>(kTimedOut));
+            return TRUE;
+        }
+        return COptionsDlg::DialogProc(message, wParam, lParam);
+    }
+
+private:
+    // Posted, so that the dialog manager's own loop handles it as it handles the user's input.
+    void Close() const
+    {
+        switch (closeBy) {
+        case CloseBy::Ok:
+            ::PostMessageA(GetDlgItem(IDOK), BM_CLICK, 0, 0);
+            break;
+        case CloseBy::Escape:
+            ::PostMessageA(GetDlgItem(IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
+            break;
+        case CloseBy::CloseBox:
+            ::PostMessageA(m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        }
+    }
+};
+
+INT_PTR RunDialog(std::function<void(ProbeDlg&)> script, CloseBy closeBy = CloseBy::Ok)
+{
+    ProbeDlg dlg;
+    dlg.script = std::move(script);
+    dlg.closeBy = closeBy;
+    return dlg.DoModal();
+}
+
+class OptionsDialog : public ::testing::Test {
+protected:
+    void SetUp() override { ResetStore({}); }
+    void TearDown() override { ::RegDeleteTreeA(HKEY_CURRENT_USER, kAppKey); }
+};
+
+TEST_F(OptionsDialog, EmptyStoreShowsDefaultsCentredWithIconAndWritesNothing)
+{
+    std::set<int> checked;
+    Values whileOpen{{"unread", -1}};
+    RECT window{};
+    RECT desktop{};
+    HICON bigIcon = nullptr;
+    HWND focus = nullptr;
+    HWND ok = nullptr;
+    bool initResult = false;
+    const INT_PTR result = RunDialog([&](ProbeDlg& dlg) {
+        checked = dlg.CheckedButtons();
+        whileOpen = ReadStore();
+        dlg.GetWindowRect(&window);
+        ::GetWindowRect(::GetDesktopWindow(), &desktop);
+        bigIcon = reinterpret_cast<HICON>(dlg.SendMessage(WM_GETICON, ICON_BIG, 0));
+        focus = ::GetFocus();
+        ok = dlg.GetDlgItem(IDOK);
+        initResult = dlg.initResult;
+    });
+
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(initResult);
+    // "Black on &creme", "&Dark blue" face, "&Creme" hands, "N&o seconds", "&Custom".
+    EXPECT_EQ(checked, (std::set<int>{1029, 1033, 1041, 1043, 1055}));
+    EXPECT_EQ(whileOpen, Values{});
+    EXPECT_EQ(ReadStore(), Values{});
+
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    EXPECT_GT(width, 0);
+    EXPECT_NEAR(window.left - desktop.left, (desktop.right - desktop.left - width) / 2, 1);
+    EXPECT_NEAR(window.top - desktop.top, (desktop.bottom - desktop.top - height) / 2, 1);
+
+    EXPECT_NE(bigIcon, nullptr);
+    EXPECT_EQ(bigIcon, theApp.LoadIcon(IDR_MAINFRAME));
+    EXPECT_EQ(focus, ok);
+}
+
+struct StoredCase {
+    Values stored;
+    std::set<int> checked;
+};
+
+TEST_F(OptionsDialog, EachGroupShowsItsOwnKeyAndOutOfRangeValues)
+{
+    const StoredCase cases[] = {
+        {{{"radio", 1}, {"face", 5}, {"hands", 12}, {"show", 14}, {"aboutpos", 20}}, {1027, 1031, 1042, 1044, 1054}},
+        // Out of range: no button in four groups, "&Custom" for the position.
+        {{{"radio", 9}, {"face", 4}, {"hands", 13}, {"show", 0}, {"aboutpos", 99}}, {1055}},
+        {{{"radio", 0}, {"face", 8}, {"hands", 9}, {"show", 16}, {"aboutpos", 0}}, {1034, 1039, 1046, 1055}},
+    };
+    for (const StoredCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.stored));
+        ResetStore(c.stored);
+        std::set<int> checked;
+        EXPECT_EQ(RunDialog([&](ProbeDlg& dlg) { checked = dlg.CheckedButtons(); }), IDOK);
+        EXPECT_EQ(checked, c.checked);
+        EXPECT_EQ(ReadStore(), c.stored);
+    }
+}
+
+struct ClickCase {
+    int id;
+    const char* key;
+    int code;
+};
+
+TEST_F(OptionsDialog, EachClickStoresItsCodeUnderItsKeyOnly)
+{
+    const ClickCase cases[] = {
+        {1027, "radio", 1},     {1028, "radio", 2},     {1029, "radio", 3},     {1030, "radio", 4},
+        {1031, "face", 5},      {1032, "face", 6},      {1033, "face", 7},      {1034, "face", 8},
+        {1039, "hands", 9},     {1040, "hands", 10},    {1041, "hands", 11},    {1042, "hands", 12},
+        {1044, "show", 14},     {1043, "show", 13},     {1046, "show", 16},     {1045, "show", 15},
+        {1051, "aboutpos", 17}, {1052, "aboutpos", 18}, {1053, "aboutpos", 19}, {1054, "aboutpos", 20},
+        {1055, "aboutpos", 21},
+    };
+    const INT_PTR result = RunDialog([&](ProbeDlg& dlg) {
+        Values expected;
+        std::map<std::string, int> checkedByKey{
+            {"radio", 1029}, {"face", 1033}, {"hands", 1041}, {"show", 1043}, {"aboutpos", 1055}};
+        for (const ClickCase& c : cases) {
+            SCOPED_TRACE(c.id);
+            dlg.Click(c.id);
+            expected[c.key] = c.code;
+            checkedByKey[c.key] = c.id;
+            EXPECT_EQ(ReadStore(), expected);
+            // A click clears only its own group.
+            std::set<int> checked;
+            for (const auto& [key, id] : checkedByKey) {
+                checked.insert(id);
+            }
+            EXPECT_EQ(dlg.CheckedButtons(), checked);
+        }
+        // The button already selected stores its code again.
+        DeleteValue("hands");
+        dlg.Click(1042);
+        EXPECT_EQ(ReadStore(), expected);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(ReadStore(), (Values{{"radio", 4}, {"face", 8}, {"hands", 12}, {"show", 15}, {"aboutpos", 21}}));
+}
+
+struct CloseCase {
+    CloseBy closeBy;
+    const char* name;
+    INT_PTR result;
+    int schemeId;
+    int positionId;
+    Values stored;
+};
+
+TEST_F(OptionsDialog, PicksStayStoredHoweverClosedAndShowOnTheNextOpening)
+{
+    // Each way of closing gets picks of its own, so a store left from the case before cannot pass.
+    const CloseCase cases[] = {
+        {CloseBy::Ok, "OK", IDOK, 1028, 1052, {{"radio", 2}, {"aboutpos", 18}}},
+        {CloseBy::Escape, "Escape", IDCANCEL, 1030, 1051, {{"radio", 4}, {"aboutpos", 17}}},
+        {CloseBy::CloseBox, "close box", IDCANCEL, 1027, 1054, {{"radio", 1}, {"aboutpos", 20}}},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const INT_PTR result = RunDialog(
+            [&](ProbeDlg& dlg) {
+                dlg.Click(c.schemeId);
+                dlg.Click(c.positionId);
+            },
+            c.closeBy);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(ReadStore(), c.stored);
+    }
+
+    std::set<int> checked;
+    EXPECT_EQ(RunDialog([&](ProbeDlg& dlg) { checked = dlg.CheckedButtons(); }), IDOK);
+    // "Grey on &black" and "Botto&m right" from the last opening; the rest as before.
+    EXPECT_EQ(checked, (std::set<int>{1027, 1033, 1041, 1043, 1054}));
+    EXPECT_EQ(ReadStore(), (Values{{"radio", 1}, {"aboutpos", 20}}));
+}
+
+}  // namespace
