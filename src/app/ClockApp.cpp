@@ -8,15 +8,15 @@ namespace {
 class AppSettingsStore final : public SettingsStore {
 public:
     explicit AppSettingsStore(CWinApp& app) : m_app(app) {}
-    int GetProfileInt(const char* section, const char* key, int nDefault) override
+    int ReadInt(const char* section, const char* key, int nDefault) override
     {
         return m_app.GetProfileInt(section, key, nDefault);
     }
-    bool WriteProfileInt(const char* section, const char* key, int nValue) override
+    bool WriteInt(const char* section, const char* key, int nValue) override
     {
         return m_app.WriteProfileInt(section, key, nValue);
     }
-    void SetDialogBkColor(std::uint32_t background, std::uint32_t text) override
+    void SetDialogColours(std::uint32_t background, std::uint32_t text) override
     {
         m_app.SetDialogBkColor(background, text);
     }

@@ -22,31 +22,31 @@ std::optional<SchemeColours> SchemeColoursFor(int nScheme)
 
 void ReadScheme(SettingsStore& store, ClockSettings& settings)
 {
-    settings.nScheme = store.GetProfileInt(kSection, kKeyScheme, kDefaultScheme);
+    settings.nScheme = store.ReadInt(kSection, kKeyScheme, kDefaultScheme);
     if (const auto colours = SchemeColoursFor(settings.nScheme)) {
-        store.SetDialogBkColor(colours->background, colours->text);
+        store.SetDialogColours(colours->background, colours->text);
         settings.rgbWindow = colours->window;
     }
 }
 
 void ReadChoices(SettingsStore& store, ClockSettings& settings)
 {
-    settings.nFace = store.GetProfileInt(kSection, kKeyFace, kDefaultFace);
-    settings.nHands = store.GetProfileInt(kSection, kKeyHands, kDefaultHands);
-    settings.nMode = store.GetProfileInt(kSection, kKeyMode, kDefaultMode);
-    settings.nPosition = store.GetProfileInt(kSection, kKeyPosition, kDefaultPosition);
+    settings.nFace = store.ReadInt(kSection, kKeyFace, kDefaultFace);
+    settings.nHands = store.ReadInt(kSection, kKeyHands, kDefaultHands);
+    settings.nMode = store.ReadInt(kSection, kKeyMode, kDefaultMode);
+    settings.nPosition = store.ReadInt(kSection, kKeyPosition, kDefaultPosition);
 }
 
 void ReadPosition(SettingsStore& store, ClockSettings& settings)
 {
-    settings.nPosX = store.GetProfileInt(kSection, kKeyPosX, kDefaultPosX);
-    settings.nPosY = store.GetProfileInt(kSection, kKeyPosY, kDefaultPosY);
+    settings.nPosX = store.ReadInt(kSection, kKeyPosX, kDefaultPosX);
+    settings.nPosY = store.ReadInt(kSection, kKeyPosY, kDefaultPosY);
 }
 
 void StorePositionAtExit(SettingsStore& store, int nStartPosition, int nPosX, int nPosY)
 {
     if (nStartPosition == POS_CUSTOM) {
-        store.WriteProfileInt(kSection, kKeyPosX, nPosX);
-        store.WriteProfileInt(kSection, kKeyPosY, nPosY);
+        store.WriteInt(kSection, kKeyPosX, nPosX);
+        store.WriteInt(kSection, kKeyPosY, nPosY);
     }
 }

@@ -52,9 +52,9 @@ std::optional<SchemeColours> SchemeColoursFor(int nScheme);
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    virtual int GetProfileInt(const char* section, const char* key, int nDefault) = 0;
-    virtual bool WriteProfileInt(const char* section, const char* key, int nValue) = 0;
-    virtual void SetDialogBkColor(std::uint32_t background, std::uint32_t text) = 0;
+    virtual int ReadInt(const char* section, const char* key, int nDefault) = 0;
+    virtual bool WriteInt(const char* section, const char* key, int nValue) = 0;
+    virtual void SetDialogColours(std::uint32_t background, std::uint32_t text) = 0;
 };
 
 // Reads "radio" and sets the dialog colours of its scheme.

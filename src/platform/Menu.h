@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "Win32.h"
 
 // Borrows a menu handle; the menu belongs to its window.
 class CMenu {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "Win32.h"
 
 #include "CString.h"
 

@@ -18,14 +18,14 @@ public:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> colourCalls;
     bool writable = true;
 
-    int GetProfileInt(const char* section, const char* key, int nDefault) override
+    int ReadInt(const char* section, const char* key, int nDefault) override
     {
         EXPECT_STREQ(section, "Config");
         reads.emplace_back(key);
         const auto it = values.find(key);
         return it == values.end() ? nDefault : it->second;
     }
-    bool WriteProfileInt(const char* section, const char* key, int nValue) override
+    bool WriteInt(const char* section, const char* key, int nValue) override
     {
         EXPECT_STREQ(section, "Config");
         if (!writable) {
@@ -34,7 +34,7 @@ public:
         values[key] = nValue;
         return true;
     }
-    void SetDialogBkColor(std::uint32_t background, std::uint32_t text) override
+    void SetDialogColours(std::uint32_t background, std::uint32_t text) override
     {
         colourCalls.emplace_back(background, text);
     }
@@ -149,7 +149,7 @@ TEST(Settings, WrittenCodeReadsBackButStartupCopyStays)
 {
     MemoryStore store;
     const ClockSettings atStart = ReadAll(store);
-    store.WriteProfileInt("Config", "aboutpos", 17);
+    store.WriteInt("Config", "aboutpos", 17);
     EXPECT_EQ(ReadAll(store).nPosition, 17);
     EXPECT_EQ(atStart.nPosition, 21);
 }
