@@ -10,6 +10,7 @@
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "DstRule.h"
+#include "Gdi.h"
 #include "Menu.h"
 #include "MinuteGate.h"
 #include "OptionsDlg.h"
@@ -242,15 +243,13 @@ void CClockPanelDlg::OnPaint()
         RememberPosition();
     }
     if (IsIconic()) {
-        PAINTSTRUCT ps{};
-        HDC hdc = ::BeginPaint(m_hWnd, &ps);
-        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
+        CPaintDC dc(this);
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
         RECT rc{};
         GetClientRect(&rc);
         const IconOrigin at = CentredIcon(rc.right - rc.left, rc.bottom - rc.top, ::GetSystemMetrics(SM_CXICON),
                                           ::GetSystemMetrics(SM_CYICON));
-        ::DrawIcon(hdc, at.x, at.y, m_hIcon);
-        ::EndPaint(m_hWnd, &ps);
+        ::DrawIcon(dc.GetSafeHdc(), at.x, at.y, m_hIcon);
         return;
     }
     Default();

@@ -1,0 +1,129 @@
+#include "AnalogFace.h"
+
+#include <initializer_list>
+
+#include "FaceGeometry.h"
+#include "Gdi.h"
+#include "SettingCodes.h"
+
+namespace {
+
+constexpr int kPenStyle = PS_GEOMETRIC | PS_SOLID;
+
+}  // namespace
+
+bool CAnalogFace::CreateFace(const RgbTriple& rgbWindow, int nFace, int nHands, int nMode, DWORD dwExStyle,
+                             DWORD dwStyle, const RECT& rect, CWnd* pParentWnd)
+{
+    for (int i = 0; i < 4; ++i) {
+        m_nHourX[i] = m_nHourY[i] = m_nMinuteX[i] = m_nMinuteY[i] = 0;
+    }
+    m_nSecondX = m_nSecondY = 0;
+    m_bSized = FALSE;
+
+    m_nFace = nFace;
+    m_nHands = nHands;
+    m_nMode = nMode;
+    m_rgbWindow = rgbWindow;
+
+    return CreateEx(dwExStyle, nullptr, "", dwStyle, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, nullptr);
+}
+
+LRESULT CAnalogFace::WindowProc(UINT message, WPARAM, LPARAM)
+{
+    switch (message) {
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    default:
+        return Default();
+    }
+}
+
+void CAnalogFace::OnPaint()
+{
+    CPaintDC dc(this);
+    if (!m_bSized) {
+        RECT rect{};
+        GetClientRect(&rect);
+        m_sizeClient = {rect.right - rect.left, rect.bottom - rect.top};
+        m_bSized = TRUE;
+    }
+    DrawFace(&dc);
+}
+
+void CAnalogFace::DrawFace(CDC* pDC)
+{
+    if (!pDC) {
+        return;
+    }
+    const FacePicture picture =
+        ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, {m_nFace, m_nHands, m_nMode, m_rgbWindow});
+    if (!picture.draws) {
+        return;
+    }
+    const FaceColours& colours = picture.colours;
+
+    // Owners before guards: the guards put the old objects back before the owners delete theirs.
+    // If any object cannot be made the paint draws nothing; those already made are deleted.
+    CPen handPen;
+    CPen edgePen;
+    CPen rimPen;
+    CBrush faceBrush;
+    CBrush markBrush;
+    if (!handPen.CreatePen(kPenStyle, 1, ToColorRef(colours.hands)) ||
+        !edgePen.CreatePen(kPenStyle, 2, ToColorRef(colours.edge)) ||
+        !rimPen.CreatePen(kPenStyle, 1, ToColorRef(colours.rim)) ||
+        !faceBrush.CreateSolidBrush(ToColorRef(colours.face)) ||
+        !markBrush.CreateSolidBrush(ToColorRef(colours.rim))) {
+        return;
+    }
+    CSelection pen(*pDC, rimPen);
+    CSelection brush(*pDC, faceBrush);
+
+    RECT client{};
+    GetClientRect(&client);
+    if (picture.fillsClient) {
+        pDC->FillRect(client, faceBrush);
+    } else {
+        pDC->Ellipse(client);
+        brush.Select(markBrush);
+        for (const FaceBox& dot : picture.dots) {
+            pDC->Ellipse(dot.left, dot.top, dot.right, dot.bottom);
+        }
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        m_nHourX[i] = picture.hour[static_cast<size_t>(i)].x;
+        m_nHourY[i] = picture.hour[static_cast<size_t>(i)].y;
+        m_nMinuteX[i] = picture.minute[static_cast<size_t>(i)].x;
+        m_nMinuteY[i] = picture.minute[static_cast<size_t>(i)].y;
+    }
+    if (picture.showsSeconds) {
+        m_nSecondX = picture.secondTip.x;
+        m_nSecondY = picture.secondTip.y;
+    }
+
+    // A 1-pixel line in the hands colour over a 2-pixel one in the edge colour.
+    pen.Select(edgePen);
+    DrawHands(*pDC, picture.centre.x, picture.centre.y, picture.showsSeconds);
+    pen.Select(handPen);
+    DrawHands(*pDC, picture.centre.x, picture.centre.y, picture.showsSeconds);
+}
+
+void CAnalogFace::DrawHands(CDC& dc, int cx, int cy, bool bSeconds)
+{
+    dc.MoveTo(m_nHourX[0], m_nHourY[0]);
+    for (int i : {1, 2, 3, 0}) {
+        dc.LineTo(m_nHourX[i], m_nHourY[i]);
+    }
+    dc.MoveTo(m_nMinuteX[0], m_nMinuteY[0]);
+    for (int i : {1, 2, 3, 0}) {
+        dc.LineTo(m_nMinuteX[i], m_nMinuteY[i]);
+    }
+    if (bSeconds) {
+        dc.MoveTo(cx, cy);
+        dc.LineTo(m_nSecondX, m_nSecondY);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Win32.h"
+
+#include <utility>
+
+#include "CString.h"
+#include "FaceColours.h"
+#include "FaceRounding.h"
+#include "RgbTriple.h"
+#include "Wnd.h"
+
+class CDC;
+
+// The analog clock: a child window of the panel in the layer's default child class. It draws the
+// last time text it was given, whenever it is painted; it has no timer and no input of its own.
+class CAnalogFace : public CWnd {
+public:
+    CAnalogFace() = default;
+    ~CAnalogFace() override = default;
+
+    // Stores the settings, which never change afterwards, and creates the window over rect (in the
+    // parent's client coordinates). True when the window exists.
+    virtual bool CreateFace(const RgbTriple& rgbWindow, int nFace, int nHands, int nMode, DWORD dwExStyle,
+                            DWORD dwStyle, const RECT& rect, CWnd* pParentWnd);
+
+    // Keeps a copy for the next paint; does not repaint.
+    void SetTime(CString strTime) { m_strTime = std::move(strTime); }
+
+    // One complete picture on dc; in MODE_NONE nothing at all.
+    void DrawFace(CDC* pDC);
+
+    static void BlendColor(const RgbTriple& a, const RgbTriple& b, RgbTriple& out) { ::BlendColor(a, b, out); }
+    static int RoundToInt(double x) { return ::RoundToInt(x); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint();
+
+    SIZE m_sizeClient{0, 0};  // taken at the first paint, never again
+    CString m_strTime;
+    // Hand corners of the last paint's first pass, which its second pass draws again.
+    int m_nHourX[4]{};
+    int m_nHourY[4]{};
+    int m_nMinuteX[4]{};
+    int m_nMinuteY[4]{};
+    int m_nSecondX = 0;
+    int m_nSecondY = 0;
+    BOOL m_bSized = FALSE;
+    int m_nFace = 0;
+    int m_nHands = 0;
+    int m_nMode = 0;
+    RgbTriple m_rgbWindow{0, 0, 0};
+
+private:
+    // Both passes draw the stored corners, so the second lies exactly over the first.
+    void DrawHands(CDC& dc, int cx, int cy, bool bSeconds);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "RgbTriple.h"
+
+// Colours of the MODE_SPECIAL face, whatever the face and hands settings.
+inline constexpr RgbTriple kSpecialFaceColour{208, 90, 45};
+inline constexpr RgbTriple kSpecialHandsColour{24, 180, 17};
+
+// The four colours of one paint.
+struct FaceColours {
+    RgbTriple face;
+    RgbTriple hands;
+    RgbTriple edge;  // border drawn under the hands: hands blended with face
+    RgbTriple rim;   // face outline and hour dots: face blended with the window colour
+    friend bool operator==(const FaceColours&, const FaceColours&) = default;
+};
+
+// Per-channel mean into out, rounded with RoundToInt: 255 and 0 give 127.
+void BlendColor(const RgbTriple& a, const RgbTriple& b, RgbTriple& out);
+
+// FACE_BLACK..FACE_NONE; FACE_NONE takes the window colour. Any other code, which only a hand-edited
+// store can hold, gets the default face's dark blue.
+RgbTriple FaceColourFor(int nFace, const RgbTriple& rgbWindow);
+
+// HANDS_BLACK..HANDS_RED; any other code gets the default hands' cream.
+RgbTriple HandsColourFor(int nHands);
+
+// Face and hands from their tables (or the MODE_SPECIAL pair), then the edge and rim blends.
+FaceColours FaceColoursFor(int nFace, int nHands, int nMode, const RgbTriple& rgbWindow);

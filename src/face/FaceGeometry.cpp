@@ -1,0 +1,106 @@
+#include "FaceGeometry.h"
+
+#include <cmath>
+
+#include "FaceRounding.h"
+#include "FaceTime.h"
+#include "SettingCodes.h"
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+// The dots sit on an ellipse: their horizontal offset is stretched by this much.
+constexpr double kDotStretch = 1.15;
+
+double Radians(double angle)
+{
+    return angle * kPi / 180;
+}
+
+// The centre is added before rounding.
+FacePoint Turn(double dx, double dy, double angle, FacePoint centre)
+{
+    return {RoundToInt(RotateX(dx, dy, angle) + centre.x), RoundToInt(RotateY(dx, dy, angle) + centre.y)};
+}
+
+FaceBox DotBox(int index, FacePoint centre)
+{
+    const double angle = 30.0 * index;
+    const double r = centre.y / 10.0 - centre.y;
+    const int x0 = RoundToInt(RotateX(0, r, angle) + centre.x);
+    const int y = RoundToInt(RotateY(0, r, angle) + centre.y);
+    // The turned offset is rounded once, then again after the stretch.
+    const int x = RoundToInt((x0 - centre.x) * kDotStretch) + centre.x;
+    return {x - 1, y - 2, x + 2, y + 1};
+}
+
+}  // namespace
+
+double HourAngle(double x)
+{
+    if (x > 12) {
+        x -= 12;
+    }
+    return x * 30;
+}
+
+double MinuteAngle(double x)
+{
+    return x * 6;
+}
+
+double SecondAngle(double x)
+{
+    return x * 6;
+}
+
+double RotateX(double dx, double dy, double angle)
+{
+    const double r = Radians(angle);
+    return dx * std::cos(r) - dy * std::sin(r);
+}
+
+double RotateY(double dx, double dy, double angle)
+{
+    const double r = Radians(angle);
+    return dx * std::sin(r) + dy * std::cos(r);
+}
+
+FacePicture ComposeFace(int width, int height, const CString& strTime, const FaceSettings& settings)
+{
+    FacePicture picture;
+    if (settings.nMode == MODE_NONE) {
+        return picture;
+    }
+    picture.draws = true;
+    picture.fillsClient = settings.nMode == MODE_SPECIAL;
+    picture.showsSeconds = settings.nMode == MODE_SHOW_SECONDS;
+    picture.colours = FaceColoursFor(settings.nFace, settings.nHands, settings.nMode, settings.rgbWindow);
+
+    const FacePoint c{RoundToInt(width / 2), RoundToInt(height / 2)};
+    picture.centre = c;
+    // cy is the one length unit of both axes.
+    const double cy = c.y;
+
+    for (int i = 0; i < 12; ++i) {
+        picture.dots[static_cast<size_t>(i)] = DotBox(i, c);
+    }
+
+    const int hours = GetHours(strTime);
+    const int minutes = GetMinutes(strTime);
+    const int seconds = GetSeconds(strTime);
+
+    // The hour hand creeps with the minutes, the minute hand with the seconds.
+    const double hourAngle = HourAngle(hours) + HourAngle(minutes / 60.0);
+    const double hourTip = cy / 2 - cy;
+    picture.hour = {Turn(-3, 4, hourAngle, c), Turn(-3, hourTip, hourAngle, c), Turn(4, hourTip, hourAngle, c),
+                    Turn(4, 4, hourAngle, c)};
+
+    const double minuteAngle = MinuteAngle(minutes) + MinuteAngle(seconds / 60.0);
+    const double minuteTip = cy / 3.5 - cy;
+    picture.minute = {Turn(-1, 4, minuteAngle, c), Turn(-1, minuteTip, minuteAngle, c),
+                      Turn(2, minuteTip, minuteAngle, c), Turn(2, 4, minuteAngle, c)};
+
+    picture.secondTip = Turn(0, cy / 5 - cy, SecondAngle(seconds), c);
+    return picture;
+}

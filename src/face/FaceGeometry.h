@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+
+#include "CString.h"
+#include "FaceColours.h"
+#include "RgbTriple.h"
+
+// Angles are degrees, clockwise on the screen from 12 o'clock. Offsets are pixels, y downward.
+
+// Hours above 12 fold onto the dial: 13 gives 30, and 12 gives 360 (0 gives 0).
+double HourAngle(double x);
+double MinuteAngle(double x);
+double SecondAngle(double x);
+
+// The offset (dx, dy) turned by angle, with pi taken as 3.141592654 so that every pixel lands
+// where the clock has always drawn it.
+double RotateX(double dx, double dy, double angle);
+double RotateY(double dx, double dy, double angle);
+
+struct FacePoint {
+    int x;
+    int y;
+    friend bool operator==(const FacePoint&, const FacePoint&) = default;
+};
+
+// A bounding rectangle as the platform's ellipse takes it: right and bottom exclusive.
+struct FaceBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    friend bool operator==(const FaceBox&, const FaceBox&) = default;
+};
+
+struct FaceSettings {
+    int nFace;   // any value; 5..8 are the table's
+    int nHands;  // any value; 9..12 are the table's
+    int nMode;   // any value; 13..16 are the modes
+    RgbTriple rgbWindow;
+};
+
+// Everything one paint draws, in client pixels. The face ellipse, or the MODE_SPECIAL fill, takes
+// the window's current client rectangle, which the paint asks for itself.
+struct FacePicture {
+    bool draws = false;         // false in MODE_NONE: nothing drawn, no pen or brush made
+    bool fillsClient = false;   // MODE_SPECIAL: the face fills the client rectangle; no outline, no dots
+    bool showsSeconds = false;  // MODE_SHOW_SECONDS: the second hand is drawn
+    FaceColours colours{};
+    FacePoint centre{};
+    std::array<FaceBox, 12> dots{};     // from 12 o'clock, clockwise
+    std::array<FacePoint, 4> hour{};    // outline corners in drawing order
+    std::array<FacePoint, 4> minute{};
+    FacePoint secondTip{};              // the second hand runs from the centre to here
+};
+
+// The picture for a client area of width x height (as taken at the face's first paint), an
+// HH:MM:SS text and the face's settings. The height alone sets the hands' reach and the dots' circle;
+// the width only places the centre.
+FacePicture ComposeFace(int width, int height, const CString& strTime, const FaceSettings& settings);

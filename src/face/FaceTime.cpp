@@ -1,0 +1,31 @@
+#include "FaceTime.h"
+
+namespace {
+
+int DigitAt(const CString& text, int index)
+{
+    const char ch = text.GetAt(index);  // '\0' past the end
+    return ch >= '0' && ch <= '9' ? ch - '0' : 0;
+}
+
+int TwoDigitsAt(const CString& text, int index)
+{
+    return 10 * DigitAt(text, index) + DigitAt(text, index + 1);
+}
+
+}  // namespace
+
+int GetHours(const CString& strTime)
+{
+    return TwoDigitsAt(strTime, 0);
+}
+
+int GetMinutes(const CString& strTime)
+{
+    return TwoDigitsAt(strTime, 3);
+}
+
+int GetSeconds(const CString& strTime)
+{
+    return TwoDigitsAt(strTime, 6);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CString.h"
+
+// Hours, minutes and seconds of an HH:MM:SS text, from positions 0-1, 3-4 and 6-7. A character
+// that is not a digit, or is missing from a shorter text, counts as 0; the colons are never read.
+int GetHours(const CString& strTime);    // 0..99 as the text gives it; 0..23 from the clock
+int GetMinutes(const CString& strTime);  // 0..99; 0..59 from the clock
+int GetSeconds(const CString& strTime);  // 0..99; 0..59 from the clock

@@ -1,0 +1,62 @@
+#include "Gdi.h"
+
+#include <utility>
+
+#include "Wnd.h"
+
+CGdiObject::CGdiObject(CGdiObject&& other) noexcept : m_hObject(std::exchange(other.m_hObject, nullptr)) {}
+
+CGdiObject& CGdiObject::operator=(CGdiObject&& other) noexcept
+{
+    if (this != &other) {
+        DeleteObject();
+        m_hObject = std::exchange(other.m_hObject, nullptr);
+    }
+    return *this;
+}
+
+bool CGdiObject::DeleteObject()
+{
+    if (!m_hObject) {
+        return false;
+    }
+    const bool deleted = ::DeleteObject(m_hObject) != FALSE;
+    m_hObject = nullptr;
+    return deleted;
+}
+
+bool CGdiObject::Attach(HGDIOBJ hObject)
+{
+    DeleteObject();
+    m_hObject = hObject;
+    return hObject != nullptr;
+}
+
+bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
+{
+    return Attach(::CreatePen(nPenStyle, nWidth, crColor));
+}
+
+bool CBrush::CreateSolidBrush(COLORREF crColor)
+{
+    return Attach(::CreateSolidBrush(crColor));
+}
+
+void CDC::FillRect(const RECT& rect, const CBrush& brush)
+{
+    ::FillRect(m_hDC, &rect, static_cast<HBRUSH>(brush.GetSafeHandle()));
+}
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hWndPaint(pWnd ? pWnd->GetSafeHwnd() : nullptr)
+{
+    if (m_hWndPaint) {
+        m_hDC = ::BeginPaint(m_hWndPaint, &m_ps);
+    }
+}
+
+CPaintDC::~CPaintDC()
+{
+    if (m_hWndPaint) {
+        ::EndPaint(m_hWndPaint, &m_ps);
+    }
+}

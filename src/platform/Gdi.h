@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Win32.h"
+
+class CWnd;
+
+// Owns one pen or brush handle and deletes it. Copying is deleted; moving hands the handle over.
+class CGdiObject {
+public:
+    CGdiObject(const CGdiObject&) = delete;
+    CGdiObject& operator=(const CGdiObject&) = delete;
+
+    HGDIOBJ GetSafeHandle() const { return m_hObject; }
+    bool DeleteObject();
+
+protected:
+    CGdiObject() = default;
+    ~CGdiObject() { DeleteObject(); }
+    CGdiObject(CGdiObject&& other) noexcept;
+    CGdiObject& operator=(CGdiObject&& other) noexcept;
+
+    // Replaces the held handle (deleting the old one); false when the new one is null.
+    bool Attach(HGDIOBJ hObject);
+
+private:
+    HGDIOBJ m_hObject = nullptr;
+};
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+    // PS_GEOMETRIC styles are passed on as they are: under Wine they draw the same pixels as through
+    // ExtCreatePen, and a 1-pixel ellipse some 15 times faster. False when no pen was made.
+    bool CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
+};
+
+class CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+    bool CreateSolidBrush(COLORREF crColor);
+};
+
+// Borrows a device context: never releases or deletes it.
+class CDC {
+public:
+    explicit CDC(HDC hDC = nullptr) : m_hDC(hDC) {}
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    HDC GetSafeHdc() const { return m_hDC; }
+
+    // The object replaced; selecting for a while is better done with CSelection.
+    HGDIOBJ SelectObject(const CGdiObject& object) { return ::SelectObject(m_hDC, object.GetSafeHandle()); }
+    // Outline with the selected pen, filled with the selected brush.
+    bool Ellipse(int left, int top, int right, int bottom)
+    {
+        return ::Ellipse(m_hDC, left, top, right, bottom) != FALSE;
+    }
+    bool Ellipse(const RECT& rect) { return Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+    // Right and bottom edges excluded; the selected pen is not used.
+    void FillRect(const RECT& rect, const CBrush& brush);
+    bool MoveTo(int x, int y) { return ::MoveToEx(m_hDC, x, y, nullptr) != FALSE; }
+    // The end point itself is not drawn.
+    bool LineTo(int x, int y) { return ::LineTo(m_hDC, x, y) != FALSE; }
+
+protected:
+    HDC m_hDC;
+};
+
+// BeginPaint on construction, EndPaint on destruction: owns one paint of one window.
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC();
+
+    PAINTSTRUCT m_ps{};
+
+private:
+    HWND m_hWndPaint;
+};
+
+// Selects objects of one kind (pens, or brushes) into a device context and, when it ends, puts
+// back the object that its first selection replaced. Declare the owned objects first and the guard
+// after them, so that they are deselected before they are deleted. SelectFn is the platform's
+// SelectObject; tests put a fake in its place.
+template <auto SelectFn>
+class BasicSelection {
+public:
+    BasicSelection(HDC hDC, HGDIOBJ hObject) : m_hDC(hDC) { Select(hObject); }
+    ~BasicSelection()
+    {
+        if (m_hDC && m_hOld) {
+            SelectFn(m_hDC, m_hOld);
+        }
+    }
+    BasicSelection(const BasicSelection&) = delete;
+    BasicSelection& operator=(const BasicSelection&) = delete;
+
+    // Another object of the same kind; the one to put back stays the first one replaced. Nothing
+    // is selected into a null context, and a failed selection leaves nothing to restore.
+    bool Select(HGDIOBJ hObject)
+    {
+        if (!m_hDC || !hObject) {
+            return false;
+        }
+        HGDIOBJ hPrevious = SelectFn(m_hDC, hObject);
+        if (!hPrevious || hPrevious == HGDI_ERROR) {
+            return false;
+        }
+        if (!m_hOld) {
+            m_hOld = hPrevious;
+        }
+        return true;
+    }
+
+private:
+    HDC m_hDC;
+    HGDIOBJ m_hOld = nullptr;
+};
+
+inline HGDIOBJ SelectGdiObject(HDC hDC, HGDIOBJ hObject)
+{
+    return ::SelectObject(hDC, hObject);
+}
+
+class CSelection : public BasicSelection<&SelectGdiObject> {
+public:
+    CSelection(CDC& dc, const CGdiObject& object) : BasicSelection(dc.GetSafeHdc(), object.GetSafeHandle()) {}
+    bool Select(const CGdiObject& object) { return BasicSelection::Select(object.GetSafeHandle()); }
+};

@@ -1,0 +1,279 @@
+// The analog face's rules: rounding, colours, angles, the time text and every point of a paint.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+
+#include "FaceColours.h"
+#include "FaceGeometry.h"
+#include "FaceRounding.h"
+#include "FaceTime.h"
+#include "SettingCodes.h"
+
+std::ostream& operator<<(std::ostream& out, const RgbTriple& c)
+{
+    return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
+}
+std::ostream& operator<<(std::ostream& out, const FacePoint& p)
+{
+    return out << "(" << p.x << ", " << p.y << ")";
+}
+std::ostream& operator<<(std::ostream& out, const FaceBox& b)
+{
+    return out << "[" << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom << "]";
+}
+
+namespace {
+
+constexpr RgbTriple kCreme{255, 255, 238};  // the default scheme's window colour
+constexpr RgbTriple kBlack{0, 0, 0};
+
+FacePicture Compose(int width, int height, const char* time, int nMode = MODE_SHOW_SECONDS)
+{
+    return ComposeFace(width, height, time, {FACE_DARK_BLUE, HANDS_CREME, nMode, kCreme});
+}
+
+TEST(RoundToInt, NearestWithExactHalvesTowardZero)
+{
+    const struct {
+        double x;
+        int expected;
+    } cases[] = {
+        {2.5, 2},   {2.6, 3},   {2.4, 2},   {-2.5, -2}, {-2.6, -3}, {-2.4, -2}, {0.5, 0},
+        {-0.5, 0},  {0.0, 0},   {3.0, 3},   {-3.0, -3}, {34.5, 34}, {-34.5, -34}, {16.5000001, 17},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundToInt(c.x), c.expected) << "x = " << c.x;
+    }
+}
+
+TEST(BlendColor, ChannelMeansRoundHalvesDown)
+{
+    const struct {
+        RgbTriple a;
+        RgbTriple b;
+        RgbTriple expected;
+    } cases[] = {
+        {{255, 255, 255}, {0, 128, 128}, {127, 191, 191}},
+        {{12, 200, 77}, {12, 200, 77}, {12, 200, 77}},  // with itself
+        {{0, 0, 0}, {1, 3, 255}, {0, 1, 127}},
+        {{255, 255, 238}, {0, 0, 128}, {127, 127, 183}},
+    };
+    for (const auto& c : cases) {
+        RgbTriple out{-1, -1, -1};
+        BlendColor(c.a, c.b, out);
+        EXPECT_EQ(out, c.expected) << c.a << " with " << c.b;
+    }
+}
+
+TEST(BlendColor, MayWriteIntoAnInput)
+{
+    RgbTriple a{255, 0, 10};
+    BlendColor(a, {0, 0, 20}, a);
+    EXPECT_EQ(a, (RgbTriple{127, 0, 15}));
+}
+
+TEST(FaceColours, TablesBlendsAndSpecialMode)
+{
+    const struct {
+        const char* name;
+        int nFace;
+        int nHands;
+        int nMode;
+        RgbTriple window;
+        FaceColours expected;  // face, hands, edge, rim
+    } cases[] = {
+        {"defaults", FACE_DARK_BLUE, HANDS_CREME, MODE_NO_SECONDS, kCreme,
+         {{0, 0, 128}, {255, 255, 238}, {127, 127, 183}, {127, 127, 183}}},
+        {"white on dark blue", FACE_DARK_BLUE, HANDS_WHITE, MODE_SHOW_SECONDS, kCreme,
+         {{0, 0, 128}, {255, 255, 255}, {127, 127, 191}, {127, 127, 183}}},
+        {"grey on a black window", FACE_GREY, HANDS_BLACK, MODE_NO_SECONDS, kBlack,
+         {{192, 192, 192}, {0, 0, 0}, {96, 96, 96}, {96, 96, 96}}},
+        {"black face, red hands", FACE_BLACK, HANDS_RED, MODE_NO_SECONDS, {192, 192, 192},
+         {{0, 0, 0}, {128, 0, 0}, {64, 0, 0}, {96, 96, 96}}},
+        {"no face: the window colour, rim included", FACE_NONE, HANDS_BLACK, MODE_NO_SECONDS, {10, 20, 30},
+         {{10, 20, 30}, {0, 0, 0}, {5, 10, 15}, {10, 20, 30}}},
+        {"face code below the table", 4, HANDS_WHITE, MODE_NO_SECONDS, kCreme,
+         {{0, 0, 128}, {255, 255, 255}, {127, 127, 191}, {127, 127, 183}}},
+        {"face code above the table", 9, HANDS_WHITE, MODE_NO_SECONDS, kCreme,
+         {{0, 0, 128}, {255, 255, 255}, {127, 127, 191}, {127, 127, 183}}},
+        {"hands code below the table", FACE_BLACK, 8, MODE_NO_SECONDS, kBlack,
+         {{0, 0, 0}, {255, 255, 238}, {127, 127, 119}, {0, 0, 0}}},
+        {"hands code above the table", FACE_BLACK, 13, MODE_NO_SECONDS, kBlack,
+         {{0, 0, 0}, {255, 255, 238}, {127, 127, 119}, {0, 0, 0}}},
+        {"special over table codes", FACE_GREY, HANDS_BLACK, MODE_SPECIAL, kCreme,
+         {{208, 90, 45}, {24, 180, 17}, {116, 135, 31}, {231, 172, 141}}},
+        {"special over codes outside the tables", -7, 99, MODE_SPECIAL, kBlack,
+         {{208, 90, 45}, {24, 180, 17}, {116, 135, 31}, {104, 45, 22}}},
+        {"special with no face", FACE_NONE, HANDS_WHITE, MODE_SPECIAL, kBlack,
+         {{208, 90, 45}, {24, 180, 17}, {116, 135, 31}, {104, 45, 22}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FaceColours got = FaceColoursFor(c.nFace, c.nHands, c.nMode, c.window);
+        EXPECT_EQ(got.face, c.expected.face);
+        EXPECT_EQ(got.hands, c.expected.hands);
+        EXPECT_EQ(got.edge, c.expected.edge);
+        EXPECT_EQ(got.rim, c.expected.rim);
+        // The paint takes its colours from the picture.
+        EXPECT_EQ(ComposeFace(100, 80, "10:10:30", {c.nFace, c.nHands, c.nMode, c.window}).colours, c.expected);
+    }
+}
+
+TEST(Angles, HoursFoldOntoTheDial)
+{
+    const struct {
+        double hours;
+        double expected;
+    } cases[] = {{0, 0}, {1, 30}, {12, 360}, {13, 30}, {12.5, 15}, {23, 330}, {10 + 10 / 60.0, 305}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(HourAngle(c.hours), c.expected) << "hours = " << c.hours;
+    }
+    EXPECT_DOUBLE_EQ(MinuteAngle(10.5), 63);
+    EXPECT_DOUBLE_EQ(SecondAngle(30), 180);
+}
+
+TEST(Rotate, TurnsClockwiseWithTheClocksPi)
+{
+    // 12 o'clock turned a quarter is 3 o'clock.
+    EXPECT_NEAR(RotateX(0, -36, 90), 36, 1e-7);
+    EXPECT_NEAR(RotateY(0, -36, 90), 0, 1e-7);
+    EXPECT_NEAR(RotateX(1, 0, 180), -1, 1e-12);
+    // sin(3.141592654) = -4.102e-10; with a more precise pi it would be near 1e-16.
+    EXPECT_NEAR(RotateY(1, 0, 180), -4.10206857e-10, 1e-15);
+}
+
+TEST(TimeText, ReadsDigitPairs)
+{
+    const struct {
+        const char* text;
+        int hours;
+        int minutes;
+        int seconds;
+    } cases[] = {
+        {"09:05:07", 9, 5, 7},  {"23:59:59", 23, 59, 59}, {"10:10:30", 10, 10, 30},
+        {"12-34-56", 12, 34, 56},  // the separators are never read
+        {"1x:y5:?9", 10, 5, 9},    // a character that is not a digit counts as 0
+        {"12:3", 12, 30, 0},       // so does a missing one
+        {"1", 10, 0, 0},           {"", 0, 0, 0},
+        {"99:99:99", 99, 99, 99},  // not checked
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetHours(c.text), c.hours) << '"' << c.text << '"';
+        EXPECT_EQ(GetMinutes(c.text), c.minutes) << '"' << c.text << '"';
+        EXPECT_EQ(GetSeconds(c.text), c.seconds) << '"' << c.text << '"';
+    }
+}
+
+TEST(ComposeFace, TenPastTenWithSeconds)
+{
+    const FacePicture p = Compose(100, 80, "10:10:30");
+    EXPECT_TRUE(p.draws);
+    EXPECT_FALSE(p.fillsClient);
+    EXPECT_TRUE(p.showsSeconds);
+    EXPECT_EQ(p.centre, (FacePoint{50, 40}));
+    // Dots at (50, 4), (71, 9), (86, 22), (91, 40), ... each in a box from (x-1, y-2) to (x+2, y+1).
+    const std::array<FaceBox, 12> dots{{{49, 2, 52, 5},
+                                        {70, 7, 73, 10},
+                                        {85, 20, 88, 23},
+                                        {90, 38, 93, 41},
+                                        {85, 56, 88, 59},
+                                        {70, 69, 73, 72},
+                                        {49, 74, 52, 77},
+                                        {28, 69, 31, 72},
+                                        {13, 56, 16, 59},
+                                        {8, 38, 11, 41},
+                                        {13, 20, 16, 23},
+                                        {28, 7, 31, 10}}};
+    for (size_t i = 0; i < dots.size(); ++i) {
+        EXPECT_EQ(p.dots[i], dots[i]) << "dot at " << 30 * i << " degrees";
+    }
+    EXPECT_EQ(p.hour, (std::array<FacePoint, 4>{{{52, 45}, {32, 31}, {36, 25}, {56, 39}}}));
+    EXPECT_EQ(p.minute, (std::array<FacePoint, 4>{{{46, 41}, {75, 26}, {76, 29}, {47, 44}}}));
+    EXPECT_EQ(p.secondTip, (FacePoint{50, 72}));
+}
+
+TEST(ComposeFace, ExactHalvesAtMidnight)
+{
+    // 66 high: the 3 and 9 o'clock dots stretch to exactly +-34.5, the hour tip to y 16.5.
+    const FacePicture low = Compose(100, 66, "00:00:00");
+    EXPECT_EQ(low.centre, (FacePoint{50, 33}));
+    EXPECT_EQ(low.dots[3], (FaceBox{83, 31, 86, 34}));  // dot (84, 33)
+    EXPECT_EQ(low.dots[9], (FaceBox{15, 31, 18, 34}));  // dot (16, 33)
+    EXPECT_EQ(low.hour, (std::array<FacePoint, 4>{{{47, 37}, {47, 16}, {54, 16}, {54, 37}}}));
+
+    // 101 x 83: the odd width and height truncate; the hour tip's 20.5 rounds to 20.
+    const FacePicture odd = Compose(101, 83, "00:00:00");
+    EXPECT_EQ(odd.centre, (FacePoint{50, 41}));
+    EXPECT_EQ(odd.hour, (std::array<FacePoint, 4>{{{47, 45}, {47, 20}, {54, 20}, {54, 45}}}));
+    EXPECT_EQ(odd.minute, (std::array<FacePoint, 4>{{{49, 45}, {49, 12}, {52, 12}, {52, 45}}}));
+    EXPECT_EQ(odd.secondTip, (FacePoint{50, 8}));
+}
+
+TEST(ComposeFace, DotsAreRoundedBeforeAndAfterTheStretch)
+{
+    // 42 high, the 1 o'clock dot: offset 9.45 rounds to 9 and stretches to 10.35, so x = 60; one
+    // rounding of the stretched 10.87 would give 61.
+    const FacePicture p = Compose(100, 42, "00:00:00");
+    EXPECT_EQ(p.dots[1], (FaceBox{59, 3, 62, 6}));    // dot (60, 5)
+    EXPECT_EQ(p.dots[11], (FaceBox{39, 3, 42, 6}));   // dot (40, 5)
+}
+
+TEST(ComposeFace, HoursPastNoonPointLikeTheMorning)
+{
+    using Corners = std::array<FacePoint, 4>;
+    const struct {
+        int width;
+        int height;
+        const char* time;
+        Corners hour;
+    } cases[] = {
+        {100, 80, "01:00:00", {{{45, 42}, {57, 21}, {63, 25}, {51, 45}}}},
+        {100, 80, "13:00:00", {{{45, 42}, {57, 21}, {63, 25}, {51, 45}}}},
+        {100, 80, "00:00:00", {{{47, 44}, {47, 20}, {54, 20}, {54, 44}}}},
+        {100, 80, "12:00:00", {{{47, 44}, {47, 20}, {54, 20}, {54, 44}}}},
+        // At 360 degrees the clock's pi leaves sin at 8.2e-10, which tips an exact half the other way.
+        {101, 83, "12:00:00", {{{47, 45}, {47, 20}, {54, 21}, {54, 45}}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Compose(c.width, c.height, c.time).hour, c.hour)
+            << c.width << " x " << c.height << " at " << c.time;
+    }
+}
+
+TEST(ComposeFace, TheHeightAloneSetsTheReach)
+{
+    // Wider than 100 x 80: everything moves right with the centre, nothing grows.
+    const FacePicture p = Compose(160, 80, "10:10:30");
+    EXPECT_EQ(p.centre, (FacePoint{80, 40}));
+    EXPECT_EQ(p.dots[3], (FaceBox{120, 38, 123, 41}));
+    EXPECT_EQ(p.hour, (std::array<FacePoint, 4>{{{82, 45}, {62, 31}, {66, 25}, {86, 39}}}));
+    EXPECT_EQ(p.minute, (std::array<FacePoint, 4>{{{76, 41}, {105, 26}, {106, 29}, {77, 44}}}));
+    EXPECT_EQ(p.secondTip, (FacePoint{80, 72}));
+}
+
+TEST(ComposeFace, WhatEachModeDraws)
+{
+    const struct {
+        int nMode;
+        bool draws;
+        bool fillsClient;
+        bool showsSeconds;
+    } cases[] = {
+        {MODE_NO_SECONDS, true, false, false},
+        {MODE_SHOW_SECONDS, true, false, true},
+        {MODE_NONE, false, false, false},
+        {MODE_SPECIAL, true, true, false},  // no second hand even though the seconds run
+        {0, true, false, false},            // any other code draws like MODE_NO_SECONDS
+        {17, true, false, false},
+        {-14, true, false, false},
+    };
+    for (const auto& c : cases) {
+        const FacePicture p = Compose(100, 80, "10:10:30", c.nMode);
+        EXPECT_EQ(p.draws, c.draws) << "mode " << c.nMode;
+        EXPECT_EQ(p.fillsClient, c.fillsClient) << "mode " << c.nMode;
+        EXPECT_EQ(p.showsSeconds, c.showsSeconds) << "mode " << c.nMode;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// CAnalogFace on real GDI: a host window in the window colour holds a 100 x 80 face, which is painted
+// and read back pixel by pixel. Needs a display.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "AnalogFace.h"
+#include "Gdi.h"
+#include "SettingCodes.h"
+
+namespace {
+
+constexpr RgbTriple kWindowColour{255, 255, 238};
+constexpr COLORREF kBackground = RGB(255, 255, 238);
+constexpr RECT kFaceRect{10, 10, 110, 90};  // in the host's client area
+
+constexpr COLORREF kDarkBlue = RGB(0, 0, 128);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRim = RGB(127, 127, 183);   // dark blue blended with the window colour
+constexpr COLORREF kEdge = RGB(127, 127, 191);  // white blended with dark blue
+
+struct Spot {
+    int x;
+    int y;
+};
+
+// 10:10:30 on 100 x 80: hour and minute far corners, and a point halfway down the second hand.
+constexpr Spot kHandSpots[] = {{32, 31}, {36, 25}, {75, 26}, {76, 29}, {50, 60}};
+// Inside the face, clear of the hands and dots.
+constexpr Spot kFaceSpots[] = {{50, 20}, {30, 55}, {70, 55}, {20, 40}};
+constexpr Spot kCorners[] = {{0, 0}, {99, 0}, {0, 79}, {99, 79}};
+// The boxes the dots are drawn in, right and bottom exclusive.
+constexpr RECT kDotBoxes[] = {{49, 2, 52, 5},   {70, 7, 73, 10},  {85, 20, 88, 23}, {90, 38, 93, 41},
+                              {85, 56, 88, 59}, {70, 69, 73, 72}, {49, 74, 52, 77}, {28, 69, 31, 72},
+                              {13, 56, 16, 59}, {8, 38, 11, 41},  {13, 20, 16, 23}, {28, 7, 31, 10}};
+
+const char* HostClass()
+{
+    static const char* name = [] {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = ::DefWindowProcA;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.hbrBackground = ::CreateSolidBrush(kBackground);  // lives with the class
+        wc.lpszClassName = "TallimerFaceTestHost";
+        return ::RegisterClassA(&wc) ? wc.lpszClassName : nullptr;
+    }();
+    return name;
+}
+
+// Pens made until the process's GDI table is full.
+std::vector<CPen> FillGdiTable()
+{
+    std::vector<CPen> pens;
+    pens.reserve(100000);
+    for (;;) {
+        CPen pen;
+        if (pens.size() == pens.capacity() || !pen.CreatePen(PS_SOLID, 1, RGB(1, 2, 3))) {
+            return pens;
+        }
+        pens.push_back(std::move(pen));
+    }
+}
+
+// Counts the paints that reach the face.
+class CountingFace : public CAnalogFace {
+public:
+    long m_nPaints = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_PAINT) {
+            ++m_nPaints;
+        }
+        return CAnalogFace::WindowProc(message, wParam, lParam);
+    }
+};
+
+class FaceWindow : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (m_host.m_hWnd) {
+            ::DestroyWindow(m_host.m_hWnd);
+        }
+    }
+
+    // The panel's order: create the face, give it the time, then show and repaint.
+    void Show(int nFace, int nHands, int nMode, const char* time)
+    {
+        ASSERT_NE(HostClass(), nullptr);
+        m_host.m_hWnd = ::CreateWindowExA(WS_EX_TOPMOST, HostClass(), "", WS_POPUP, 0, 0, 200, 120, nullptr,
+                                          nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(m_host.m_hWnd, nullptr);
+        ASSERT_TRUE(m_face.CreateFace(kWindowColour, nFace, nHands, nMode, 0, WS_CHILD | WS_VISIBLE, kFaceRect,
+                                      &m_host));
+        RECT client{};
+        m_face.GetClientRect(&client);
+        ASSERT_EQ(client.right, 100);
+        ASSERT_EQ(client.bottom, 80);
+        m_face.SetTime(time);
+        ::ShowWindow(m_host.m_hWnd, SW_SHOWNOACTIVATE);
+        ::SetWindowPos(m_host.m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::UpdateWindow(m_host.m_hWnd);
+        Repaint();
+    }
+
+    // What the panel does every tick.
+    void Repaint()
+    {
+        m_face.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    // The host's background first, over the face too: a face paint that draws nothing then shows.
+    void RepaintAll()
+    {
+        m_host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+
+    // In the face's client coordinates.
+    COLORREF Pixel(int x, int y)
+    {
+        HDC hDC = ::GetDC(m_face.m_hWnd);
+        const COLORREF colour = ::GetPixel(hDC, x, y);
+        ::ReleaseDC(m_face.m_hWnd, hDC);
+        return colour;
+    }
+
+    bool BoxHolds(const RECT& box, COLORREF colour)
+    {
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                if (Pixel(x, y) == colour) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Everything the show-seconds face at 10:10:30 promises in white on dark blue.
+    void ExpectTenPastTen()
+    {
+        for (const RECT& box : kDotBoxes) {
+            EXPECT_TRUE(BoxHolds(box, kRim)) << "dot box at " << box.left << ", " << box.top;
+        }
+        for (const Spot& s : kHandSpots) {
+            EXPECT_EQ(Pixel(s.x, s.y), kWhite) << "hand at " << s.x << ", " << s.y;
+        }
+        for (const Spot& s : kFaceSpots) {
+            EXPECT_EQ(Pixel(s.x, s.y), kDarkBlue) << "face at " << s.x << ", " << s.y;
+        }
+        for (const Spot& s : kCorners) {
+            EXPECT_EQ(Pixel(s.x, s.y), kBackground) << "corner at " << s.x << ", " << s.y;
+        }
+        // The edge pen's 2-pixel line shows beside the second hand's 1-pixel one.
+        EXPECT_TRUE(Pixel(49, 60) == kEdge || Pixel(51, 60) == kEdge);
+    }
+
+    CWnd m_host;
+    CountingFace m_face;
+};
+
+TEST_F(FaceWindow, TenPastTenWithSeconds)
+{
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_SHOW_SECONDS, "10:10:30");
+    ExpectTenPastTen();
+}
+
+TEST_F(FaceWindow, SpecialFillsTheWholeClientArea)
+{
+    Show(FACE_GREY, 99, MODE_SPECIAL, "10:10:30");
+    const COLORREF special = RGB(208, 90, 45);
+    for (const Spot& s : kCorners) {
+        EXPECT_EQ(Pixel(s.x, s.y), special) << "corner at " << s.x << ", " << s.y;
+    }
+    EXPECT_EQ(Pixel(32, 31), RGB(24, 180, 17));
+    // No dot at 12 o'clock and no second hand.
+    EXPECT_EQ(Pixel(50, 3), special);
+    EXPECT_EQ(Pixel(50, 60), special);
+}
+
+TEST_F(FaceWindow, NoneLeavesTheHostsBackground)
+{
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_NONE, "10:10:30");
+    EXPECT_GE(m_face.m_nPaints, 1);
+    for (const Spot& s : {Spot{0, 0}, Spot{50, 40}, Spot{50, 20}, Spot{32, 31}, Spot{50, 60}, Spot{50, 3},
+                          Spot{91, 40}, Spot{99, 79}}) {
+        EXPECT_EQ(Pixel(s.x, s.y), kBackground) << "at " << s.x << ", " << s.y;
+    }
+}
+
+TEST_F(FaceWindow, TheSizeIsTakenAtTheFirstPaintOnly)
+{
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_SHOW_SECONDS, "10:10:30");
+    ::SetWindowPos(m_face.m_hWnd, nullptr, 0, 0, 160, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Repaint();
+    // The hands still turn about (50, 40); the ellipse follows the new client rectangle.
+    for (const Spot& s : kHandSpots) {
+        EXPECT_EQ(Pixel(s.x, s.y), kWhite) << "hand at " << s.x << ", " << s.y;
+    }
+    EXPECT_EQ(Pixel(140, 50), kDarkBlue);
+}
+
+TEST_F(FaceWindow, PaintsWithNoRoomForPensLoseNothing)
+{
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_SHOW_SECONDS, "10:10:30");
+    std::vector<CPen> pens = FillGdiTable();
+    const size_t room = pens.size();
+    ASSERT_LT(room, pens.capacity()) << "the table never filled";
+    // With no room, then room for each of the paint's objects in turn, some creation fails.
+    const long paintsBefore = m_face.m_nPaints;
+    for (int freed = 0; freed <= 6; ++freed) {
+        if (freed > 0) {
+            pens.pop_back();
+        }
+        Repaint();
+    }
+    EXPECT_GE(m_face.m_nPaints, paintsBefore + 7);
+    pens.clear();
+    EXPECT_EQ(FillGdiTable().size(), room);
+
+    RepaintAll();
+    ExpectTenPastTen();
+}
+
+// Slow: a test of its own, so that it runs beside the others.
+class FaceWindowLeak : public FaceWindow {};
+
+TEST_F(FaceWindowLeak, SeventyThousandPaintsLeakNothing)
+{
+    // The process's GDI table holds about 65,000 objects: one object lost per paint would fill it.
+    constexpr long kPaints = 70000;
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_SHOW_SECONDS, "10:10:30");
+    const size_t room = FillGdiTable().size();
+    const auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < kPaints; ++i) {
+        m_face.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%ld paints in %.1f s\n", kPaints, elapsed);
+    EXPECT_GE(m_face.m_nPaints, kPaints);
+
+    // A paint frees its own objects before the next one makes them, so an object lost after they
+    // are made would still leave each paint room to draw: count the room as well.
+    EXPECT_EQ(FillGdiTable().size(), room);
+    RepaintAll();
+    ExpectTenPastTen();
+    CPen pen;
+    EXPECT_TRUE(pen.CreatePen(PS_GEOMETRIC | PS_SOLID, 1, RGB(1, 2, 3)));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The drawing layer's handle rules: the selection guard against a fake select function, and the
+// owners against real GDI.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Gdi.h"
+
+namespace {
+
+// A fake context keeps one pen and one brush; handles below 0x200 are pens, the rest brushes.
+struct FakeDc {
+    std::uintptr_t pen;
+    std::uintptr_t brush;
+};
+
+struct Call {
+    FakeDc* dc;
+    std::uintptr_t object;
+    bool operator==(const Call&) const = default;
+};
+
+std::vector<Call> g_calls;
+constexpr std::uintptr_t kRefused = 0x1FF;  // a pen the fake will not select
+
+HGDIOBJ FakeSelect(HDC hDC, HGDIOBJ hObject)
+{
+    auto* dc = reinterpret_cast<FakeDc*>(hDC);
+    const auto object = reinterpret_cast<std::uintptr_t>(hObject);
+    g_calls.push_back({dc, object});
+    if (object == kRefused) {
+        return nullptr;
+    }
+    std::uintptr_t& slot = object < 0x200 ? dc->pen : dc->brush;
+    return reinterpret_cast<HGDIOBJ>(std::exchange(slot, object));
+}
+
+using FakeSelection = BasicSelection<&FakeSelect>;
+
+HDC AsHdc(FakeDc& dc)
+{
+    return reinterpret_cast<HDC>(&dc);
+}
+HGDIOBJ Obj(std::uintptr_t value)
+{
+    return reinterpret_cast<HGDIOBJ>(value);
+}
+
+class SelectionGuard : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls.clear(); }
+};
+
+TEST_F(SelectionGuard, PutsBackTheFirstReplacedObjectsLastGuardFirst)
+{
+    FakeDc dc{0x100, 0x200};  // what the context held before the paint
+    {
+        FakeSelection pen(AsHdc(dc), Obj(0x101));
+        FakeSelection brush(AsHdc(dc), Obj(0x201));
+        EXPECT_TRUE(brush.Select(Obj(0x202)));
+        EXPECT_TRUE(pen.Select(Obj(0x102)));
+        EXPECT_TRUE(pen.Select(Obj(0x103)));
+    }
+    const std::vector<Call> expected{{&dc, 0x101}, {&dc, 0x201}, {&dc, 0x202}, {&dc, 0x102},
+                                     {&dc, 0x103}, {&dc, 0x200}, {&dc, 0x100}};
+    EXPECT_EQ(g_calls, expected);
+    EXPECT_EQ(dc.pen, 0x100u);
+    EXPECT_EQ(dc.brush, 0x200u);
+}
+
+TEST_F(SelectionGuard, NeverSelectsIntoANullContext)
+{
+    {
+        FakeSelection pen(nullptr, Obj(0x101));
+        EXPECT_FALSE(pen.Select(Obj(0x102)));
+    }
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(SelectionGuard, AFailedSelectionLeavesNothingToRestore)
+{
+    FakeDc dc{0x100, 0x200};
+    {
+        FakeSelection pen(AsHdc(dc), Obj(kRefused));
+        FakeSelection none(AsHdc(dc), nullptr);  // an object that was never made
+    }
+    EXPECT_EQ(g_calls, (std::vector<Call>{{&dc, kRefused}}));
+
+    // A later success is remembered as the first replacement.
+    g_calls.clear();
+    {
+        FakeSelection pen(AsHdc(dc), Obj(kRefused));
+        EXPECT_TRUE(pen.Select(Obj(0x102)));
+    }
+    EXPECT_EQ(g_calls, (std::vector<Call>{{&dc, kRefused}, {&dc, 0x102}, {&dc, 0x100}}));
+    EXPECT_EQ(dc.pen, 0x100u);
+}
+
+TEST(GdiOwners, DeleteTheirHandleOnceAfterAMove)
+{
+    HGDIOBJ hPen = nullptr;
+    HGDIOBJ hBrush = nullptr;
+    {
+        CPen pen;
+        ASSERT_TRUE(pen.CreatePen(PS_GEOMETRIC | PS_SOLID, 2, RGB(1, 2, 3)));
+        CBrush brush;
+        ASSERT_TRUE(brush.CreateSolidBrush(RGB(4, 5, 6)));
+        hPen = pen.GetSafeHandle();
+        hBrush = brush.GetSafeHandle();
+
+        CPen movedPen(std::move(pen));
+        CBrush movedBrush;
+        movedBrush = std::move(brush);
+        EXPECT_EQ(pen.GetSafeHandle(), nullptr);
+        EXPECT_EQ(brush.GetSafeHandle(), nullptr);
+        EXPECT_EQ(movedPen.GetSafeHandle(), hPen);
+        EXPECT_EQ(::GetObjectType(hPen), static_cast<DWORD>(OBJ_PEN));
+        EXPECT_EQ(::GetObjectType(hBrush), static_cast<DWORD>(OBJ_BRUSH));
+    }
+    EXPECT_EQ(::GetObjectType(hPen), 0u);
+    EXPECT_EQ(::GetObjectType(hBrush), 0u);
+}
+
+TEST(GdiOwners, AGuardedPenIsDeselectedAndDeleted)
+{
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    ASSERT_NE(hDC, nullptr);
+    const HGDIOBJ hOriginal = ::GetCurrentObject(hDC, OBJ_PEN);
+    HGDIOBJ hPen = nullptr;
+    {
+        CDC dc(hDC);
+        CPen pen;
+        ASSERT_TRUE(pen.CreatePen(PS_SOLID, 1, RGB(9, 9, 9)));
+        hPen = pen.GetSafeHandle();
+        CSelection selection(dc, pen);
+        EXPECT_EQ(::GetCurrentObject(hDC, OBJ_PEN), hPen);
+    }
+    EXPECT_EQ(::GetCurrentObject(hDC, OBJ_PEN), hOriginal);
+    EXPECT_EQ(::GetObjectType(hPen), 0u);
+    ::DeleteDC(hDC);
+}
+
+}  // namespace
