@@ -1,0 +1,57 @@
+// The panel's background in each colour scheme, read from the screen.
+#include <climits>
+#include <string>
+
+#include "e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+constexpr Rgb kCream{255, 255, 238};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kGrey{192, 192, 192};
+constexpr Rgb kWhite{255, 255, 255};
+
+struct ColourCase {
+    const char* name;
+    std::optional<std::int32_t> radio;  // nothing: no value stored
+    std::optional<Rgb> background;      // nothing: the system's standard dialog colour
+};
+
+// How gtest shows the case when it fails.
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
+
+class ColourTest : public StoreTestWithParam<ColourCase> {};
+
+TEST_P(ColourTest, PanelBackgroundFollowsTheScheme)
+{
+    const ColourCase& c = GetParam();
+    const Rgb standard = SystemColour(COLOR_BTNFACE);
+    ASSERT_NE(standard, kCream) << "the standard colour must differ from the default scheme's";
+    const Rgb expected = c.background.value_or(standard);
+    if (c.radio) {
+        PrepareStore({{"radio", Dword(*c.radio)}});
+    }
+    const std::optional<DWORD> status = RunPanel([&](HWND panel) {
+        BringToTop(panel);
+        const std::vector<POINT> points = PanelBackgroundPoints(panel);
+        EXPECT_EQ(WaitForColour(points, expected), std::vector<Rgb>(points.size(), expected));
+    });
+    EXPECT_EQ(status, std::optional<DWORD>(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColourTest,
+                         testing::Values(ColourCase{"EmptyStore", std::nullopt, kCream},
+                                         ColourCase{"GreyOnBlack", 1, kBlack},
+                                         ColourCase{"BlackOnGrey", 2, kGrey},
+                                         ColourCase{"BlackOnCreme", 3, kCream},
+                                         ColourCase{"BlackOnWhite", 4, kWhite},
+                                         ColourCase{"Nine", 9, std::nullopt},
+                                         ColourCase{"Zero", 0, std::nullopt},
+                                         ColourCase{"Five", 5, std::nullopt},
+                                         ColourCase{"MinusOne", -1, std::nullopt},
+                                         ColourCase{"IntMax", INT_MAX, std::nullopt}),
+                         [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,755 @@
+#include "e2e_support.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <mutex>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+std::wstring Widen(const std::string& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int length =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr,
+                          nullptr);
+    return narrow;
+}
+
+// Owns a registry key handle.
+class Key {
+public:
+    Key() = default;
+    ~Key()
+    {
+        if (m_key) {
+            ::RegCloseKey(m_key);
+        }
+    }
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
+    HKEY* Out() { return &m_key; }
+    HKEY Get() const { return m_key; }
+
+private:
+    HKEY m_key = nullptr;
+};
+
+LONG OpenKey(const std::wstring& subkey, REGSAM access, Key& key)
+{
+    return ::RegOpenKeyExW(HKEY_CURRENT_USER, subkey.c_str(), 0, access, key.Out());
+}
+
+LONG CreateKey(const std::wstring& subkey, REGSAM access, Key& key)
+{
+    return ::RegCreateKeyExW(HKEY_CURRENT_USER, subkey.c_str(), 0, nullptr, 0, access, nullptr, key.Out(), nullptr);
+}
+
+// Gives a key that a WriteLock left behind (say, after a crash of the driver) full access again.
+void Unlock(const std::wstring& subkey)
+{
+    Key key;
+    if (OpenKey(subkey, WRITE_DAC, key) != ERROR_SUCCESS) {
+        return;
+    }
+    SECURITY_DESCRIPTOR open;
+    ::InitializeSecurityDescriptor(&open, SECURITY_DESCRIPTOR_REVISION);
+    ::SetSecurityDescriptorDacl(&open, FALSE, nullptr, FALSE);
+    ::RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, &open);
+}
+
+std::string g_tallimerPath;  // a Windows path
+
+// Wine hands a Linux path through unchanged; its drive Z: is the Linux root.
+std::wstring WindowsPath(const std::string& path)
+{
+    std::wstring wide = Widen(path);
+    if (!wide.empty() && wide.front() == L'/') {
+        wide.insert(0, L"Z:");
+    }
+    std::replace(wide.begin(), wide.end(), L'/', L'\\');
+    return wide;
+}
+
+// The driver's environment without TZ, plus TZ=value when one is given; as CreateProcessW wants it.
+std::wstring EnvironmentBlock(const std::optional<std::string>& tz)
+{
+    std::wstring block;
+    if (wchar_t* strings = ::GetEnvironmentStringsW()) {
+        for (const wchar_t* entry = strings; *entry; entry += wcslen(entry) + 1) {
+            const std::wstring text = entry;
+            const size_t equals = text.find(L'=', 1);  // a leading '=' belongs to the name ("=C:")
+            const std::wstring name = text.substr(0, equals);
+            if (_wcsicmp(name.c_str(), L"TZ") == 0) {
+                continue;
+            }
+            block += text;
+            block += L'\0';
+        }
+        ::FreeEnvironmentStringsW(strings);
+    }
+    if (tz) {
+        block += L"TZ=" + Widen(*tz);
+        block += L'\0';
+    }
+    block += L'\0';
+    return block;
+}
+
+// Reads one pipe to its end on a thread of its own, splitting it into stamped lines. The thread
+// shares its state, so that it can be left behind when a stray process (a debugger that a crash
+// started) keeps the pipe open past the time limit.
+class LineReader {
+public:
+    explicit LineReader(HANDLE pipe) : m_state(std::make_shared<State>())
+    {
+        m_thread = std::thread([state = m_state, pipe] {
+            Run(*state, pipe);
+            ::CloseHandle(pipe);
+            ::SetEvent(state->done);
+        });
+    }
+    ~LineReader()
+    {
+        if (!Join(2000) && m_thread.joinable()) {
+            m_thread.detach();
+        }
+    }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // True once the pipe has ended and every line is in.
+    bool Join(int timeoutMs)
+    {
+        if (!m_thread.joinable()) {
+            return true;
+        }
+        if (::WaitForSingleObject(m_state->done, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0) {
+            return false;
+        }
+        m_thread.join();
+        return true;
+    }
+    std::vector<Line> Lines() const
+    {
+        std::lock_guard lock(m_state->mutex);
+        return m_state->lines;
+    }
+
+private:
+    struct State {
+        State() : done(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+        ~State() { ::CloseHandle(done); }
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
+
+        std::mutex mutex;
+        std::vector<Line> lines;
+        HANDLE done;
+    };
+
+    static void Run(State& state, HANDLE pipe)
+    {
+        std::string pending;
+        char buffer[4096];
+        DWORD got = 0;
+        while (::ReadFile(pipe, buffer, sizeof(buffer), &got, nullptr) && got > 0) {
+            const std::int64_t now = WallClockMs();
+            pending.append(buffer, got);
+            size_t end;
+            while ((end = pending.find('\n')) != std::string::npos) {
+                std::string text = pending.substr(0, end);
+                if (!text.empty() && text.back() == '\r') {
+                    text.pop_back();
+                }
+                pending.erase(0, end + 1);
+                std::lock_guard lock(state.mutex);
+                state.lines.push_back({now, std::move(text)});
+            }
+        }
+        if (!pending.empty()) {
+            std::lock_guard lock(state.mutex);
+            state.lines.push_back({WallClockMs(), std::move(pending)});
+        }
+    }
+
+    std::shared_ptr<State> m_state;
+    std::thread m_thread;
+};
+
+struct EnumState {
+    DWORD pid;
+    const char* className;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* state = reinterpret_cast<EnumState*>(lParam);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == state->pid && ClassName(hwnd) == state->className) {
+        state->windows.push_back(hwnd);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+// ---- The settings store
+
+std::ostream& operator<<(std::ostream& out, const RegValue& value)
+{
+    out << "{type " << value.type << ",";
+    for (const std::uint8_t byte : value.bytes) {
+        out << ' ' << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(byte);
+    }
+    return out << std::dec << std::setfill(' ') << "}";
+}
+
+RegValue Dword(std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    return {REG_DWORD,
+            {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+             static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)}};
+}
+
+RegValue Qword(std::uint64_t value)
+{
+    RegValue result{REG_QWORD, {}};
+    for (int shift = 0; shift < 64; shift += 8) {
+        result.bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+    return result;
+}
+
+RegValue Sz(const std::string& text)
+{
+    const std::wstring wide = Widen(text);
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(wide.c_str());
+    return {REG_SZ, std::vector<std::uint8_t>(begin, begin + (wide.size() + 1) * sizeof(wchar_t))};
+}
+
+RegValue Binary(std::vector<std::uint8_t> bytes) { return {REG_BINARY, std::move(bytes)}; }
+
+RegValue Raw(DWORD type, std::vector<std::uint8_t> bytes) { return {type, std::move(bytes)}; }
+
+void ClearStore()
+{
+    Unlock(Widen(kConfigKey));
+    Unlock(Widen(kAppKey));
+    Unlock(Widen(kVendorKey));
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, Widen(kVendorKey).c_str());
+}
+
+void PrepareStore(const RegValues& values)
+{
+    ClearStore();
+    Key key;
+    CreateKey(Widen(kConfigKey), KEY_SET_VALUE, key);
+    for (const auto& [name, value] : values) {
+        ::RegSetValueExW(key.Get(), Widen(name).c_str(), 0, value.type, value.bytes.data(),
+                         static_cast<DWORD>(value.bytes.size()));
+    }
+}
+
+void WriteValue(const std::string& name, const RegValue& value)
+{
+    Key key;
+    CreateKey(Widen(kConfigKey), KEY_SET_VALUE, key);
+    ::RegSetValueExW(key.Get(), Widen(name).c_str(), 0, value.type, value.bytes.data(),
+                     static_cast<DWORD>(value.bytes.size()));
+}
+
+std::optional<RegValues> ReadStore()
+{
+    Key key;
+    if (OpenKey(Widen(kConfigKey), KEY_QUERY_VALUE, key) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    DWORD count = 0;
+    DWORD maxName = 0;
+    DWORD maxData = 0;
+    ::RegQueryInfoKeyW(key.Get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &maxName, &maxData,
+                       nullptr, nullptr);
+    RegValues values;
+    for (DWORD index = 0; index < count; ++index) {
+        std::wstring name(maxName + 1, L'\0');
+        std::vector<std::uint8_t> data(maxData + 1);
+        DWORD nameLength = maxName + 1;
+        DWORD dataSize = maxData + 1;
+        DWORD type = 0;
+        if (::RegEnumValueW(key.Get(), index, name.data(), &nameLength, nullptr, &type, data.data(), &dataSize) !=
+            ERROR_SUCCESS) {
+            continue;
+        }
+        name.resize(nameLength);
+        data.resize(dataSize);
+        values[Narrow(name)] = {type, std::move(data)};
+    }
+    return values;
+}
+
+bool KeyExists(const std::string& subkey)
+{
+    Key key;
+    return OpenKey(Widen(subkey), KEY_QUERY_VALUE, key) == ERROR_SUCCESS;
+}
+
+WriteLock::WriteLock(const std::string& subkey) : m_subkey(Widen(subkey))
+{
+    {
+        Key created;
+        CreateKey(m_subkey, KEY_QUERY_VALUE, created);
+    }
+    Key key;
+    if (OpenKey(m_subkey, READ_CONTROL | WRITE_DAC, key) != ERROR_SUCCESS) {
+        return;
+    }
+    DWORD size = 0;
+    ::RegGetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, nullptr, &size);
+    m_oldSecurity.resize(size);
+    if (size == 0 || ::RegGetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, m_oldSecurity.data(), &size) !=
+                         ERROR_SUCCESS) {
+        return;
+    }
+
+    // Everyone may read, nobody may write; the owner keeps the right to give write access back.
+    SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+    PSID everyone = nullptr;
+    if (!::AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone)) {
+        return;
+    }
+    std::vector<std::uint8_t> aclBuffer(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + ::GetLengthSid(everyone));
+    auto* acl = reinterpret_cast<ACL*>(aclBuffer.data());
+    ::InitializeAcl(acl, static_cast<DWORD>(aclBuffer.size()), ACL_REVISION);
+    ::AddAccessAllowedAce(acl, ACL_REVISION, KEY_READ, everyone);
+    SECURITY_DESCRIPTOR readOnly;
+    ::InitializeSecurityDescriptor(&readOnly, SECURITY_DESCRIPTOR_REVISION);
+    ::SetSecurityDescriptorDacl(&readOnly, TRUE, acl, FALSE);
+    ::SetSecurityDescriptorControl(&readOnly, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+    m_locked = ::RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, &readOnly) == ERROR_SUCCESS;
+    ::FreeSid(everyone);
+}
+
+WriteLock::~WriteLock()
+{
+    if (!m_locked) {
+        return;
+    }
+    Key key;
+    if (OpenKey(m_subkey, WRITE_DAC, key) == ERROR_SUCCESS) {
+        ::RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, m_oldSecurity.data());
+    }
+}
+
+bool WriteLock::Enforced() const
+{
+    if (!m_locked) {
+        return false;
+    }
+    Key setValue;
+    Key createSubkey;
+    return OpenKey(m_subkey, KEY_SET_VALUE, setValue) == ERROR_ACCESS_DENIED &&
+           OpenKey(m_subkey, KEY_CREATE_SUB_KEY, createSubkey) == ERROR_ACCESS_DENIED;
+}
+
+// ---- Time
+
+std::int64_t WallClockMs()
+{
+    using PreciseTime = VOID(WINAPI*)(LPFILETIME);
+    // Windows 8 and Wine have the precise clock; the plain one is the fallback.
+    static const auto precise = reinterpret_cast<PreciseTime>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "GetSystemTimePreciseAsFileTime")));
+    FILETIME now;
+    if (precise) {
+        precise(&now);
+    } else {
+        ::GetSystemTimeAsFileTime(&now);
+    }
+    const std::int64_t ticks = (static_cast<std::int64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000;
+    return (ticks - kTicksFrom1601To1970) / 10000;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs)
+{
+    const std::int64_t deadline = WallClockMs() + timeoutMs;
+    for (;;) {
+        if (condition()) {
+            return true;
+        }
+        if (WallClockMs() >= deadline) {
+            return condition();
+        }
+        ::Sleep(static_cast<DWORD>(pollMs));
+    }
+}
+
+// ---- The program
+
+void SetTallimerPath(const std::string& path) { g_tallimerPath = Narrow(WindowsPath(path)); }
+
+const std::string& TallimerPath() { return g_tallimerPath; }
+
+struct Program::Pipes {
+    std::unique_ptr<LineReader> out;
+    std::unique_ptr<LineReader> err;
+};
+
+Program::Program() = default;
+
+Program::~Program()
+{
+    Kill();
+    m_pipes.reset();
+    if (m_process) {
+        ::CloseHandle(m_process);
+    }
+    if (m_job) {
+        ::CloseHandle(m_job);
+    }
+}
+
+bool Program::Start(const StartOptions& options)
+{
+    if (m_process) {
+        return false;
+    }
+    // Only the child's ends are inheritable, so that each pipe ends when the child does.
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    HANDLE outRead = nullptr;
+    HANDLE outWrite = nullptr;
+    HANDLE errRead = nullptr;
+    HANDLE errWrite = nullptr;
+    if (!::CreatePipe(&outRead, &outWrite, &inherit, 0)) {
+        return false;
+    }
+    if (!::CreatePipe(&errRead, &errWrite, &inherit, 0)) {
+        ::CloseHandle(outRead);
+        ::CloseHandle(outWrite);
+        return false;
+    }
+    ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    HANDLE nul = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                               nullptr);
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nul;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+
+    std::wstring commandLine =
+        Widen(options.commandLine.empty() ? "\"" + g_tallimerPath + "\"" : options.commandLine);
+    std::wstring environment = EnvironmentBlock(options.tz);
+    PROCESS_INFORMATION process{};
+    const DWORD flags = CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED;  // resumed once it is in its job
+    const BOOL started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, flags,
+                                         environment.data(), nullptr, &startup, &process);
+    ::CloseHandle(outWrite);
+    ::CloseHandle(errWrite);
+    if (nul != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(nul);
+    }
+    if (!started) {
+        ::CloseHandle(outRead);
+        ::CloseHandle(errRead);
+        return false;
+    }
+    // In a job of its own, whatever the program starts (Wine's debugger after a crash) ends with it.
+    m_job = ::CreateJobObjectA(nullptr, nullptr);
+    if (m_job) {
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        ::SetInformationJobObject(m_job, JobObjectExtendedLimitInformation, &limits, sizeof(limits));
+        if (!::AssignProcessToJobObject(m_job, process.hProcess)) {
+            ::CloseHandle(m_job);
+            m_job = nullptr;
+        }
+    }
+    ::ResumeThread(process.hThread);
+    ::CloseHandle(process.hThread);
+    m_process = process.hProcess;
+    m_pid = process.dwProcessId;
+    m_pipes = std::make_unique<Pipes>();
+    m_pipes->out = std::make_unique<LineReader>(outRead);
+    m_pipes->err = std::make_unique<LineReader>(errRead);
+    return true;
+}
+
+bool Program::Running() const
+{
+    return m_process && ::WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT;
+}
+
+std::vector<Line> Program::Stdout() const { return m_pipes ? m_pipes->out->Lines() : std::vector<Line>{}; }
+
+std::vector<Line> Program::Stderr() const { return m_pipes ? m_pipes->err->Lines() : std::vector<Line>{}; }
+
+HWND Program::Panel() const
+{
+    for (HWND hwnd : TopLevelWindows(m_pid, "#32770")) {
+        if (!Owner(hwnd) && Visible(hwnd)) {
+            return hwnd;
+        }
+    }
+    return nullptr;
+}
+
+HWND Program::WaitForPanel(int timeoutMs) const
+{
+    HWND panel = nullptr;
+    WaitUntil([&] { return (panel = Panel()) != nullptr || !Running(); }, timeoutMs);
+    return panel;
+}
+
+HWND Program::DialogOwnedBy(HWND owner) const
+{
+    for (HWND hwnd : TopLevelWindows(m_pid, "#32770")) {
+        if (Owner(hwnd) == owner && Visible(hwnd)) {
+            return hwnd;
+        }
+    }
+    return nullptr;
+}
+
+HWND Program::WaitForDialogOwnedBy(HWND owner, int timeoutMs) const
+{
+    HWND dialog = nullptr;
+    WaitUntil([&] { return (dialog = DialogOwnedBy(owner)) != nullptr || !Running(); }, timeoutMs);
+    return dialog;
+}
+
+bool Program::CloseWithCancel() const
+{
+    HWND panel = Panel();
+    return panel && Post(panel, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+std::optional<DWORD> Program::WaitForExit(int timeoutMs)
+{
+    if (!m_process) {
+        return std::nullopt;
+    }
+    if (::WaitForSingleObject(m_process, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0) {
+        Kill();
+        JoinReaders();
+        return std::nullopt;
+    }
+    if (!JoinReaders()) {
+        // Something the program started still holds its output open.
+        Kill();
+        JoinReaders();
+    }
+    DWORD code = 0;
+    ::GetExitCodeProcess(m_process, &code);
+    return code;
+}
+
+void Program::Kill()
+{
+    if (m_job) {
+        ::TerminateJobObject(m_job, kKilledStatus);
+    } else if (Running()) {
+        ::TerminateProcess(m_process, kKilledStatus);
+    }
+    if (m_process) {
+        ::WaitForSingleObject(m_process, 5000);
+    }
+}
+
+bool Program::JoinReaders()
+{
+    if (!m_pipes) {
+        return true;
+    }
+    const bool out = m_pipes->out->Join(2000);
+    const bool err = m_pipes->err->Join(2000);
+    return out && err;
+}
+
+// ---- Windows of another process
+
+std::vector<HWND> TopLevelWindows(DWORD pid, const char* className)
+{
+    EnumState state{pid, className, {}};
+    ::EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&state));
+    return state.windows;
+}
+
+std::string ClassName(HWND hwnd)
+{
+    char name[256] = {};
+    const int length = ::GetClassNameA(hwnd, name, sizeof(name));
+    return std::string(name, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+std::optional<std::string> WindowText(HWND hwnd, int timeoutMs)
+{
+    const auto length = Send(hwnd, WM_GETTEXTLENGTH, 0, 0, timeoutMs);
+    if (!length) {
+        return std::nullopt;
+    }
+    // WM_GETTEXTLENGTH may count more than WM_GETTEXT copies, never less.
+    std::string text(static_cast<size_t>(*length) + 1, '\0');
+    const auto copied = Send(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), timeoutMs);
+    if (!copied) {
+        return std::nullopt;
+    }
+    text.resize(std::min(static_cast<size_t>(*copied), text.size() - 1));
+    return text;
+}
+
+std::optional<std::string> ControlText(HWND dialog, int id, int timeoutMs)
+{
+    HWND control = ::GetDlgItem(dialog, id);
+    if (!control) {
+        return std::nullopt;
+    }
+    return WindowText(control, timeoutMs);
+}
+
+RECT WindowRect(HWND hwnd)
+{
+    RECT rect{};
+    ::GetWindowRect(hwnd, &rect);
+    return rect;
+}
+
+RECT ClientRectOnScreen(HWND hwnd)
+{
+    RECT rect{};
+    ::GetClientRect(hwnd, &rect);
+    ::MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LONG Style(HWND hwnd) { return ::GetWindowLongA(hwnd, GWL_STYLE); }
+
+LONG ExStyle(HWND hwnd) { return ::GetWindowLongA(hwnd, GWL_EXSTYLE); }
+
+bool Enabled(HWND hwnd) { return ::IsWindowEnabled(hwnd) != FALSE; }
+
+bool Visible(HWND hwnd) { return ::IsWindowVisible(hwnd) != FALSE; }
+
+HWND Owner(HWND hwnd) { return ::GetWindow(hwnd, GW_OWNER); }
+
+// ---- Messages
+
+bool Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessageA(hwnd, message, wParam, lParam) != FALSE;
+}
+
+std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, int timeoutMs)
+{
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutA(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
+                               &result)) {
+        return std::nullopt;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+bool PostSysCommand(HWND hwnd, UINT command) { return Post(hwnd, WM_SYSCOMMAND, command, 0); }
+
+bool PostCommand(HWND dialog, int id, int notification)
+{
+    return Post(dialog, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
+bool PostClick(HWND dialog, int id)
+{
+    HWND control = ::GetDlgItem(dialog, id);
+    return control && Post(control, BM_CLICK);
+}
+
+bool PostTimer(HWND hwnd, UINT_PTR timerId) { return Post(hwnd, WM_TIMER, timerId, 0); }
+
+// ---- Pixels
+
+std::ostream& operator<<(std::ostream& out, const Rgb& colour)
+{
+    return out << '(' << colour.red << ", " << colour.green << ", " << colour.blue << ')';
+}
+
+Rgb FromColorRef(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
+
+Rgb SystemColour(int index) { return FromColorRef(::GetSysColor(index)); }
+
+void BringToTop(HWND hwnd, int settleMs)
+{
+    ::SetForegroundWindow(hwnd);
+    ::BringWindowToTop(hwnd);
+    ::Sleep(static_cast<DWORD>(settleMs));
+}
+
+Rgb ScreenPixel(POINT screen)
+{
+    HDC dc = ::GetDC(nullptr);
+    const COLORREF colour = ::GetPixel(dc, screen.x, screen.y);
+    ::ReleaseDC(nullptr, dc);
+    return colour == CLR_INVALID ? Rgb{-1, -1, -1} : FromColorRef(colour);
+}
+
+Rgb ClientPixel(HWND hwnd, POINT client)
+{
+    ::ClientToScreen(hwnd, &client);
+    return ScreenPixel(client);
+}
+
+std::vector<Rgb> WaitForColour(const std::vector<POINT>& screenPoints, Rgb expected, int timeoutMs)
+{
+    std::vector<Rgb> seen;
+    WaitUntil(
+        [&] {
+            seen.clear();
+            for (const POINT point : screenPoints) {
+                seen.push_back(ScreenPixel(point));
+            }
+            return std::all_of(seen.begin(), seen.end(), [&](const Rgb& colour) { return colour == expected; });
+        },
+        timeoutMs, 50);
+    return seen;
+}
+
+std::vector<POINT> PanelBackgroundPoints(HWND panel)
+{
+    // The first row starts 6 dialog units down and the names 4 units in: some 9 and 6 pixels
+    // with the panel's font. Two pixels in from the edge is clear of both at any font size.
+    const RECT client = ClientRectOnScreen(panel);
+    const LONG width = client.right - client.left;
+    const LONG height = client.bottom - client.top;
+    const std::vector<POINT> offsets = {
+        {2, 2}, {width / 2, 2}, {width - 3, 2}, {2, height / 2}, {2, height - 3},
+    };
+    std::vector<POINT> points;
+    for (const POINT offset : offsets) {
+        points.push_back({client.left + offset.x, client.top + offset.y});
+    }
+    return points;
+}
+
+}  // namespace e2e
