@@ -13,18 +13,18 @@ const DstRule& GetRuleInForce(const DstRule& rule, int nYear)
     return *pRule;
 }
 
-CTime FindTransition(int nYear, const TransitionSpec& spec)
+CTime FindTransition(int nYear, const TransitionSpec& change)
 {
     using namespace std::chrono;
-    sys_days day = year{nYear} / month{static_cast<unsigned>(spec.nMonth)} / static_cast<unsigned>(spec.nDay);
+    sys_days day = year{nYear} / month{static_cast<unsigned>(change.nMonth)} / static_cast<unsigned>(change.nDay);
     // weekday subtraction counts forward and gives 0..6 days.
     const weekday base{day};
-    if (spec.nSearch == SEARCH_BACKWARD) {
+    if (change.nSearch == SEARCH_BACKWARD) {
         day -= base - Sunday;
     } else {
         day += Sunday - base;
     }
-    return MakeWallTime(day, spec.nHour);
+    return MakeWallTime(day, change.nHour);
 }
 
 RuleTransitions FindRuleTransitions(const DstRule& rule, int nYear)

@@ -61,8 +61,8 @@ inline constexpr const DstRule* RULE_NONE = nullptr;
 // The pair of rule's history that is in force in nYear.
 const DstRule& GetRuleInForce(const DstRule& rule, int nYear);
 
-// The wall-clock instant of spec's change in nYear (see WallClock.h).
-CTime FindTransition(int nYear, const TransitionSpec& spec);
+// The wall-clock instant of the change in nYear (see WallClock.h).
+CTime FindTransition(int nYear, const TransitionSpec& change);
 
 struct RuleTransitions {
     CTime timeStart;
