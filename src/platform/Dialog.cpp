@@ -60,7 +60,8 @@ INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM)
     case WM_INITDIALOG:
         return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == 0) {
+        // Buttons, Enter and Escape all arrive with notification 0 (BN_CLICKED).
+        if (HIWORD(wParam) == BN_CLICKED) {
             if (LOWORD(wParam) == IDOK) {
                 OnOK();
                 return TRUE;
