@@ -45,6 +45,9 @@ INT_PTR COptionsDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         OnClose();
         return TRUE;
+    case WM_DESTROY:
+        ReleaseBanner();
+        break;
     default:
         break;
     }
@@ -62,4 +65,22 @@ void COptionsDlg::OnClose()
 {
     // The dialog manager turns the close box into IDCANCEL, which ends the dialog through OnCancel.
     Default();
+}
+
+void COptionsDlg::ReleaseBanner()
+{
+    // Wine's static control never frees the picture it loads from the template: every opening
+    // would keep 500 x 250 pixels for good. Taken back from the control, it is ours to delete.
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        char className[16] = {};
+        ::GetClassNameA(child, className, sizeof(className));
+        const LONG style = ::GetWindowLongA(child, GWL_STYLE);
+        if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) {
+            const auto bitmap = reinterpret_cast<HGDIOBJ>(
+                ::SendMessageA(child, STM_SETIMAGE, IMAGE_BITMAP, 0));
+            if (bitmap) {
+                ::DeleteObject(bitmap);
+            }
+        }
+    }
 }

@@ -16,6 +16,7 @@ protected:
 
     void OnOptionClicked(const OptionButton& button);
     void OnClose();
+    void ReleaseBanner();
 
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
 };

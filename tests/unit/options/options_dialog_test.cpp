@@ -304,4 +304,22 @@ TEST_F(OptionsDialog, PicksStayStoredHoweverClosedAndShowOnTheNextOpening)
     EXPECT_EQ(ReadStore(), (Values{{"radio", 1}, {"aboutpos", 20}}));
 }
 
+TEST_F(OptionsDialog, ClosingFreesTheBannerPicture)
+{
+    // Every opening loads the 500 x 250 banner; one that outlived its dialog would pile up.
+    HGDIOBJ banner = nullptr;
+    EXPECT_EQ(RunDialog([&](ProbeDlg& dlg) {
+                  for (HWND child = ::GetWindow(dlg.m_hWnd, GW_CHILD); child;
+                       child = ::GetWindow(child, GW_HWNDNEXT)) {
+                      if (HGDIOBJ image = reinterpret_cast<HGDIOBJ>(
+                              ::SendMessageA(child, STM_GETIMAGE, IMAGE_BITMAP, 0))) {
+                          banner = image;
+                      }
+                  }
+              }),
+              IDOK);
+    ASSERT_NE(banner, nullptr) << "no picture found in the dialog";
+    EXPECT_EQ(::GetObjectType(banner), 0u) << "the banner bitmap is still alive";
+}
+
 }  // namespace
