@@ -58,11 +58,11 @@ void CAnalogFace::DrawFace(CDC* pDC)
     if (!pDC) {
         return;
     }
-    const FacePicture picture =
-        ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, {m_nFace, m_nHands, m_nMode, m_rgbWindow});
+    const FacePicture picture = Compose();
     if (!picture.draws) {
         return;
     }
+    m_bPainted = false;  // until this paint is complete
     const FaceColours& colours = picture.colours;
 
     // Owners before guards: the guards put the old objects back before the owners delete theirs.
@@ -110,6 +110,22 @@ void CAnalogFace::DrawFace(CDC* pDC)
     DrawHands(*pDC, picture.centre.x, picture.centre.y, picture.showsSeconds);
     pen.Select(handPen);
     DrawHands(*pDC, picture.centre.x, picture.centre.y, picture.showsSeconds);
+    m_lastPainted = picture;
+    m_bPainted = true;
+}
+
+FacePicture CAnalogFace::Compose() const
+{
+    return ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, {m_nFace, m_nHands, m_nMode, m_rgbWindow});
+}
+
+bool CAnalogFace::NeedsRepaint() const
+{
+    const FacePicture picture = Compose();
+    if (!picture.draws) {
+        return false;  // MODE_NONE never draws anything
+    }
+    return !m_bPainted || HandsDiffer(picture, m_lastPainted);
 }
 
 void CAnalogFace::DrawHands(CDC& dc, int cx, int cy, bool bSeconds)

@@ -6,6 +6,7 @@
 
 #include "CString.h"
 #include "FaceColours.h"
+#include "FaceGeometry.h"
 #include "FaceRounding.h"
 #include "RgbTriple.h"
 #include "Wnd.h"
@@ -30,6 +31,10 @@ public:
     // One complete picture on dc; in MODE_NONE nothing at all.
     void DrawFace(CDC* pDC);
 
+    // True unless the last complete paint drew exactly what a paint of the current time text
+    // would draw (a face never painted, or whose last paint failed, always needs one).
+    bool NeedsRepaint() const;
+
     static void BlendColor(const RgbTriple& a, const RgbTriple& b, RgbTriple& out) { ::BlendColor(a, b, out); }
     static int RoundToInt(double x) { return ::RoundToInt(x); }
 
@@ -53,6 +58,11 @@ protected:
     RgbTriple m_rgbWindow{0, 0, 0};
 
 private:
+    FacePicture Compose() const;
+
+    FacePicture m_lastPainted{};
+    bool m_bPainted = false;
+
     // Both passes draw the stored corners, so the second lies exactly over the first.
     void DrawHands(CDC& dc, int cx, int cy, bool bSeconds);
 };

@@ -104,3 +104,11 @@ FacePicture ComposeFace(int width, int height, const CString& strTime, const Fac
     picture.secondTip = Turn(0, cy / 5 - cy, SecondAngle(seconds), c);
     return picture;
 }
+
+bool HandsDiffer(const FacePicture& a, const FacePicture& b)
+{
+    if (a.draws != b.draws || a.showsSeconds != b.showsSeconds || a.hour != b.hour || a.minute != b.minute) {
+        return true;
+    }
+    return a.showsSeconds && a.secondTip != b.secondTip;
+}

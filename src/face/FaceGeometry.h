@@ -58,3 +58,7 @@ struct FacePicture {
 // HH:MM:SS text and the face's settings. The height alone sets the hands' reach and the dots' circle;
 // the width only places the centre.
 FacePicture ComposeFace(int width, int height, const CString& strTime, const FaceSettings& settings);
+
+// True when two pictures of the same face put the hands on different pixels. In the default mode
+// the hands move a pixel only every few seconds, so most ticks need no repaint.
+bool HandsDiffer(const FacePicture& a, const FacePicture& b);

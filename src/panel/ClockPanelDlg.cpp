@@ -148,7 +148,10 @@ void CClockPanelDlg::UpdateClocks()
     std::fflush(stdout);
     m_strTime = szTime;
     m_face.SetTime(m_strTime);
-    m_face.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
+    if (m_face.NeedsRepaint()) {
+        m_face.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
 
     if (!PassMinuteGate(m_strTime, m_strMinuteKey)) {
         return;

@@ -277,3 +277,30 @@ TEST(ComposeFace, WhatEachModeDraws)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HandsDiffer, OnlyAMovedHandNeedsANewPaint)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+        int nMode;
+        bool differ;
+    };
+    const Case cases[] = {
+        {"10:10:30", "10:10:31", MODE_NO_SECONDS, false},   // the minute hand creeps less than a pixel
+        {"10:10:30", "10:10:31", MODE_SHOW_SECONDS, true},  // the second hand moves every second
+        {"10:10:30", "10:11:30", MODE_NO_SECONDS, true},
+        {"10:10:30", "11:10:30", MODE_NO_SECONDS, true},
+        {"10:10:30", "22:10:30", MODE_NO_SECONDS, false},   // the same hands on a twelve-hour dial
+        {"10:10:30", "10:10:31", MODE_SPECIAL, false},      // no second hand in the special face
+        {"10:10:30", "10:10:30", MODE_SHOW_SECONDS, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " -> " << c.after << " mode " << c.nMode);
+        EXPECT_EQ(HandsDiffer(Compose(100, 80, c.before, c.nMode), Compose(100, 80, c.after, c.nMode)), c.differ);
+    }
+}
+
+}  // namespace

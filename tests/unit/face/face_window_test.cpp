@@ -227,6 +227,35 @@ TEST_F(FaceWindow, PaintsWithNoRoomForPensLoseNothing)
     ExpectTenPastTen();
 }
 
+TEST_F(FaceWindow, ARepaintIsNeededOnlyWhenTheHandsMove)
+{
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_NO_SECONDS, "10:10:30");
+    EXPECT_FALSE(m_face.NeedsRepaint());
+    m_face.SetTime("10:10:31");  // the minute hand creeps less than a pixel
+    EXPECT_FALSE(m_face.NeedsRepaint());
+    m_face.SetTime("10:11:31");
+    EXPECT_TRUE(m_face.NeedsRepaint());
+    Repaint();
+    EXPECT_FALSE(m_face.NeedsRepaint());
+
+    // A paint that could not make its pens drew nothing: the next tick must paint again.
+    std::vector<CPen> pens = FillGdiTable();
+    ASSERT_LT(pens.size(), pens.capacity()) << "the table never filled";
+    m_face.SetTime("10:12:31");
+    Repaint();
+    EXPECT_TRUE(m_face.NeedsRepaint());
+    pens.clear();
+    Repaint();
+    EXPECT_FALSE(m_face.NeedsRepaint());
+}
+
+TEST_F(FaceWindow, NoneNeverAsksForARepaint)
+{
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_NONE, "10:10:30");
+    m_face.SetTime("11:11:11");
+    EXPECT_FALSE(m_face.NeedsRepaint());
+}
+
 // Slow: a test of its own, so that it runs beside the others.
 class FaceWindowLeak : public FaceWindow {};
 
