@@ -1,0 +1,396 @@
+// The Windows side of tools/bench and tools/soak: it does to a running program what a user or the
+// window manager would, and answers what only a Windows process can see. The measuring script starts
+// the programs itself (so that it knows their Linux processes) and talks to this driver over its
+// standard input and output, one command line in, one answer line out:
+//
+//   reset                      delete the clock's settings, so that every run starts from the defaults
+//   shown EXE TIMEOUT_MS       wait for EXE's panel to be visible with its title set; answers the
+//                              moment it was seen, in microseconds of Unix time
+//   repaint EXE COUNT          force COUNT synchronous repaints of the face (the panel itself for a
+//                              program without a face); answers the microseconds per repaint
+//   check EXE                  read screen pixels of the face and compare them with its colours
+//   options EXE COUNT          open the options dialog from the system menu and cancel it, COUNT times
+//   close EXE                  send IDCANCEL to the panel
+//   quit
+//
+// Every wait is bounded; an answer starting with "error" says what did not happen.
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kSysOptions = 0x0010;  // the panel's "&Options..." system-menu command
+constexpr char kFaceClass[] = "TallimerWnd";
+constexpr char kDialogClass[] = "#32770";
+constexpr char kSettingsKey[] = "Software\\Corvanta\\tallimer";
+
+// The default face: dark blue, with the rim and dots blended from it and the default cream window.
+constexpr COLORREF kFaceColour = RGB(0, 0, 128);
+constexpr COLORREF kRimColour = RGB(127, 127, 183);
+// The baseline's ellipse: the stock white brush.
+constexpr COLORREF kBaselineColour = RGB(255, 255, 255);
+
+long long UnixMicroseconds()
+{
+    // Wine reads this from the Linux clock to the microsecond, so it compares with the script's clock.
+    FILETIME ft{};
+    ::GetSystemTimeAsFileTime(&ft);
+    ULARGE_INTEGER t{};
+    t.LowPart = ft.dwLowDateTime;
+    t.HighPart = ft.dwHighDateTime;
+    constexpr unsigned long long kUnixEpoch = 116444736000000000ULL;  // 1970-01-01 in 100 ns units
+    return static_cast<long long>((t.QuadPart - kUnixEpoch) / 10);
+}
+
+double Seconds()
+{
+    LARGE_INTEGER f{};
+    LARGE_INTEGER c{};
+    ::QueryPerformanceFrequency(&f);
+    ::QueryPerformanceCounter(&c);
+    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+void Answer(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Answer(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stdout, format, args);
+    va_end(args);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string ProcessName(DWORD pid)
+{
+    std::string name;
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process) {
+        return name;
+    }
+    char path[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    if (::QueryFullProcessImageNameA(process, 0, path, &size)) {
+        const char* slash = std::strrchr(path, '\\');
+        name = slash ? slash + 1 : path;
+    }
+    ::CloseHandle(process);
+    return name;
+}
+
+bool HasClass(HWND hWnd, const char* className)
+{
+    char buffer[64] = {};
+    ::GetClassNameA(hWnd, buffer, sizeof buffer);
+    return std::strcmp(buffer, className) == 0;
+}
+
+// The visible, unowned top-level dialogs of the process whose image is exe.
+struct PanelSearch {
+    const char* exe;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectPanel(HWND hWnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<PanelSearch*>(lParam);
+    if (!::IsWindowVisible(hWnd) || ::GetWindow(hWnd, GW_OWNER) || !HasClass(hWnd, kDialogClass)) {
+        return TRUE;
+    }
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    if (_stricmp(ProcessName(pid).c_str(), search->exe) == 0) {
+        search->found.push_back(hWnd);
+    }
+    return TRUE;
+}
+
+HWND FindPanel(const char* exe)
+{
+    PanelSearch search{exe, {}};
+    ::EnumWindows(&CollectPanel, reinterpret_cast<LPARAM>(&search));
+    return search.found.size() == 1 ? search.found.front() : nullptr;
+}
+
+// The clock's face, or the panel itself for a program that paints its panel.
+HWND FindFace(HWND panel)
+{
+    HWND face = ::FindWindowExA(panel, nullptr, kFaceClass, nullptr);
+    return face ? face : panel;
+}
+
+bool TitleSet(HWND hWnd)
+{
+    // InternalGetWindowText reads the stored title without a message, so a busy program cannot
+    // hold the poll up.
+    WCHAR title[128] = {};
+    const int length = ::InternalGetWindowText(hWnd, title, 128);
+    return length > 1 && title[0] == L' ';
+}
+
+// Polls every millisecond until the process's panel is visible with its title: its first full display.
+void Shown(const char* exe, int timeoutMs)
+{
+    const double deadline = Seconds() + timeoutMs / 1000.0;
+    while (Seconds() < deadline) {
+        HWND panel = FindPanel(exe);
+        if (panel && TitleSet(panel)) {
+            Answer("shown %lld", UnixMicroseconds());
+            return;
+        }
+        ::Sleep(1);
+    }
+    Answer("error %s not shown within %d ms", exe, timeoutMs);
+}
+
+void Repaint(const char* exe, int count)
+{
+    HWND panel = FindPanel(exe);
+    if (!panel) {
+        Answer("error no panel of %s", exe);
+        return;
+    }
+    HWND face = FindFace(panel);
+    const double start = Seconds();
+    for (int i = 0; i < count; ++i) {
+        // RDW_UPDATENOW sends the paint to the other process and waits for it, so each call is one
+        // whole paint, not an invalidation that the next one merges with.
+        if (!::RedrawWindow(face, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW)) {
+            Answer("error repaint %d of %s failed", i, exe);
+            return;
+        }
+    }
+    const double elapsed = Seconds() - start;
+    Answer("repainted %d %.1f", count, count > 0 ? elapsed * 1e6 / count : 0.0);
+}
+
+// Degrees between two directions, 0..180.
+double AngleBetween(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180.0 ? 360.0 - d : d;
+}
+
+// Nearest integer, exact halves toward zero: the face's own rounding, written out again here.
+int Round(double x)
+{
+    const double r = std::floor(x + 0.5);
+    return (r - x == 0.5 && x > 0) ? static_cast<int>(r) - 1 : static_cast<int>(r);
+}
+
+struct Probe {
+    POINT at;  // client coordinates of the face
+    COLORREF want;
+    const char* what;
+};
+
+// Two pixels of the face that no hand can cover now: one on the dial halfway out, in the direction
+// farthest from every hand, and the centre of the 12 or 6 o'clock dot, whichever is farther from them.
+std::vector<Probe> FaceProbes(int width, int height)
+{
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    const double hourAngle = 30.0 * (now.wHour % 12) + now.wMinute / 2.0;
+    const double minuteAngle = 6.0 * now.wMinute + now.wSecond / 10.0;
+    const double secondAngle = 6.0 * now.wSecond;
+    // A few seconds of margin: the hands may move while the pixels are read.
+    auto clearance = [&](double angle) {
+        return std::min({AngleBetween(angle, hourAngle), AngleBetween(angle, minuteAngle),
+                         AngleBetween(angle, secondAngle)});
+    };
+
+    const int cx = width / 2;
+    const int cy = height / 2;
+    double best = 15.0;
+    for (double angle = 15.0; angle < 360.0; angle += 30.0) {
+        if (clearance(angle) > clearance(best)) {
+            best = angle;
+        }
+    }
+    const double radians = best * 3.141592654 / 180.0;
+    const POINT dial{cx + Round(0.5 * cy * std::sin(radians)), cy - Round(0.5 * cy * std::cos(radians))};
+
+    // A dot's box spans x-1..x+2 by y-2..y+1 (right and bottom exclusive): its middle pixel is (x, y-1).
+    const double r = cy / 10.0 - cy;
+    const bool top = clearance(0.0) >= clearance(180.0);
+    const int dotY = top ? Round(r + cy) : Round(cy - r);
+    const POINT dot{cx, dotY - 1};
+    return {{dial, kFaceColour, "dial"}, {dot, kRimColour, "dot"}};
+}
+
+void Check(const char* exe)
+{
+    HWND panel = FindPanel(exe);
+    if (!panel) {
+        Answer("error no panel of %s", exe);
+        return;
+    }
+    HWND face = FindFace(panel);
+    RECT rc{};
+    ::GetClientRect(face, &rc);
+    std::vector<Probe> probes;
+    if (face == panel) {
+        // The baseline's ellipse fills the right half of its panel.
+        probes.push_back({{rc.right * 3 / 4, rc.bottom / 2}, kBaselineColour, "ellipse"});
+    } else {
+        probes = FaceProbes(rc.right, rc.bottom);
+    }
+    // Paint once more and let the X server catch up, so the screen shows the latest paint.
+    ::RedrawWindow(face, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ::Sleep(200);
+
+    HDC screen = ::GetDC(nullptr);
+    std::string report;
+    bool ok = true;
+    for (const Probe& probe : probes) {
+        POINT at = probe.at;
+        ::ClientToScreen(face, &at);
+        const COLORREF got = ::GetPixel(screen, at.x, at.y);
+        char line[160];
+        std::snprintf(line, sizeof line, " %s(%ld,%ld)=%d,%d,%d", probe.what, probe.at.x, probe.at.y,
+                      GetRValue(got), GetGValue(got), GetBValue(got));
+        report += line;
+        if (got != probe.want) {
+            ok = false;
+            std::snprintf(line, sizeof line, "[want %d,%d,%d]", GetRValue(probe.want), GetGValue(probe.want),
+                          GetBValue(probe.want));
+            report += line;
+        }
+    }
+    ::ReleaseDC(nullptr, screen);
+    Answer("%s%s", ok ? "face ok" : "error face wrong:", report.c_str());
+}
+
+struct OwnedSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK FindOwned(HWND hWnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<OwnedSearch*>(lParam);
+    if (::IsWindowVisible(hWnd) && ::GetWindow(hWnd, GW_OWNER) == search->owner && HasClass(hWnd, kDialogClass)) {
+        search->found = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND OwnedDialog(HWND owner)
+{
+    OwnedSearch search{owner, nullptr};
+    ::EnumWindows(&FindOwned, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+template <typename Done>
+bool WaitFor(Done done, int timeoutMs)
+{
+    const double deadline = Seconds() + timeoutMs / 1000.0;
+    while (!done()) {
+        if (Seconds() > deadline) {
+            return false;
+        }
+        ::Sleep(1);
+    }
+    return true;
+}
+
+void Options(const char* exe, int count)
+{
+    HWND panel = FindPanel(exe);
+    if (!panel) {
+        Answer("error no panel of %s", exe);
+        return;
+    }
+    const double start = Seconds();
+    for (int i = 0; i < count; ++i) {
+        // Posted: the command runs the dialog modally, so a sent one would not return until it closed.
+        ::PostMessageA(panel, WM_SYSCOMMAND, kSysOptions, 0);
+        HWND dialog = nullptr;
+        if (!WaitFor([&] { return (dialog = OwnedDialog(panel)) != nullptr; }, 5000)) {
+            Answer("error options dialog %d did not open", i + 1);
+            return;
+        }
+        ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        if (!WaitFor([&] { return !::IsWindow(dialog); }, 5000)) {
+            Answer("error options dialog %d did not close", i + 1);
+            return;
+        }
+    }
+    Answer("options %d %.1f", count, count > 0 ? (Seconds() - start) * 1000.0 / count : 0.0);
+}
+
+void Close(const char* exe)
+{
+    HWND panel = FindPanel(exe);
+    if (!panel) {
+        Answer("error no panel of %s", exe);
+        return;
+    }
+    ::PostMessageA(panel, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    Answer("closing");
+}
+
+void Reset()
+{
+    HKEY software = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Corvanta", 0, KEY_ALL_ACCESS, &software) == ERROR_SUCCESS) {
+        ::RegDeleteTreeA(software, "tallimer");
+        ::RegCloseKey(software);
+    }
+    HKEY key = nullptr;
+    const bool gone = ::RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS;
+    if (!gone) {
+        ::RegCloseKey(key);
+    }
+    Answer(gone ? "reset" : "error settings key still there");
+}
+
+}  // namespace
+
+int main()
+{
+    Answer("ready");
+    char line[512];
+    while (std::fgets(line, sizeof line, stdin)) {
+        char command[32] = {};
+        char exe[MAX_PATH] = {};
+        int number = 0;
+        const int fields = std::sscanf(line, "%31s %259s %d", command, exe, &number);
+        if (fields < 1) {
+            continue;
+        }
+        const std::string verb = command;
+        if (verb == "quit") {
+            Answer("bye");
+            return 0;
+        }
+        if (verb == "reset") {
+            Reset();
+        } else if (fields < 2) {
+            Answer("error %s needs a program", command);
+        } else if (verb == "shown") {
+            Shown(exe, fields >= 3 ? number : 10000);
+        } else if (verb == "repaint") {
+            Repaint(exe, number);
+        } else if (verb == "check") {
+            Check(exe);
+        } else if (verb == "options") {
+            Options(exe, number);
+        } else if (verb == "close") {
+            Close(exe);
+        } else {
+            Answer("error unknown command %s", command);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,523 @@
+#!/usr/bin/python3
+"""The measuring half of tools/bench and tools/soak (the shell scripts build and set up; this measures).
+
+It starts the Windows programs under Wine itself, so that the Linux process it starts is the one that
+runs the program (Wine's loader keeps the process id): CPU time comes from /proc/PID (the threads'
+schedstat, checked against utime + stime of stat), memory from /proc/PID/status. It time-stamps every
+line the programs print, and it asks the Windows-side driver (tallimer-benchdrv.exe) for everything only
+a Windows process can do: see a window's title, force repaints, read screen pixels, open dialogs.
+
+Run inside an X display, with the Wine environment of tools/wine-env.sh. Exit status: 0 when every goal
+is met, 1 when one is missed, 2 when something could not be measured.
+"""
+
+import argparse
+import json
+import os
+import queue
+import signal
+import statistics
+import subprocess
+import sys
+import threading
+import time
+from pathlib import Path
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+TICK_PREFIX = "OS time:"
+
+
+class MeasureError(Exception):
+    pass
+
+
+class LineReader:
+    """Reads a pipe in a thread and time-stamps each line on arrival."""
+
+    def __init__(self, pipe):
+        self.lines = queue.Queue()
+        self.thread = threading.Thread(target=self._read, args=(pipe,), daemon=True)
+        self.thread.start()
+
+    def _read(self, pipe):
+        for raw in pipe:
+            self.lines.put((time.time(), raw.decode("latin-1").rstrip("\r\n")))
+        self.lines.put((time.time(), None))
+
+    def next(self, timeout):
+        try:
+            return self.lines.get(timeout=timeout)
+        except queue.Empty:
+            return None
+
+
+def wine_env():
+    env = dict(os.environ)
+    # Wine hands TZ on to the Windows C runtime, which reads it in its own syntax; without it both
+    # sides take the machine's zone.
+    env.pop("TZ", None)
+    return env
+
+
+class Program:
+    """One Windows program under Wine, with its Linux process and its time-stamped output."""
+
+    def __init__(self, exe, log_dir):
+        self.exe = Path(exe)
+        self.name = self.exe.name
+        self.ticks = []  # (arrival, "HH:MM:SS")
+        self.other_lines = []
+        self.shown = None  # Unix time of the first full display, from the driver
+        log = open(Path(log_dir) / (self.exe.stem + ".stderr"), "ab")
+        self.started = time.time()
+        self.process = subprocess.Popen(["wine", str(self.exe)], stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=log, env=wine_env())
+        log.close()
+        self.reader = LineReader(self.process.stdout)
+        self.collector = threading.Thread(target=self._collect, daemon=True)
+        self.collector.start()
+
+    def _collect(self):
+        while True:
+            stamp, line = self.reader.next(None)
+            if line is None:
+                return
+            if line.startswith(TICK_PREFIX):
+                self.ticks.append((stamp, line[len(TICK_PREFIX):].strip()))
+            else:
+                self.other_lines.append(line)
+
+    def _proc(self, leaf):
+        try:
+            return Path(f"/proc/{self.process.pid}/{leaf}").read_text()
+        except OSError as error:
+            raise MeasureError(f"{self.name} has no process any more ({error})") from error
+
+    def cpu_seconds(self):
+        """utime + stime of /proc/PID/stat: every thread's, counted in clock ticks (10 ms)."""
+        # The fields after the command name, which may hold spaces: utime and stime are 14 and 15.
+        fields = self._proc("stat").rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+    def cpu_seconds_fine(self):
+        """The same time to the nanosecond: the run time of each live thread from its schedstat.
+        A ticking clock uses some 40 ms a minute, which clock ticks would only give to 25 %."""
+        total = 0
+        counted = 0
+        for task in Path(f"/proc/{self.process.pid}/task").iterdir():
+            try:
+                total += int((task / "schedstat").read_text().split()[0])
+                counted += 1
+            except OSError:  # a thread that just ended, or a kernel without schedstat
+                continue
+        return total / 1e9 if counted else None
+
+    def memory_kib(self, field):
+        for line in self._proc("status").splitlines():
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+        raise MeasureError(f"no {field} for {self.name}")
+
+    def wait_exit(self, timeout):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGKILL)
+            self.process.wait(timeout=10)
+
+
+class Driver:
+    """tallimer-benchdrv.exe: one command line in, one answer line out, every answer awaited with a limit."""
+
+    def __init__(self, exe):
+        self.process = subprocess.Popen(["wine", str(exe)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, env=wine_env())
+        self.reader = LineReader(self.process.stdout)
+        # The first Wine program of a prefix also starts its services.
+        self.answer("start", 120)
+
+    def answer(self, command, timeout):
+        item = self.reader.next(timeout)
+        if item is None or item[1] is None:
+            raise MeasureError(f"driver gave no answer to '{command}' within {timeout} s")
+        if item[1].startswith("error"):
+            raise MeasureError(f"driver: {item[1]} (after '{command}')")
+        return item
+
+    def send(self, command):
+        self.process.stdin.write((command + "\n").encode())
+        self.process.stdin.flush()
+
+    def ask(self, command, timeout=30):
+        self.send(command)
+        return self.answer(command, timeout)
+
+    def stop(self):
+        if self.process.poll() is None:
+            try:
+                self.send("quit")
+                self.process.wait(timeout=10)
+            except (OSError, subprocess.TimeoutExpired):
+                self.process.kill()
+                self.process.wait(timeout=10)
+
+
+class Session:
+    """The driver and every program started, so that all of them end, whatever happens."""
+
+    def __init__(self, args):
+        self.args = args
+        self.programs = []
+        self.driver = Driver(args.driver)
+
+    def start(self, exe, timeout=30):
+        self.driver.send(f"shown {Path(exe).name} {timeout * 1000}")
+        program = Program(exe, self.args.log_dir)
+        self.programs.append(program)
+        _, answer = self.driver.answer("shown", timeout + 10)
+        program.shown = int(answer.split()[1]) / 1e6
+        return program
+
+    def close(self, program):
+        self.driver.ask(f"close {program.name}")
+        status = program.wait_exit(15)
+        if status is None:
+            program.kill()
+            raise MeasureError(f"{program.name} did not end within 15 s of IDCANCEL")
+        self.programs.remove(program)
+        return status
+
+    def face(self, program):
+        """The driver's pixel check: "face ok ..." or what was wrong."""
+        try:
+            return self.driver.ask(f"check {program.name}")[1]
+        except MeasureError as error:
+            return str(error)
+
+    def end(self):
+        for program in self.programs:
+            program.kill()
+        self.driver.stop()
+
+
+def tick_figures(ticks, since, until):
+    """Seconds skipped and repeated, and how long after its second each line arrived (ms)."""
+    chosen = [(stamp, text) for stamp, text in ticks if since <= stamp <= until]
+    skipped = repeated = 0
+    offsets = []
+    previous = None
+    for stamp, text in chosen:
+        try:
+            hours, minutes, seconds = (int(part) for part in text.split(":"))
+        except ValueError:
+            raise MeasureError(f"malformed time text '{text}'")
+        of_day = hours * 3600 + minutes * 60 + seconds
+        if previous is not None:
+            step = (of_day - previous) % 86400
+            if step == 0:
+                repeated += 1
+            elif step > 1:
+                skipped += step - 1
+        previous = of_day
+        # Every zone is a whole number of minutes from UTC, so the seconds of the Unix time are the
+        # seconds of the local time; within half a minute either way the second meant is unambiguous.
+        late = (int(stamp) - seconds) % 60 + (stamp - int(stamp))
+        if late > 30:
+            late -= 60
+        offsets.append(late * 1000.0)
+    return {"lines": len(chosen), "skipped": skipped, "repeated": repeated,
+            "median_ms": statistics.median(offsets) if offsets else float("nan"),
+            "max_ms": max(offsets) if offsets else float("nan")}
+
+
+def run_native_benchmarks(binary, names):
+    """Median real time in ns of each named benchmark over five repetitions."""
+    result = subprocess.run([str(binary), "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+                             "--benchmark_format=json", "--benchmark_filter=^(" + "|".join(names) + ")$"],
+                            capture_output=True, check=True, timeout=600)
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+    medians = {}
+    for entry in json.loads(result.stdout)["benchmarks"]:
+        if entry.get("aggregate_name") == "median":
+            medians[entry["run_name"]] = entry["real_time"] * scale[entry["time_unit"]]
+    missing = [name for name in names if name not in medians]
+    if missing:
+        raise MeasureError(f"{binary.name} ran no {', '.join(missing)}")
+    return medians
+
+
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "msvcrt.dll", "comctl32.dll",
+               "comdlg32.dll", "shell32.dll", "ole32.dll", "oleaut32.dll", "shlwapi.dll", "version.dll",
+               "winmm.dll", "ntdll.dll"}
+
+
+def imported_dlls(exe):
+    dump = subprocess.run(["i686-w64-mingw32-objdump", "-p", str(exe)], capture_output=True, text=True,
+                          check=True, timeout=60).stdout
+    return sorted({line.split(":", 1)[1].strip() for line in dump.splitlines() if "DLL Name:" in line},
+                  key=str.lower)
+
+
+def ratio(ours, theirs):
+    return f"{ours / theirs:.2f}" if theirs else "—"
+
+
+def table(rows):
+    lines = ["| figure | Tallimer | baseline | ratio |", "|---|---|---|---|"]
+    lines += [f"| {' | '.join(row)} |" for row in rows]
+    return "\n".join(lines)
+
+
+# ---------------------------------------------------------------------------------------------------
+# tools/bench
+
+def bench(args):
+    full = not args.quick
+    startup_runs = 7 if full else 3
+    tick_seconds = 600 if full else 45
+    cpu_window = 60 if full else 15
+    repaints = 100_000
+    growth_limit_kib = 64
+
+    print("== native micro-benchmarks (median of 5 repetitions)", flush=True)
+    update = run_native_benchmarks(args.worldtime_bench, ["BM_PanelFullUpdate"])["BM_PanelFullUpdate"]
+    per_second = run_native_benchmarks(args.persecond_bench, ["BM_PanelSecondTick", "BM_FacePicture"])
+
+    session = Session(args)
+    goals = []
+    try:
+        session.driver.ask("reset")
+        print(f"== start-up, {startup_runs} runs each, alternating", flush=True)
+        startups = {args.tallimer: [], args.baseline: []}
+        # One start of each first: it pages the programs and Wine's DLLs in, and is not counted.
+        for run in range(startup_runs + 1):
+            order = (args.tallimer, args.baseline) if run % 2 == 0 else (args.baseline, args.tallimer)
+            for exe in order:
+                program = session.start(exe)
+                if run > 0:
+                    startups[exe].append((program.shown - program.started) * 1000.0)
+                time.sleep(0.5)
+                session.close(program)
+        start_ms = {exe: statistics.median(values) for exe, values in startups.items()}
+
+        print(f"== ticking side by side: {tick_seconds} s, CPU per {cpu_window} s window", flush=True)
+        session.driver.ask("reset")
+        clock = session.start(args.tallimer)
+        base = session.start(args.baseline)
+        time.sleep(5)  # past the start-up's own work
+        tick_start = time.time()
+        cpu = {clock: [], base: []}
+        fine = clock.cpu_seconds_fine() is not None and base.cpu_seconds_fine() is not None
+        read_cpu = (lambda program: program.cpu_seconds_fine()) if fine else (lambda program: program.cpu_seconds())
+        first = {program: (read_cpu(program), program.cpu_seconds()) for program in cpu}
+        last = {program: first[program][0] for program in cpu}
+        for window in range(tick_seconds // cpu_window):
+            time.sleep(max(0.0, tick_start + (window + 1) * cpu_window - time.time()))
+            for program in cpu:
+                now = read_cpu(program)
+                cpu[program].append((now - last[program]) * 1000.0 * 60 / cpu_window)
+                last[program] = now
+        tick_end = time.time()
+        # The whole phase both ways, per 60 s: the fine figure must agree with the kernel's ticks.
+        phase_cpu = {program: ((read_cpu(program) - first[program][0]) * 60e3 / (tick_end - tick_start),
+                               (program.cpu_seconds() - first[program][1]) * 60e3 / (tick_end - tick_start))
+                     for program in cpu}
+        ticks = {program: tick_figures(program.ticks, tick_start, tick_end) for program in cpu}
+        peak = {program: program.memory_kib("VmHWM") for program in cpu}
+        cpu_ms = {program: statistics.median(values) for program, values in cpu.items()}
+
+        print(f"== {repaints} forced repaints of each face", flush=True)
+        growth = {}
+        repaint_us = {}
+        face = {}
+        batch = 10_000
+        for program in (clock, base):
+            session.driver.ask(f"repaint {program.name} 2000", 120)  # warm: heaps and caches settle
+            rss = [program.memory_kib("VmRSS")]
+            costs = []
+            for _ in range(repaints // batch):
+                costs.append(float(session.driver.ask(f"repaint {program.name} {batch}", 300)[1].split()[2]))
+                rss.append(program.memory_kib("VmRSS"))
+            half = len(rss) // 2
+            # The whole run, and its second half: a leak keeps growing, a cache that fills stops.
+            growth[program] = (rss[-1] - rss[0], rss[-1] - rss[half])
+            repaint_us[program] = statistics.median(costs)
+            face[program] = session.face(program)
+        for program in (clock, base):
+            if session.close(program) != 0:
+                goals.append(f"{program.name} ended with a non-zero status")
+    finally:
+        session.end()
+
+    c_ticks, b_ticks = ticks[clock], ticks[base]
+    c_dlls, b_dlls = imported_dlls(args.tallimer), imported_dlls(args.baseline)
+    c_size, b_size = Path(args.tallimer).stat().st_size / 1024, Path(args.baseline).stat().st_size / 1024
+    windows = len(cpu[clock])
+    rows = [
+        [f"CPU time per 60 s of ticking, ms (median of {windows} windows of {cpu_window} s; goal ≤ 1.25 × baseline)",
+         f"{cpu_ms[clock]:.0f}", f"{cpu_ms[base]:.0f}", ratio(cpu_ms[clock], cpu_ms[base])],
+        ["Peak resident memory (VmHWM), KiB (goal ≤ baseline + 1024)",
+         f"{peak[clock]:,}", f"{peak[base]:,}", f"{ratio(peak[clock], peak[base])} ({peak[clock] - peak[base]:+,} KiB)"],
+        [f"Start-up to the first full display, ms (median of {startup_runs} runs; goal ≤ baseline + 50)",
+         f"{start_ms[args.tallimer]:.0f}", f"{start_ms[args.baseline]:.0f}",
+         f"{ratio(start_ms[args.tallimer], start_ms[args.baseline])} "
+         f"({start_ms[args.tallimer] - start_ms[args.baseline]:+.0f} ms)"],
+        [f"Resident memory growth over {repaints:,} forced repaints / over their second half, KiB "
+         f"(goal ≤ {growth_limit_kib})",
+         f"{growth[clock][0]:+,} / {growth[clock][1]:+,}", f"{growth[base][0]:+,} / {growth[base][1]:+,}", "—"],
+        ["Face paints right after the repaints",
+         "yes" if face[clock].startswith("face ok") else "no", "yes" if face[base].startswith("face ok") else "no", "—"],
+        [f"Forced repaint, µs each (median of {repaints // batch} batches of {batch:,})",
+         f"{repaint_us[clock]:.0f}", f"{repaint_us[base]:.0f}", ratio(repaint_us[clock], repaint_us[base])],
+        [f"Seconds skipped / repeated in {tick_seconds / 60:g} min of ticks (goal 0 / 0)",
+         f"{c_ticks['skipped']} / {c_ticks['repeated']}", f"{b_ticks['skipped']} / {b_ticks['repeated']}", "—"],
+        ["Tick arrival after its second began, median / max, ms (goal ≤ 30 / ≤ 100)",
+         f"{c_ticks['median_ms']:.0f} / {c_ticks['max_ms']:.0f}",
+         f"{b_ticks['median_ms']:.0f} / {b_ticks['max_ms']:.0f}", "—"],
+        ["Full update's computation, ns (native, median of 5)", f"{update:.0f}", "—", "—"],
+        ["Per-second path: time text and minute gate, ns (native, median of 5)",
+         f"{per_second['BM_PanelSecondTick']:.0f}", "—", "—"],
+        ["Face picture of one paint, ns (native, median of 5)", f"{per_second['BM_FacePicture']:.0f}", "—", "—"],
+        ["Size of the .exe, KiB", f"{c_size:.0f}", f"{b_size:.0f}", ratio(c_size, b_size)],
+        ["Imported DLLs (goal: system DLLs only)", ", ".join(c_dlls), ", ".join(b_dlls), "—"],
+    ]
+
+    if cpu_ms[clock] > 1.25 * cpu_ms[base]:
+        goals.append(f"CPU time {cpu_ms[clock]:.0f} ms > 1.25 × {cpu_ms[base]:.0f} ms")
+    if peak[clock] > peak[base] + 1024:
+        goals.append(f"peak memory {peak[clock] - peak[base]:+} KiB over the baseline")
+    if start_ms[args.tallimer] > start_ms[args.baseline] + 50:
+        goals.append(f"start-up {start_ms[args.tallimer] - start_ms[args.baseline]:+.0f} ms over the baseline")
+    if growth[clock][0] > growth_limit_kib:
+        goals.append(f"resident memory grew {growth[clock][0]} KiB over the repaints")
+    if not face[clock].startswith("face ok"):
+        goals.append(f"face after the repaints: {face[clock]}")
+    if c_ticks["lines"] < tick_seconds - 2 or c_ticks["skipped"] or c_ticks["repeated"]:
+        goals.append(f"ticks: {c_ticks['lines']} lines, {c_ticks['skipped']} skipped, {c_ticks['repeated']} repeated")
+    if not c_ticks["median_ms"] <= 30 or not c_ticks["max_ms"] <= 100:
+        goals.append(f"tick arrival {c_ticks['median_ms']:.0f} / {c_ticks['max_ms']:.0f} ms")
+    foreign = [dll for dll in c_dlls if dll.lower() not in SYSTEM_DLLS]
+    if foreign:
+        goals.append("non-system DLLs: " + ", ".join(foreign))
+
+    mode = "quick run (--quick): shortened phases" if args.quick else "full run"
+    report = table(rows) + "\n\n" + (
+        f"{mode}; Wine {subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()}, "
+        f"Xvfb 1024x768x24, {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}. "
+        f"Both programs ran side by side on one Wine server. CPU time "
+        + ("from the threads' schedstat (ns); over the whole phase "
+           f"{phase_cpu[clock][0]:.0f} and {phase_cpu[base][0]:.0f} ms per 60 s, utime + stime "
+           f"{phase_cpu[clock][1]:.0f} and {phase_cpu[base][1]:.0f}. " if fine else "from utime + stime. ")
+        + ("Goals: all met." if not goals else "Goals missed: " + "; ".join(goals) + ".") + "\n")
+    print()
+    print(report)
+    for program, answer in face.items():
+        print(f"{program.name}: {answer}")
+    Path(args.out).write_text(report)
+    print(f"written to {args.out}")
+    return 1 if goals else 0
+
+
+# ---------------------------------------------------------------------------------------------------
+# tools/soak
+
+def soak(args):
+    total = args.minutes * 60
+    rounds = 100
+    repaints_per_round = 1000
+    settle = total / 6  # the fifth minute of thirty
+    flat_limit_kib = 128  # memory moves in pages; the heap takes one now and then
+
+    session = Session(args)
+    samples = []  # (seconds since start, RSS KiB)
+    snapshots = {}
+    missed = []
+    try:
+        session.driver.ask("reset")
+        clock = session.start(args.tallimer)
+        time.sleep(2)  # the first paints reach the screen
+        began = time.time()
+        options_done = repaints_done = 0
+
+        def snapshot(label):
+            figures = tick_figures(clock.ticks, began, time.time())
+            snapshots[label] = {
+                "minute": f"{(time.time() - began) / 60:.1f}",
+                "resident memory (VmRSS), KiB": f"{clock.memory_kib('VmRSS'):,}",
+                "peak resident memory (VmHWM), KiB": f"{clock.memory_kib('VmHWM'):,}",
+                "CPU time, s": f"{clock.cpu_seconds():.2f}",
+                "options dialog opened and closed": str(options_done),
+                "forced repaints": f"{repaints_done:,}",
+                "ticks / skipped / repeated": f"{figures['lines']} / {figures['skipped']} / {figures['repeated']}",
+                "face paints right": "yes" if session.face(clock).startswith("face ok") else "no",
+            }
+            print(f"-- {label}: " + "; ".join(f"{k} {v}" for k, v in snapshots[label].items()), flush=True)
+
+        snapshot("start")
+        for done in range(rounds):
+            time.sleep(max(0.0, began + (done + 1) * total / rounds - time.time()))
+            session.driver.ask(f"options {clock.name} 1")
+            options_done += 1
+            session.driver.ask(f"repaint {clock.name} {repaints_per_round}", 120)
+            repaints_done += repaints_per_round
+            samples.append((time.time() - began, clock.memory_kib("VmRSS")))
+            if done + 1 == rounds // 2:
+                snapshot("middle")
+        face_end = session.face(clock)
+        snapshot("end")
+        figures = tick_figures(clock.ticks, began, time.time())
+        if session.close(clock) != 0:
+            missed.append("tallimer.exe ended with a non-zero status")
+    finally:
+        session.end()
+
+    settled = [rss for at, rss in samples if at >= settle]
+    growth = max(settled) - settled[0]
+    labels = list(snapshots)
+    rows = ["| figure | " + " | ".join(labels) + " |", "|---|" + "---|" * len(labels)]
+    for key in snapshots["start"]:
+        rows.append(f"| {key} | " + " | ".join(snapshots[label][key] for label in labels) + " |")
+    print()
+    print("\n".join(rows))
+    print(f"\nresident memory from minute {settle / 60:.1f} on: {settled[0]:,} KiB, at most {max(settled):,} KiB "
+          f"(+{growth} KiB; goal ≤ {flat_limit_kib}); {len(samples)} samples")
+    print(f"face at the end: {face_end}")
+    if growth > flat_limit_kib:
+        missed.append(f"resident memory grew {growth} KiB after minute {settle / 60:.1f}")
+    if not face_end.startswith("face ok"):
+        missed.append("the face paints wrong at the end")
+    if figures["skipped"] or figures["repeated"]:
+        missed.append(f"{figures['skipped']} seconds skipped, {figures['repeated']} repeated")
+    print("Goals: all met." if not missed else "Goals missed: " + "; ".join(missed) + ".")
+    return 1 if missed else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("mode", choices=["bench", "soak"])
+    parser.add_argument("--tallimer", required=True, type=Path)
+    parser.add_argument("--baseline", type=Path)
+    parser.add_argument("--driver", required=True, type=Path)
+    parser.add_argument("--worldtime-bench", type=Path)
+    parser.add_argument("--persecond-bench", type=Path)
+    parser.add_argument("--log-dir", required=True, type=Path)
+    parser.add_argument("--out", type=Path)
+    parser.add_argument("--quick", action="store_true")
+    parser.add_argument("--minutes", type=float, default=30)
+    args = parser.parse_args()
+    # A time limit ends the run with SIGTERM: still end every program on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    args.log_dir.mkdir(parents=True, exist_ok=True)
+    try:
+        return bench(args) if args.mode == "bench" else soak(args)
+    except (MeasureError, subprocess.SubprocessError, OSError) as error:
+        print(f"measurement failed: {error}", file=sys.stderr)
+        return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
