@@ -2,6 +2,7 @@
 
 #include "OptionsTable.h"
 #include "WinApp.h"
+#include "resource.h"
 
 COptionsDlg::COptionsDlg() : CDialog(IDD_OPTIONS)
 {
@@ -25,6 +26,7 @@ bool COptionsDlg::OnInitDialog()
         }
     }
 
+    MakeRoomForBanner();
     // Over the screen rather than over the panel, which may sit in a corner.
     CenterWindow(::GetDesktopWindow());
     // The dialog manager then gives the focus to the first tab stop, OK.
@@ -67,20 +69,59 @@ void COptionsDlg::OnClose()
     Default();
 }
 
-void COptionsDlg::ReleaseBanner()
+HWND COptionsDlg::FindBanner() const
 {
-    // Wine's static control never frees the picture it loads from the template: every opening
-    // would keep 500 x 250 pixels for good. Taken back from the control, it is ours to delete.
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         char className[16] = {};
         ::GetClassNameA(child, className, sizeof(className));
         const LONG style = ::GetWindowLongA(child, GWL_STYLE);
         if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) {
-            const auto bitmap = reinterpret_cast<HGDIOBJ>(
-                ::SendMessageA(child, STM_SETIMAGE, IMAGE_BITMAP, 0));
-            if (bitmap) {
-                ::DeleteObject(bitmap);
-            }
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void COptionsDlg::MakeRoomForBanner()
+{
+    // The picture keeps its own 250 pixels of height, while the controls under it are placed in
+    // dialog units: with a dialog font shorter than the one the layout was made for, the labels
+    // would cover the picture's bottom rows. They move down by what the picture overhangs its box.
+    HWND banner = FindBanner();
+    if (!banner) {
+        return;
+    }
+    RECT box{0, 0, BANNER_WIDTH_DLU, BANNER_HEIGHT_DLU};
+    ::MapDialogRect(m_hWnd, &box);
+    RECT picture{};
+    ::GetWindowRect(banner, &picture);
+    ScreenToClient(&picture);
+    const int overhang = picture.bottom - box.bottom;
+    if (overhang <= 0) {
+        return;
+    }
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (child == banner) {
+            continue;
+        }
+        RECT rc{};
+        ::GetWindowRect(child, &rc);
+        ScreenToClient(&rc);
+        ::SetWindowPos(child, nullptr, rc.left, rc.top + overhang, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT window{};
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + overhang,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void COptionsDlg::ReleaseBanner()
+{
+    // Wine's static control never frees the picture it loads from the template: every opening
+    // would keep 500 x 250 pixels for good. Taken back from the control, it is ours to delete.
+    if (HWND banner = FindBanner()) {
+        if (const auto bitmap = reinterpret_cast<HGDIOBJ>(::SendMessageA(banner, STM_SETIMAGE, IMAGE_BITMAP, 0))) {
+            ::DeleteObject(bitmap);
         }
     }
 }

@@ -17,6 +17,8 @@ protected:
     void OnOptionClicked(const OptionButton& button);
     void OnClose();
     void ReleaseBanner();
+    void MakeRoomForBanner();
+    HWND FindBanner() const;
 
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
 };

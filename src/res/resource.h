@@ -9,6 +9,9 @@
 #define IDD_PANEL                   102
 #define IDR_MAINFRAME               128
 #define IDB_BANNER                  139
+// The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
+#define BANNER_WIDTH_DLU            333
+#define BANNER_HEIGHT_DLU           154
 
 // System-menu command of the "&Options..." entry; the low four bits stay clear for the system.
 #define IDM_OPTIONS                 0x0010
