@@ -1,0 +1,337 @@
+#include "running_support.h"
+
+#include "inside_probe.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace e2e {
+
+std::optional<int> SecondOfDay(std::string_view clock)
+{
+    if (clock.size() != 8 || clock[2] != ':' || clock[5] != ':') {
+        return std::nullopt;
+    }
+    int parts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const char high = clock[static_cast<size_t>(i) * 3];
+        const char low = clock[static_cast<size_t>(i) * 3 + 1];
+        if (high < '0' || high > '9' || low < '0' || low > '9') {
+            return std::nullopt;
+        }
+        parts[i] = (high - '0') * 10 + (low - '0');
+    }
+    if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59) {
+        return std::nullopt;
+    }
+    return parts[0] * 3600 + parts[1] * 60 + parts[2];
+}
+
+LocalReading LocalTimeAt(std::int64_t wallMs)
+{
+    constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000;
+    const std::int64_t ticks = wallMs * 10000 + kTicksFrom1601To1970;
+    FILETIME file{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    SYSTEMTIME utc{};
+    SYSTEMTIME local{};
+    ::FileTimeToSystemTime(&file, &utc);
+    // The zone's offset at that instant, as GetLocalTime applies it.
+    ::SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local);
+    return {local.wHour * 3600 + local.wMinute * 60 + local.wSecond, local.wMilliseconds};
+}
+
+std::optional<std::int64_t> Lateness(const Tick& tick)
+{
+    if (!tick.second) {
+        return std::nullopt;
+    }
+    const LocalReading read = LocalTimeAt(tick.ms);
+    // The difference of two seconds of the day, taken the short way round midnight.
+    int seconds = (read.second - *tick.second) % 86400;
+    if (seconds > 43200) {
+        seconds -= 86400;
+    } else if (seconds < -43200) {
+        seconds += 86400;
+    }
+    return static_cast<std::int64_t>(seconds) * 1000 + read.millisecond;
+}
+
+std::vector<Tick> Ticks(const Program& app)
+{
+    std::vector<Tick> ticks;
+    for (const Line& line : app.Stdout()) {
+        if (line.text.rfind(kTickPrefix, 0) != 0) {
+            continue;
+        }
+        std::string_view clock(line.text);
+        clock.remove_prefix(sizeof(kTickPrefix) - 1);
+        while (!clock.empty() && (clock.front() == '\t' || clock.front() == ' ')) {
+            clock.remove_prefix(1);
+        }
+        ticks.push_back({line.ms, line.text, SecondOfDay(clock)});
+    }
+    return ticks;
+}
+
+bool WaitForTicks(const Program& app, size_t count, int timeoutMs)
+{
+    return WaitUntil([&] { return Ticks(app).size() >= count || !app.Running(); }, timeoutMs) &&
+           Ticks(app).size() >= count;
+}
+
+bool WaitForMoreTicks(const Program& app, size_t more, int timeoutMs)
+{
+    return WaitForTicks(app, Ticks(app).size() + more, timeoutMs);
+}
+
+std::vector<std::string> TickFaults(const std::vector<Tick>& ticks, size_t firstOnTime, int windowMs)
+{
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        const Tick& tick = ticks[i];
+        std::ostringstream fault;
+        fault << "line " << i << " \"" << tick.text << "\"";
+        if (!tick.second) {
+            faults.push_back(fault.str() + " names no time");
+            continue;
+        }
+        if (i > 0 && ticks[i - 1].second && *tick.second != (*ticks[i - 1].second + 1) % 86400) {
+            faults.push_back(fault.str() + " follows \"" + ticks[i - 1].text + "\"");
+        }
+        if (i >= firstOnTime) {
+            const std::int64_t late = *Lateness(tick);
+            if (late < 0 || late >= windowMs) {
+                fault << " was read " << late << " ms after its second began";
+                faults.push_back(fault.str());
+            }
+        }
+    }
+    return faults;
+}
+
+void SleepUntilMillisecond(int ms)
+{
+    const std::int64_t now = WallClockMs();
+    const std::int64_t target = (now / 1000 + 1) * 1000 + ms;
+    ::Sleep(static_cast<DWORD>(target - now));
+}
+
+std::vector<int> CheckedButtons(HWND dialog)
+{
+    std::vector<int> checked;
+    for (const int id : kOptionButtons) {
+        HWND button = ::GetDlgItem(dialog, id);
+        if (button && Send(button, BM_GETCHECK) == std::optional<LRESULT>(BST_CHECKED)) {
+            checked.push_back(id);
+        }
+    }
+    return checked;
+}
+
+HWND OpenOptions(const Program& app, HWND panel, UINT command)
+{
+    if (!PostSysCommand(panel, command)) {
+        return nullptr;
+    }
+    return app.WaitForDialogOwnedBy(panel);
+}
+
+bool WaitForOptionsClosed(const Program& app, HWND panel, int timeoutMs)
+{
+    return WaitUntil([&] { return !app.DialogOwnedBy(panel) && Enabled(panel); }, timeoutMs);
+}
+
+RegValues WaitForStore(const RegValues& expected, int timeoutMs)
+{
+    RegValues seen;
+    WaitUntil(
+        [&] {
+            seen = ReadStore().value_or(RegValues{});
+            return seen == expected;
+        },
+        timeoutMs);
+    return seen;
+}
+
+namespace {
+
+std::string WindowsPath(std::string path)
+{
+    if (!path.empty() && path.front() == '/') {
+        path.insert(0, "Z:");
+    }
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+}  // namespace
+
+std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
+    const UINT trigger = ::RegisterWindowMessageW(kProbeTrigger);
+    HMODULE probe = ::LoadLibraryA(WindowsPath(TALLIMER_INSIDE_PROBE).c_str());
+    if (!thread || !trigger || !probe) {
+        if (probe) {
+            ::FreeLibrary(probe);
+        }
+        return std::nullopt;
+    }
+    const auto hookProc = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(probe, kProbeHook)));
+    HANDLE memory =
+        ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(InsideMessage), kProbeMemory);
+    auto* request = memory ? static_cast<InsideMessage*>(
+                                 ::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(InsideMessage)))
+                           : nullptr;
+    std::optional<LRESULT> answer;
+    if (hookProc && request) {
+        *request = {hwnd, message, wParam, lParam, 0, FALSE, 0};
+        // The system loads the probe into the program when the hook first runs there.
+        if (HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, hookProc, probe, thread)) {
+            if (::PostMessageW(hwnd, trigger, 0, 0) &&
+                WaitUntil([&] { return ::InterlockedCompareExchange(&request->done, 0, 0) != 0; }, 5000) &&
+                request->answered) {
+                answer = request->result;
+            }
+            ::UnhookWindowsHookEx(hook);
+        }
+    }
+    if (request) {
+        ::UnmapViewOfFile(request);
+    }
+    if (memory) {
+        ::CloseHandle(memory);
+    }
+    ::FreeLibrary(probe);
+    return answer;
+}
+
+namespace {
+
+std::uint32_t Little(const std::string& bytes, size_t at, size_t size)
+{
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < size; ++i) {
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<Picture> ReadPicture8(const std::string& path)
+{
+    std::ifstream file(WindowsPath(path), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    constexpr size_t kHeaders = 14 + 40;
+    if (bytes.size() < kHeaders || bytes.compare(0, 2, "BM") != 0 || Little(bytes, 14, 4) < 40) {
+        return std::nullopt;
+    }
+    const size_t pixelsAt = Little(bytes, 10, 4);
+    const auto width = static_cast<std::int32_t>(Little(bytes, 18, 4));
+    const auto rawHeight = static_cast<std::int32_t>(Little(bytes, 22, 4));
+    const std::uint32_t bits = Little(bytes, 28, 2);
+    const std::uint32_t compression = Little(bytes, 30, 4);
+    std::uint32_t colours = Little(bytes, 46, 4);
+    if (colours == 0) {
+        colours = 256;
+    }
+    if (width <= 0 || rawHeight == 0 || bits != 8 || compression != BI_RGB || colours > 256) {
+        return std::nullopt;
+    }
+    const int height = rawHeight < 0 ? -rawHeight : rawHeight;
+    const size_t paletteAt = 14 + Little(bytes, 14, 4);
+    const size_t stride = (static_cast<size_t>(width) + 3) / 4 * 4;
+    if (bytes.size() < paletteAt + colours * 4 || bytes.size() < pixelsAt + stride * static_cast<size_t>(height)) {
+        return std::nullopt;
+    }
+    Picture picture{width, height, {}};
+    picture.pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        // Rows run bottom-up unless the height is negative.
+        const int row = rawHeight > 0 ? height - 1 - y : y;
+        for (int x = 0; x < width; ++x) {
+            const auto index = static_cast<unsigned char>(bytes[pixelsAt + static_cast<size_t>(row) * stride +
+                                                                static_cast<size_t>(x)]);
+            if (index >= colours) {
+                return std::nullopt;
+            }
+            const size_t entry = paletteAt + static_cast<size_t>(index) * 4;  // blue, green, red, unused
+            picture.pixels.push_back({static_cast<unsigned char>(bytes[entry + 2]),
+                                      static_cast<unsigned char>(bytes[entry + 1]),
+                                      static_cast<unsigned char>(bytes[entry])});
+        }
+    }
+    return picture;
+}
+
+std::vector<Rgb> CaptureScreen(const RECT& area)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<Rgb> pixels;
+    if (memory && bitmap && bits) {
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        if (::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY)) {
+            ::GdiFlush();
+            const auto* quads = static_cast<const RGBQUAD*>(bits);
+            pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+            for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i) {
+                pixels.push_back({quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue});
+            }
+        }
+        ::SelectObject(memory, old);
+    }
+    if (bitmap) {
+        ::DeleteObject(bitmap);
+    }
+    if (memory) {
+        ::DeleteDC(memory);
+    }
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+namespace {
+
+struct StaticSearch {
+    DWORD typeBits;
+    HWND found;
+};
+
+BOOL CALLBACK MatchStatic(HWND hwnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<StaticSearch*>(lParam);
+    if (ClassName(hwnd) == "Static" && (static_cast<DWORD>(Style(hwnd)) & SS_TYPEMASK) == search->typeBits) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND FindStatic(HWND parent, DWORD typeBits)
+{
+    StaticSearch search{typeBits, nullptr};
+    ::EnumChildWindows(parent, &MatchStatic, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace e2e
