@@ -191,6 +191,9 @@ Rgb SystemColour(int index);
 // The window on top of the others and active, then a short wait for its paint to reach the screen.
 void BringToTop(HWND hwnd, int settleMs = 200);
 Rgb ScreenPixel(POINT screen);
+// The screen under a rectangle, row by row, in one copy (single pixels read one by one could
+// straddle a repaint); empty when the rectangle is empty or the copy fails.
+std::vector<Rgb> CaptureScreen(const RECT& area);
 Rgb ClientPixel(HWND hwnd, POINT client);
 // Polls until every point shows the colour or the time runs out; returns the colours last seen,
 // one per point, for the test to compare.

@@ -7,53 +7,6 @@ namespace e2e {
 
 namespace {
 
-// The screen under a rectangle, row by row, in one copy: single pixels read one by one could
-// straddle a repaint of the face.
-bool CaptureScreen(const RECT& rect, std::vector<Rgb>& pixels)
-{
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) {
-        return false;
-    }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool copied = false;
-    if (memory && bitmap) {
-        HGDIOBJ old = ::SelectObject(memory, bitmap);
-        copied = ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY) != FALSE;
-        ::GdiFlush();
-        ::SelectObject(memory, old);
-    }
-    if (copied) {
-        const auto* words = static_cast<const std::uint32_t*>(bits);
-        pixels.clear();
-        for (int i = 0; i < width * height; ++i) {
-            const std::uint32_t bgr = words[i];
-            pixels.push_back({static_cast<int>((bgr >> 16) & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                              static_cast<int>(bgr & 0xFF)});
-        }
-    }
-    if (bitmap) {
-        ::DeleteObject(bitmap);
-    }
-    if (memory) {
-        ::DeleteDC(memory);
-    }
-    ::ReleaseDC(nullptr, screen);
-    return copied;
-}
-
 int CountOf(const DialReading& reading, const Rgb& colour)
 {
     for (const auto& [seen, count] : reading.discColours) {
@@ -88,8 +41,8 @@ DialReading ReadDial(HWND face)
     }
     const int width = client.right;
     const int height = client.bottom;
-    std::vector<Rgb> pixels;
-    if (!CaptureScreen(ClientRectOnScreen(face), pixels)) {
+    const std::vector<Rgb> pixels = CaptureScreen(ClientRectOnScreen(face));
+    if (pixels.empty()) {
         return reading;
     }
     reading.captured = true;

@@ -267,46 +267,6 @@ std::optional<Picture> ReadPicture8(const std::string& path)
     return picture;
 }
 
-std::vector<Rgb> CaptureScreen(const RECT& area)
-{
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (width <= 0 || height <= 0) {
-        return {};
-    }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    std::vector<Rgb> pixels;
-    if (memory && bitmap && bits) {
-        HGDIOBJ old = ::SelectObject(memory, bitmap);
-        if (::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY)) {
-            ::GdiFlush();
-            const auto* quads = static_cast<const RGBQUAD*>(bits);
-            pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
-            for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i) {
-                pixels.push_back({quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue});
-            }
-        }
-        ::SelectObject(memory, old);
-    }
-    if (bitmap) {
-        ::DeleteObject(bitmap);
-    }
-    if (memory) {
-        ::DeleteDC(memory);
-    }
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
-}
 
 namespace {
 

@@ -94,8 +94,6 @@ struct Picture {
 // path: Wine's drive Z: is the Linux root.
 std::optional<Picture> ReadPicture8(const std::string& path);
 
-// The screen's pixels in the area, top row first; empty when the screen could not be read.
-std::vector<Rgb> CaptureScreen(const RECT& area);
 
 // The child window of `parent` of the given class whose style has `typeBits` in SS_TYPEMASK.
 HWND FindStatic(HWND parent, DWORD typeBits);
