@@ -10,5 +10,6 @@ public:
 
     bool InitInstance() override;
 
+    // Read once at start; the panel draws from it for the whole run.
     ClockSettings m_settings;
 };

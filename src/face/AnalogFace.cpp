@@ -12,8 +12,8 @@ constexpr int kPenStyle = PS_GEOMETRIC | PS_SOLID;
 
 }  // namespace
 
-bool CAnalogFace::CreateFace(const RgbTriple& rgbWindow, int nFace, int nHands, int nMode, DWORD dwExStyle,
-                             DWORD dwStyle, const RECT& rect, CWnd* pParentWnd)
+bool CAnalogFace::CreateFace(const FaceSettings& settings, DWORD dwExStyle, DWORD dwStyle, const RECT& rect,
+                             CWnd* pParentWnd)
 {
     for (int i = 0; i < 4; ++i) {
         m_nHourX[i] = m_nHourY[i] = m_nMinuteX[i] = m_nMinuteY[i] = 0;
@@ -21,10 +21,7 @@ bool CAnalogFace::CreateFace(const RgbTriple& rgbWindow, int nFace, int nHands, 
     m_nSecondX = m_nSecondY = 0;
     m_bSized = FALSE;
 
-    m_nFace = nFace;
-    m_nHands = nHands;
-    m_nMode = nMode;
-    m_rgbWindow = rgbWindow;
+    m_settings = settings;
 
     return CreateEx(dwExStyle, nullptr, "", dwStyle, rect.left, rect.top, rect.right - rect.left,
                     rect.bottom - rect.top, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, nullptr);
@@ -116,7 +113,7 @@ void CAnalogFace::DrawFace(CDC* pDC)
 
 FacePicture CAnalogFace::Compose() const
 {
-    return ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, {m_nFace, m_nHands, m_nMode, m_rgbWindow});
+    return ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, m_settings);
 }
 
 bool CAnalogFace::NeedsRepaint() const
@@ -126,6 +123,14 @@ bool CAnalogFace::NeedsRepaint() const
         return false;  // MODE_NONE never draws anything
     }
     return !m_bPainted || HandsDiffer(picture, m_lastPainted);
+}
+
+bool CAnalogFace::RepaintIfNeeded()
+{
+    if (!m_hWnd || !NeedsRepaint()) {
+        return false;
+    }
+    return RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CAnalogFace::DrawHands(CDC& dc, int cx, int cy, bool bSeconds)

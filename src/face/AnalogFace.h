@@ -8,7 +8,6 @@
 #include "FaceColours.h"
 #include "FaceGeometry.h"
 #include "FaceRounding.h"
-#include "RgbTriple.h"
 #include "Wnd.h"
 
 class CDC;
@@ -22,8 +21,8 @@ public:
 
     // Stores the settings, which never change afterwards, and creates the window over rect (in the
     // parent's client coordinates). True when the window exists.
-    virtual bool CreateFace(const RgbTriple& rgbWindow, int nFace, int nHands, int nMode, DWORD dwExStyle,
-                            DWORD dwStyle, const RECT& rect, CWnd* pParentWnd);
+    virtual bool CreateFace(const FaceSettings& settings, DWORD dwExStyle, DWORD dwStyle, const RECT& rect,
+                            CWnd* pParentWnd);
 
     // Keeps a copy for the next paint; does not repaint.
     void SetTime(CString strTime) { m_strTime = std::move(strTime); }
@@ -34,6 +33,8 @@ public:
     // True unless the last complete paint drew exactly what a paint of the current time text
     // would draw (a face never painted, or whose last paint failed, always needs one).
     bool NeedsRepaint() const;
+    // Repaints at once when NeedsRepaint says so and the window exists; true when it repainted.
+    bool RepaintIfNeeded();
 
     static void BlendColor(const RgbTriple& a, const RgbTriple& b, RgbTriple& out) { ::BlendColor(a, b, out); }
     static int RoundToInt(double x) { return ::RoundToInt(x); }
@@ -52,10 +53,7 @@ protected:
     int m_nSecondX = 0;
     int m_nSecondY = 0;
     BOOL m_bSized = FALSE;
-    int m_nFace = 0;
-    int m_nHands = 0;
-    int m_nMode = 0;
-    RgbTriple m_rgbWindow{0, 0, 0};
+    FaceSettings m_settings{};
 
 private:
     FacePicture Compose() const;

@@ -5,6 +5,7 @@
 #include "CString.h"
 #include "FaceColours.h"
 #include "RgbTriple.h"
+#include "Settings.h"
 
 // Angles are degrees, clockwise on the screen from 12 o'clock. Offsets are pixels, y downward.
 
@@ -39,6 +40,12 @@ struct FaceSettings {
     int nMode;   // any value; 13..16 are the modes
     RgbTriple rgbWindow;
 };
+
+// What the face draws from, of everything start-up read.
+constexpr FaceSettings FaceSettingsOf(const ClockSettings& settings)
+{
+    return FaceSettings{settings.nFace, settings.nHands, settings.nMode, settings.rgbWindow};
+}
 
 // Everything one paint draws, in client pixels. The face ellipse, or the MODE_SPECIAL fill, takes
 // the window's current client rectangle, which the paint asks for itself.

@@ -1,10 +1,12 @@
 #include "OptionsDlg.h"
 
+#include "Gdi.h"
 #include "OptionsTable.h"
+#include "Settings.h"
 #include "WinApp.h"
 #include "resource.h"
 
-COptionsDlg::COptionsDlg() : CDialog(IDD_OPTIONS)
+COptionsDlg::COptionsDlg(SettingsStore& store) : CDialog(IDD_OPTIONS), m_store(store)
 {
     if (CWinApp* app = AfxGetApp()) {
         m_hIcon = app->LoadIcon(IDR_MAINFRAME);
@@ -17,12 +19,10 @@ bool COptionsDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
 
     // Checking a button here sends no click, so opening the dialog stores nothing.
-    if (CWinApp* app = AfxGetApp()) {
-        for (const OptionGroup& group : kOptionGroups) {
-            const int nStored = app->GetProfileInt(kSection, group.key, group.nDefault);
-            if (const std::optional<int> nID = InitialSelection(group, nStored)) {
-                CheckRadioButton(group.nFirstID, group.nLastID, *nID);
-            }
+    for (const OptionGroup& group : kOptionGroups) {
+        const int nStored = m_store.ReadInt(kSection, group.key, group.nDefault);
+        if (const std::optional<int> nID = InitialSelection(group, nStored)) {
+            CheckRadioButton(group.nFirstID, group.nLastID, *nID);
         }
     }
 
@@ -35,18 +35,9 @@ bool COptionsDlg::OnInitDialog()
 
 INT_PTR COptionsDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // WM_CLOSE keeps the dialog manager's handling: the close box becomes IDCANCEL, which ends
+    // the dialog through OnCancel.
     switch (message) {
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) {
-            if (const OptionButton* button = FindOptionButton(LOWORD(wParam))) {
-                OnOptionClicked(*button);
-                return TRUE;
-            }
-        }
-        break;
-    case WM_CLOSE:
-        OnClose();
-        return TRUE;
     case WM_DESTROY:
         ReleaseBanner();
         break;
@@ -56,17 +47,20 @@ INT_PTR COptionsDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CDialog::DialogProc(message, wParam, lParam);
 }
 
-void COptionsDlg::OnOptionClicked(const OptionButton& button)
+bool COptionsDlg::OnCommand(int nID, int nCode)
 {
-    if (CWinApp* app = AfxGetApp()) {
-        app->WriteProfileInt(kSection, button.key, button.nCode);
+    if (nCode == BN_CLICKED) {
+        if (const OptionButton* button = FindOptionButton(nID)) {
+            OnOptionClicked(*button);
+            return true;
+        }
     }
+    return CDialog::OnCommand(nID, nCode);
 }
 
-void COptionsDlg::OnClose()
+void COptionsDlg::OnOptionClicked(const OptionButton& button)
 {
-    // The dialog manager turns the close box into IDCANCEL, which ends the dialog through OnCancel.
-    Default();
+    m_store.WriteInt(kSection, button.key, button.nCode);
 }
 
 HWND COptionsDlg::FindBanner() const
@@ -120,8 +114,7 @@ void COptionsDlg::ReleaseBanner()
     // Wine's static control never frees the picture it loads from the template: every opening
     // would keep 500 x 250 pixels for good. Taken back from the control, it is ours to delete.
     if (HWND banner = FindBanner()) {
-        if (const auto bitmap = reinterpret_cast<HGDIOBJ>(::SendMessageA(banner, STM_SETIMAGE, IMAGE_BITMAP, 0))) {
-            ::DeleteObject(bitmap);
-        }
+        CBitmap picture;
+        picture.Attach(reinterpret_cast<HBITMAP>(::SendMessageA(banner, STM_SETIMAGE, IMAGE_BITMAP, 0)));
     }
 }

@@ -3,7 +3,6 @@
 #include <sys/timeb.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -12,13 +11,13 @@
 #include "DstRule.h"
 #include "Gdi.h"
 #include "Menu.h"
+#include "MinimisedIcon.h"
 #include "MinuteGate.h"
 #include "OptionsDlg.h"
-#include "PanelEvents.h"
-#include "Placement.h"
 #include "SettingCodes.h"
+#include "SystemMenu.h"
 #include "TickSchedule.h"
-#include "TzEnvironment.h"
+#include "TitleBar.h"
 #include "WallClock.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -45,6 +44,22 @@ std::vector<MonitorArea> Monitors()
     return monitors;
 }
 
+// The restored place in screen coordinates. The system gives it in work-area coordinates, except
+// for tool windows, which the panel is: both kinds are handled, so a style change cannot move it.
+ScreenPoint RestoredScreenPlace(const WINDOWPLACEMENT& placement, HWND hWnd)
+{
+    ScreenPoint at{placement.rcNormalPosition.left, placement.rcNormalPosition.top};
+    if ((::GetWindowLongA(hWnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0) {
+        MONITORINFO info{};
+        info.cbSize = sizeof(info);
+        if (::GetMonitorInfoA(::MonitorFromRect(&placement.rcNormalPosition, MONITOR_DEFAULTTONEAREST), &info)) {
+            at.x += info.rcWork.left - info.rcMonitor.left;
+            at.y += info.rcWork.top - info.rcMonitor.top;
+        }
+    }
+    return at;
+}
+
 // The millisecond part of the current time, 0..999.
 unsigned CurrentMilliseconds()
 {
@@ -53,19 +68,10 @@ unsigned CurrentMilliseconds()
     return now.millitm;
 }
 
-// Wine hands the host's TZ down in its own form ("Europe/Berlin"), which the C runtime reads as
-// UTC while the system clock shows local time; without it the runtime asks the system's zone.
-void DropForeignTz()
-{
-    const char* tz = std::getenv("TZ");
-    if (tz && !IsRuntimeTzForm(tz)) {
-        _putenv("TZ=");
-    }
-}
-
 }  // namespace
 
-CClockPanelDlg::CClockPanelDlg(CWnd* pParent) : CDialog(IDD_PANEL, pParent)
+CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
+    : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY}
 {
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 }
@@ -77,7 +83,7 @@ bool CClockPanelDlg::OnInitDialog()
     RECT rcFace{};
     ::GetWindowRect(GetDlgItem(IDC_FACE_AREA), &rcFace);
     ScreenToClient(&rcFace);
-    m_face.CreateFace(m_rgbWindow, m_nFace, m_nHands, m_nMode, 0, WS_CHILD | WS_VISIBLE, rcFace, this);
+    m_face.CreateFace(FaceSettingsOf(m_settings), 0, WS_CHILD | WS_VISIBLE, rcFace, this);
 
     PlaceWindow(rcFace.right - rcFace.left);
 
@@ -90,9 +96,6 @@ bool CClockPanelDlg::OnInitDialog()
     }
 
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-
-    DropForeignTz();
-    _tzset();
 
     m_bCaption = 1;
     m_strMinuteKey = "  ";
@@ -120,20 +123,24 @@ bool CClockPanelDlg::OnInitDialog()
 
 void CClockPanelDlg::PlaceWindow(int nFaceWidth)
 {
-    HDC hdc = ::GetDC(m_hWnd);
-    const int screenWidth = ::GetDeviceCaps(hdc, HORZRES);
-    const int screenHeight = ::GetDeviceCaps(hdc, VERTRES);
-    ::ReleaseDC(m_hWnd, hdc);
+    int screenWidth = 0;
+    int screenHeight = 0;
+    {
+        const CClientDC dc(this);
+        screenWidth = dc.GetDeviceCaps(HORZRES);
+        screenHeight = dc.GetDeviceCaps(VERTRES);
+    }
 
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
     const int width = rcWindow.right - rcWindow.left;
     const int height = rcWindow.bottom - rcWindow.top;
 
-    const Placement place = PlacePanel(PlacementInput{m_nMode, m_nPosition, screenWidth, screenHeight, width,
-                                                      height, nFaceWidth, m_nPosX, m_nPosY});
+    const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screenWidth,
+                                                      screenHeight, width, height, nFaceWidth, m_place.x,
+                                                      m_place.y});
     ScreenPoint at{place.x, place.y};
-    if (!IsCornerPosition(m_nPosition)) {
+    if (!IsCornerPosition(m_settings.nPosition)) {
         // A remembered place on a monitor that is gone would keep the panel lost for good.
         at = KeepOnScreen(at, place.keepSize ? width : place.width, height, Monitors());
     }
@@ -149,9 +156,7 @@ void CClockPanelDlg::UpdateClocks()
     m_strTime = szTime;
     m_face.SetTime(m_strTime);
     // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
-    if (m_face.NeedsRepaint()) {
-        m_face.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    }
+    m_face.RepaintIfNeeded();
 
     if (!PassMinuteGate(m_strTime, m_strMinuteKey)) {
         return;
@@ -186,38 +191,37 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SYSCOMMAND:
-        OnSysCommand(static_cast<UINT>(wParam), lParam);
-        return TRUE;
+        return OnSysCommand(static_cast<UINT>(wParam), lParam) ? TRUE : FALSE;
     case WM_PAINT:
-        OnPaint();
-        return TRUE;
+        return OnPaint() ? TRUE : FALSE;
     case WM_QUERYDRAGICON:
         // The handle itself is the answer to this message.
         return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
     case WM_TIMER:
-        OnTimer(static_cast<UINT_PTR>(wParam));
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDC_BAR_TOGGLE && HIWORD(wParam) == BN_CLICKED) {
-            OnToggleTitleBar();
-            return TRUE;
-        }
-        break;
+        return OnTimer(static_cast<UINT_PTR>(wParam)) ? TRUE : FALSE;
     default:
-        break;
+        return CDialog::DialogProc(message, wParam, lParam);
     }
-    return CDialog::DialogProc(message, wParam, lParam);
 }
 
-void CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
+bool CClockPanelDlg::OnCommand(int nID, int nCode)
+{
+    if (nID == IDC_BAR_TOGGLE && nCode == BN_CLICKED) {
+        OnToggleTitleBar();
+        return true;
+    }
+    return CDialog::OnCommand(nID, nCode);
+}
+
+bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent != TICK_TIMER_ID) {
-        Default();
-        return;
+        return false;
     }
     ArmTick();
     RememberPosition();
     UpdateClocks();
+    return true;
 }
 
 void CClockPanelDlg::ArmTick()
@@ -228,21 +232,21 @@ void CClockPanelDlg::ArmTick()
     SetTimer(TICK_TIMER_ID, TickInterval(CurrentMilliseconds()));
 }
 
-void CClockPanelDlg::OnSysCommand(UINT nID, LPARAM lParam)
+bool CClockPanelDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
     (void)lParam;
     if (IsOptionsCommand(nID)) {
         // Modal, owned by the panel; the ticks go on behind it.
-        COptionsDlg dlgOptions;
+        COptionsDlg dlgOptions(m_store);
         dlgOptions.DoModal();
-        return;
+        return true;
     }
-    Default();
+    return false;
 }
 
-void CClockPanelDlg::OnPaint()
+bool CClockPanelDlg::OnPaint()
 {
-    if (m_nPosition == POS_CUSTOM) {
+    if (m_settings.nPosition == POS_CUSTOM) {
         RememberPosition();
     }
     if (IsIconic()) {
@@ -253,9 +257,9 @@ void CClockPanelDlg::OnPaint()
         const IconOrigin at = CentredIcon(rc.right - rc.left, rc.bottom - rc.top, ::GetSystemMetrics(SM_CXICON),
                                           ::GetSystemMetrics(SM_CYICON));
         ::DrawIcon(dc.GetSafeHdc(), at.x, at.y, m_hIcon);
-        return;
+        return true;
     }
-    Default();
+    return false;
 }
 
 HCURSOR CClockPanelDlg::OnQueryDragIcon()
@@ -270,14 +274,24 @@ void CClockPanelDlg::OnToggleTitleBar()
     } else {
         ModifyStyle(0, WS_CAPTION, 0);
     }
-    OnPaint();
+    // The next WM_PAINT draws it; painting from here would open a paint outside WM_PAINT.
+    Invalidate();
     m_bCaption = ToggledCaption(m_bCaption);
 }
 
 void CClockPanelDlg::RememberPosition()
 {
-    RECT rc{};
-    GetWindowRect(&rc);
-    m_nPosX = rc.left;
-    m_nPosY = rc.top;
+    if (!IsIconic()) {
+        RECT rc{};
+        GetWindowRect(&rc);
+        m_place = {rc.left, rc.top};
+        return;
+    }
+    // A minimised panel sits in the icon row (Windows: -32000, -32000); the place to keep is the
+    // one it is restored to.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (::GetWindowPlacement(m_hWnd, &placement)) {
+        m_place = RestoredScreenPlace(placement, m_hWnd);
+    }
 }

@@ -3,7 +3,8 @@
 #include "AnalogFace.h"
 #include "CString.h"
 #include "Dialog.h"
-#include "RgbTriple.h"
+#include "Placement.h"
+#include "Settings.h"
 
 // The panel's one timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
@@ -11,38 +12,38 @@ inline constexpr UINT_PTR TICK_TIMER_ID = 1;
 // The clock panel: the program's main window for the whole run.
 class CClockPanelDlg : public CDialog {
 public:
-    explicit CClockPanelDlg(CWnd* pParent = nullptr);
+    // settings are those read at start and never change during the run; the options dialog reads
+    // and writes through store. Both outlive the panel.
+    CClockPanelDlg(const ClockSettings& settings, SettingsStore& store);
+
+    // The panel's last place on the screen, as the exit stores it: its restored place even when
+    // it was closed minimised.
+    ScreenPoint LastPlace() const { return m_place; }
 
 protected:
     bool OnInitDialog() override;
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnCommand(int nID, int nCode) override;
 
     // Brings the whole panel up to date: the face every call, the rows, the UTC line and the title
     // once the minute digits change.
     void UpdateClocks();
 
-    void OnSysCommand(UINT nID, LPARAM lParam);
-    void OnPaint();
+    // Each handler returns false for the dialog manager's default processing.
+    bool OnSysCommand(UINT nID, LPARAM lParam);
+    bool OnPaint();
     HCURSOR OnQueryDragIcon();
-    void OnTimer(UINT_PTR nIDEvent);
+    bool OnTimer(UINT_PTR nIDEvent);
     void OnToggleTitleBar();
     void RememberPosition();
 
     CString m_strTime;
     int m_bCaption = 0;
 
-public:
-    // A copy of the settings read at start; the application writes them before the modal run and
-    // reads the position back after it.
-    int m_nPosX = 0;
-    int m_nPosY = 0;
-    int m_nFace = 0;
-    int m_nHands = 0;
-    int m_nMode = 0;
-    int m_nPosition = 0;
-    RgbTriple m_rgbWindow{0, 0, 0};
+    const ClockSettings& m_settings;
+    SettingsStore& m_store;
+    ScreenPoint m_place;
 
-protected:
     CString m_strMinuteKey;
     CString m_strScratch;
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed

@@ -32,26 +32,33 @@ INT_PTR CALLBACK CDialog::DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARA
     if (!self) {
         return FALSE;
     }
-    const CurrentMessage saved = self->m_current;
-    const bool savedDefault = self->m_bWantDefault;
-    self->m_current = {message, wParam, lParam};
-    self->m_bWantDefault = false;
     INT_PTR result = FALSE;
     try {
         result = self->DialogProc(message, wParam, lParam);
-        if (self->m_bWantDefault) {
-            result = FALSE;
-        }
     } catch (...) {
         // No exception crosses into the dialog manager; the message gets its default processing.
         result = FALSE;
     }
-    self->m_current = saved;
-    self->m_bWantDefault = savedDefault;
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(hWnd, DWLP_USER, 0);
     }
     return result;
+}
+
+bool CDialog::OnCommand(int nID, int nCode)
+{
+    if (nCode != BN_CLICKED) {
+        return false;
+    }
+    if (nID == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (nID == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
 }
 
 INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM)
@@ -60,18 +67,7 @@ INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM)
     case WM_INITDIALOG:
         return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
-        // Buttons, Enter and Escape all arrive with notification 0 (BN_CLICKED).
-        if (HIWORD(wParam) == BN_CLICKED) {
-            if (LOWORD(wParam) == IDOK) {
-                OnOK();
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                OnCancel();
-                return TRUE;
-            }
-        }
-        return FALSE;
+        return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:

@@ -17,7 +17,12 @@ public:
 
 protected:
     // Returns TRUE for a message handled here, FALSE for the dialog manager's default processing.
+    // WM_COMMAND is decoded here, once, and handed to OnCommand.
     virtual INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // A command from control nID with notification nCode (buttons, Enter and Escape send
+    // BN_CLICKED, 0). True when handled; false leaves it to the dialog manager. The base ends the
+    // dialog on IDOK and IDCANCEL.
+    virtual bool OnCommand(int nID, int nCode);
 
 private:
     static INT_PTR CALLBACK DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -47,6 +47,18 @@ void CDC::FillRect(const RECT& rect, const CBrush& brush)
     ::FillRect(m_hDC, &rect, static_cast<HBRUSH>(brush.GetSafeHandle()));
 }
 
+CClientDC::CClientDC(CWnd* pWnd) : m_hWndDC(pWnd ? pWnd->GetSafeHwnd() : nullptr)
+{
+    m_hDC = ::GetDC(m_hWndDC);
+}
+
+CClientDC::~CClientDC()
+{
+    if (m_hDC) {
+        ::ReleaseDC(m_hWndDC, m_hDC);
+    }
+}
+
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWndPaint(pWnd ? pWnd->GetSafeHwnd() : nullptr)
 {
     if (m_hWndPaint) {

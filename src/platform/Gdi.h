@@ -40,6 +40,13 @@ public:
     bool CreateSolidBrush(COLORREF crColor);
 };
 
+// Owns a bitmap, such as one taken back from a control that would otherwise keep it for good.
+class CBitmap : public CGdiObject {
+public:
+    CBitmap() = default;
+    bool Attach(HBITMAP hBitmap) { return CGdiObject::Attach(hBitmap); }
+};
+
 // Borrows a device context: never releases or deletes it.
 class CDC {
 public:
@@ -48,6 +55,7 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     HDC GetSafeHdc() const { return m_hDC; }
+    int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hDC, nIndex); }
 
     // The object replaced; selecting for a while is better done with CSelection.
     HGDIOBJ SelectObject(const CGdiObject& object) { return ::SelectObject(m_hDC, object.GetSafeHandle()); }
@@ -65,6 +73,18 @@ public:
 
 protected:
     HDC m_hDC;
+};
+
+// GetDC on construction, ReleaseDC on destruction: the window's client-area context for a while.
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC();
+    CClientDC(const CClientDC&) = delete;
+    CClientDC& operator=(const CClientDC&) = delete;
+
+private:
+    HWND m_hWndDC;
 };
 
 // BeginPaint on construction, EndPaint on destruction: owns one paint of one window.

@@ -1,5 +1,7 @@
 #include "WinApp.h"
 
+#include "RegKey.h"
+
 namespace {
 
 CWinApp* g_pApp = nullptr;
@@ -33,9 +35,6 @@ CWinApp::CWinApp(const char* lpszAppName)
 
 CWinApp::~CWinApp()
 {
-    if (m_hDlgBkBrush) {
-        ::DeleteObject(m_hDlgBkBrush);
-    }
     if (g_pApp == this) {
         g_pApp = nullptr;
     }
@@ -61,9 +60,8 @@ int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int n
     if (m_strRegistryKey.empty()) {
         return nDefault;
     }
-    HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, ProfileKeyPath(lpszSection).c_str(), 0, KEY_QUERY_VALUE, &key) !=
-        ERROR_SUCCESS) {
+    CRegKey key;
+    if (key.Open(HKEY_CURRENT_USER, ProfileKeyPath(lpszSection).c_str(), KEY_QUERY_VALUE) != ERROR_SUCCESS) {
         return nDefault;
     }
     DWORD type = 0;
@@ -71,7 +69,6 @@ int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int n
     DWORD size = sizeof(value);
     const LONG status =
         ::RegQueryValueExA(key, lpszEntry, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-    ::RegCloseKey(key);
     if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(value)) {
         return nDefault;
     }
@@ -83,36 +80,31 @@ bool CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, in
     if (m_strRegistryKey.empty()) {
         return false;
     }
-    HKEY key = nullptr;
-    if (::RegCreateKeyExA(HKEY_CURRENT_USER, ProfileKeyPath(lpszSection).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                          nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    CRegKey key;
+    if (key.Create(HKEY_CURRENT_USER, ProfileKeyPath(lpszSection).c_str(), KEY_SET_VALUE) != ERROR_SUCCESS) {
         return false;
     }
     const DWORD value = static_cast<DWORD>(nValue);
     const LONG status =
         ::RegSetValueExA(key, lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
-    ::RegCloseKey(key);
     return status == ERROR_SUCCESS;
 }
 
 void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)
 {
-    if (m_hDlgBkBrush) {
-        ::DeleteObject(m_hDlgBkBrush);
-    }
-    m_hDlgBkBrush = ::CreateSolidBrush(clrCtlBk);
+    m_dlgBkBrush.CreateSolidBrush(clrCtlBk);
     m_clrDlgBk = clrCtlBk;
     m_clrDlgText = clrCtlText;
 }
 
 HBRUSH CWinApp::CtlColor(HDC hdc) const
 {
-    if (!m_hDlgBkBrush) {
+    if (!m_dlgBkBrush.GetSafeHandle()) {
         return nullptr;
     }
     ::SetBkColor(hdc, m_clrDlgBk);
     ::SetTextColor(hdc, m_clrDlgText);
-    return m_hDlgBkBrush;
+    return static_cast<HBRUSH>(m_dlgBkBrush.GetSafeHandle());
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const

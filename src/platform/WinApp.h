@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CString.h"
+#include "Gdi.h"
 
 class CWnd;
 
@@ -44,7 +45,7 @@ public:
 private:
     std::string m_strAppName;
     std::string m_strRegistryKey;
-    HBRUSH m_hDlgBkBrush = nullptr;
+    CBrush m_dlgBkBrush;
     COLORREF m_clrDlgBk = 0;
     COLORREF m_clrDlgText = 0;
 };

@@ -24,7 +24,8 @@ public:
                           DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND hWndParent,
                           HMENU nIDorHMenu, void* lpParam = nullptr);
 
-    // Default processing of the message being handled now.
+    // Default processing of the message being handled now, for windows of the default class. A
+    // dialog's handlers ask for it through what they return instead.
     LRESULT Default();
 
     void GetWindowRect(RECT* rect) const { ::GetWindowRect(m_hWnd, rect); }
@@ -54,10 +55,13 @@ public:
     {
         return ::SendMessageA(m_hWnd, message, wParam, lParam);
     }
+    // A window that does not exist is never redrawn: a null handle would mean the whole desktop.
     bool RedrawWindow(const RECT* rect, HRGN region, UINT flags)
     {
-        return ::RedrawWindow(m_hWnd, rect, region, flags) != FALSE;
+        return m_hWnd && ::RedrawWindow(m_hWnd, rect, region, flags) != FALSE;
     }
+    // Asks for a repaint of the whole client area; the next WM_PAINT draws it.
+    void Invalidate(bool bErase = true) { ::InvalidateRect(m_hWnd, nullptr, bErase ? TRUE : FALSE); }
 
 protected:
     // Messages of windows of the default class. The base gives every message default processing.
@@ -70,8 +74,6 @@ protected:
         LPARAM lParam = 0;
     };
     CurrentMessage m_current;
-    // Set by Default() inside a dialog's handler: the dialog manager then does the default work.
-    bool m_bWantDefault = false;
     bool m_bIsDialog = false;
 
 private:

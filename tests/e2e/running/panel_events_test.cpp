@@ -95,6 +95,30 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"aboutpos", Dword(20)}, {"position_x", Dword(500)}, {"position_y", Dword(300)}}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
+using MinimisedAtExitTest = StoreTest;
+
+// Minimised, the panel sits in the icon row (Wine: 0,576 on 800 x 600); its place is the one it
+// is restored to.
+TEST_F(MinimisedAtExitTest, ClosedMinimisedStoresTheRestoredPlace)
+{
+    Program app;
+    ASSERT_TRUE(app.Start());
+    HWND panel = app.WaitForPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(::SetWindowPos(panel, nullptr, 140, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+    ASSERT_TRUE(WaitUntil([&] { return WindowRect(panel).left == 140 && WindowRect(panel).top == 60; }, 3000));
+    ASSERT_TRUE(WaitForMoreTicks(app, 2, 5000));
+    PostSysCommand(panel, SC_MINIMIZE);
+    ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(panel) != FALSE; }, 3000));
+    ASSERT_NE(WindowRect(panel).left, 140) << "the minimised panel should have moved to the icon row";
+    // Ticks and paints while minimised remember the place again.
+    ASSERT_TRUE(WaitForMoreTicks(app, 2, 5000));
+
+    ASSERT_TRUE(app.CloseWithCancel());
+    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(ReadStore().value_or(RegValues{}), (RegValues{{"position_x", Dword(140)}, {"position_y", Dword(60)}}));
+}
+
 struct MinimiseCase {
     const char* name;
     std::function<void(HWND)> minimise;

@@ -96,8 +96,8 @@ protected:
         m_host.m_hWnd = ::CreateWindowExA(WS_EX_TOPMOST, HostClass(), "", WS_POPUP, 0, 0, 200, 120, nullptr,
                                           nullptr, ::GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(m_host.m_hWnd, nullptr);
-        ASSERT_TRUE(m_face.CreateFace(kWindowColour, nFace, nHands, nMode, 0, WS_CHILD | WS_VISIBLE, kFaceRect,
-                                      &m_host));
+        ASSERT_TRUE(m_face.CreateFace(FaceSettings{nFace, nHands, nMode, kWindowColour}, 0, WS_CHILD | WS_VISIBLE,
+                                      kFaceRect, &m_host));
         RECT client{};
         m_face.GetClientRect(&client);
         ASSERT_EQ(client.right, 100);
@@ -249,11 +249,68 @@ TEST_F(FaceWindow, ARepaintIsNeededOnlyWhenTheHandsMove)
     EXPECT_FALSE(m_face.NeedsRepaint());
 }
 
+TEST_F(FaceWindow, RepaintIfNeededPaintsOnlyWhenTheHandsMove)
+{
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_NO_SECONDS, "10:10:30");
+    const long paintsBefore = m_face.m_nPaints;
+    m_face.SetTime("10:10:31");
+    EXPECT_FALSE(m_face.RepaintIfNeeded());
+    EXPECT_EQ(m_face.m_nPaints, paintsBefore);
+    m_face.SetTime("10:11:31");
+    EXPECT_TRUE(m_face.RepaintIfNeeded());
+    EXPECT_EQ(m_face.m_nPaints, paintsBefore + 1);
+    EXPECT_FALSE(m_face.NeedsRepaint());
+}
+
 TEST_F(FaceWindow, NoneNeverAsksForARepaint)
 {
     Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_NONE, "10:10:30");
     m_face.SetTime("11:11:11");
     EXPECT_FALSE(m_face.NeedsRepaint());
+}
+
+long g_watcherPaints = 0;
+
+LRESULT CALLBACK WatcherProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        ++g_watcherPaints;
+        PAINTSTRUCT ps{};
+        ::BeginPaint(hWnd, &ps);
+        ::EndPaint(hWnd, &ps);
+        return 0;
+    }
+    return ::DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+TEST(FaceWindowMissing, AFaceThatCouldNotBeCreatedNeverRepaintsTheDesktop)
+{
+    // A top-level window of the test's own sees any repaint of the whole desktop.
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &WatcherProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "TallimerFaceTestWatcher";
+    ASSERT_NE(::RegisterClassA(&wc), 0);
+    HWND watcher = ::CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50, nullptr,
+                                     nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(watcher, nullptr);
+    ::UpdateWindow(watcher);
+
+    // A child window without a parent cannot be made.
+    CWnd noParent;
+    CAnalogFace face;
+    ASSERT_FALSE(face.CreateFace(FaceSettings{FACE_DARK_BLUE, HANDS_WHITE, MODE_SHOW_SECONDS, kWindowColour}, 0,
+                                 WS_CHILD | WS_VISIBLE, kFaceRect, &noParent));
+    face.SetTime("10:10:30");
+    g_watcherPaints = 0;
+    EXPECT_FALSE(face.RepaintIfNeeded());
+    EXPECT_FALSE(face.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW));
+    EXPECT_EQ(g_watcherPaints, 0);
+
+    // The control case: a redraw of the desktop does reach the watcher.
+    ::RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_GT(g_watcherPaints, 0);
+    ::DestroyWindow(watcher);
 }
 
 // Slow: a test of its own, so that it runs beside the others.

@@ -8,72 +8,42 @@
 #include <string>
 
 #include "OptionsDlg.h"
+#include "Settings.h"
 #include "WinApp.h"
 #include "resource.h"
 
 namespace {
 
-// An application of its own name, so that the tests never touch the clock's settings.
-class COptionsTestApp : public CWinApp {
-public:
-    COptionsTestApp() : CWinApp("TallimerOptionsTest") { SetRegistryKey("Corvanta"); }
-};
-
-COptionsTestApp theApp;
-
-constexpr char kAppKey[] = "Software\\Corvanta\\TallimerOptionsTest";
-constexpr char kConfigKey[] = "Software\\Corvanta\\TallimerOptionsTest\\Config";
+// The dialog's icon comes from the application object.
+CWinApp theApp("TallimerOptionsTest");
 
 using Values = std::map<std::string, int>;
 
-// Everything under the section, read straight from the registry.
-Values ReadStore()
-{
+// The settings store the dialog reads and writes, kept in memory: what a click stores is exactly
+// what the map holds.
+class MemoryStore final : public SettingsStore {
+public:
     Values values;
-    HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, kConfigKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
-        return values;
-    }
-    for (DWORD index = 0;; ++index) {
-        char name[256] = {};
-        DWORD nameLength = sizeof(name);
-        DWORD type = 0;
-        DWORD value = 0;
-        DWORD size = sizeof(value);
-        if (::RegEnumValueA(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(&value),
-                            &size) != ERROR_SUCCESS) {
-            break;
-        }
-        EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD)) << name;
-        values[name] = static_cast<int>(value);
-    }
-    ::RegCloseKey(key);
-    return values;
-}
 
-void ResetStore(const Values& values)
-{
-    ::RegDeleteTreeA(HKEY_CURRENT_USER, kAppKey);
-    if (values.empty()) {
-        return;
+    int ReadInt(const char* section, const char* key, int nDefault) override
+    {
+        EXPECT_STREQ(section, "Config");
+        const auto it = values.find(key);
+        return it == values.end() ? nDefault : it->second;
     }
-    HKEY key = nullptr;
-    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, kConfigKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    for (const auto& [name, value] : values) {
-        const DWORD data = static_cast<DWORD>(value);
-        ::RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data));
+    bool WriteInt(const char* section, const char* key, int nValue) override
+    {
+        EXPECT_STREQ(section, "Config");
+        values[key] = nValue;
+        return true;
     }
-    ::RegCloseKey(key);
-}
+};
 
-void DeleteValue(const char* name)
-{
-    HKEY key = nullptr;
-    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, kConfigKey, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
-    ::RegDeleteValueA(key, name);
-    ::RegCloseKey(key);
-}
+MemoryStore g_store;
+
+Values ReadStore() { return g_store.values; }
+void ResetStore(const Values& values) { g_store.values = values; }
+void DeleteValue(const char* name) { g_store.values.erase(name); }
 
 enum class CloseBy { Ok, Escape, CloseBox };
 
@@ -85,6 +55,8 @@ constexpr INT_PTR kTimedOut = 4242;
 // the way a user would.
 class ProbeDlg final : public COptionsDlg {
 public:
+    ProbeDlg() : COptionsDlg(g_store) {}
+
     std::function<void(ProbeDlg&)> script;
     CloseBy closeBy = CloseBy::Ok;
     bool initResult = false;
@@ -161,7 +133,6 @@ INT_PTR RunDialog(std::function<void(ProbeDlg&)> script, CloseBy closeBy = Close
 class OptionsDialog : public ::testing::Test {
 protected:
     void SetUp() override { ResetStore({}); }
-    void TearDown() override { ::RegDeleteTreeA(HKEY_CURRENT_USER, kAppKey); }
 };
 
 TEST_F(OptionsDialog, EmptyStoreShowsDefaultsCentredWithIconAndWritesNothing)

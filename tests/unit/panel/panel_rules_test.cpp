@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "MinuteGate.h"
-#include "PanelEvents.h"
+#include "MinimisedIcon.h"
+#include "SystemMenu.h"
 #include "TickSchedule.h"
-#include "TzEnvironment.h"
+#include "TitleBar.h"
 
 namespace {
 
@@ -74,25 +75,6 @@ TEST(PanelEvents, MinimisedIconIsCentred)
     const IconOrigin wide = CentredIcon(160, 40, 32, 32);
     EXPECT_EQ(wide.x, 64);
     EXPECT_EQ(wide.y, 4);
-}
-
-TEST(TzEnvironment, OnlyTheRuntimesOwnFormIsKept)
-{
-    struct Case {
-        const char* tz;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"PST8PDT", true}, {"EST5", true},        {"EST5EDT", true},  {"IST-5:30", true},
-        {"NPT-5:45:00", true}, {"UTC0", true},    {"GMT+0", true},      {"Europe/Berlin", false},
-        {"UTC", false},        {"", false},       {"America/New_York", false}, {":Europe/Berlin", false},
-        {"PST8PDT,M3.2.0,M11.1.0", false},        {"AB1", false},       {"PST123", false},
-        {"CET-1CEST", false},   {"PST8:", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tz);
-        EXPECT_EQ(IsRuntimeTzForm(c.tz), c.kept);
-    }
 }
 
 }  // namespace

@@ -48,20 +48,18 @@ struct SchemeColours {
 // Schemes 1 to 4; any other code keeps the platform's standard dialog colours.
 std::optional<SchemeColours> SchemeColoursFor(int nScheme);
 
-// What start-up needs of the settings store; the application object answers it from the registry.
+// Where settings are kept: the registry profile in the program, a map in tests. Reading and
+// writing only; anything else the program sets up at start lives elsewhere.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     virtual int ReadInt(const char* section, const char* key, int nDefault) = 0;
     virtual bool WriteInt(const char* section, const char* key, int nValue) = 0;
-    virtual void SetDialogColours(std::uint32_t background, std::uint32_t text) = 0;
 };
 
-// Reads "radio" and sets the dialog colours of its scheme.
-void ReadScheme(SettingsStore& store, ClockSettings& settings);
-// Reads "face", "hands", "show" and "aboutpos", in that order.
-void ReadChoices(SettingsStore& store, ClockSettings& settings);
-// Reads "position_x" and "position_y".
-void ReadPosition(SettingsStore& store, ClockSettings& settings);
-// At exit: the panel's last place is stored only when the panel started in custom mode.
-void StorePositionAtExit(SettingsStore& store, int nStartPosition, int nPosX, int nPosY);
+// The seven settings in the order start-up has always read them ("radio", "face", "hands", "show",
+// "aboutpos", "position_x", "position_y"). The window colour is the scheme's, black for any other code.
+ClockSettings ReadClockSettings(SettingsStore& store);
+// At exit: the panel's last place is stored only when the panel started in custom mode, whatever
+// the options dialog stored meanwhile.
+void StorePositionAtExit(SettingsStore& store, const ClockSettings& atStart, int nPosX, int nPosY);

@@ -20,32 +20,25 @@ std::optional<SchemeColours> SchemeColoursFor(int nScheme)
     }
 }
 
-void ReadScheme(SettingsStore& store, ClockSettings& settings)
+ClockSettings ReadClockSettings(SettingsStore& store)
 {
+    ClockSettings settings;
     settings.nScheme = store.ReadInt(kSection, kKeyScheme, kDefaultScheme);
     if (const auto colours = SchemeColoursFor(settings.nScheme)) {
-        store.SetDialogColours(colours->background, colours->text);
         settings.rgbWindow = colours->window;
     }
-}
-
-void ReadChoices(SettingsStore& store, ClockSettings& settings)
-{
     settings.nFace = store.ReadInt(kSection, kKeyFace, kDefaultFace);
     settings.nHands = store.ReadInt(kSection, kKeyHands, kDefaultHands);
     settings.nMode = store.ReadInt(kSection, kKeyMode, kDefaultMode);
     settings.nPosition = store.ReadInt(kSection, kKeyPosition, kDefaultPosition);
-}
-
-void ReadPosition(SettingsStore& store, ClockSettings& settings)
-{
     settings.nPosX = store.ReadInt(kSection, kKeyPosX, kDefaultPosX);
     settings.nPosY = store.ReadInt(kSection, kKeyPosY, kDefaultPosY);
+    return settings;
 }
 
-void StorePositionAtExit(SettingsStore& store, int nStartPosition, int nPosX, int nPosY)
+void StorePositionAtExit(SettingsStore& store, const ClockSettings& atStart, int nPosX, int nPosY)
 {
-    if (nStartPosition == POS_CUSTOM) {
+    if (atStart.nPosition == POS_CUSTOM) {
         store.WriteInt(kSection, kKeyPosX, nPosX);
         store.WriteInt(kSection, kKeyPosY, nPosY);
     }

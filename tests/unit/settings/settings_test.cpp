@@ -15,8 +15,6 @@ class MemoryStore final : public SettingsStore {
 public:
     std::map<std::string, int> values;  // "Config" only: the program has no other section
     std::vector<std::string> reads;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> colourCalls;
-    bool writable = true;
 
     int ReadInt(const char* section, const char* key, int nDefault) override
     {
@@ -28,31 +26,15 @@ public:
     bool WriteInt(const char* section, const char* key, int nValue) override
     {
         EXPECT_STREQ(section, "Config");
-        if (!writable) {
-            return false;
-        }
         values[key] = nValue;
         return true;
     }
-    void SetDialogColours(std::uint32_t background, std::uint32_t text) override
-    {
-        colourCalls.emplace_back(background, text);
-    }
 };
-
-ClockSettings ReadAll(MemoryStore& store)
-{
-    ClockSettings settings;
-    ReadScheme(store, settings);
-    ReadChoices(store, settings);
-    ReadPosition(store, settings);
-    return settings;
-}
 
 TEST(Settings, EmptyStoreGivesEveryDefaultInKeyOrder)
 {
     MemoryStore store;
-    const ClockSettings s = ReadAll(store);
+    const ClockSettings s = ReadClockSettings(store);
 
     EXPECT_EQ(s.nScheme, 3);
     EXPECT_EQ(s.nFace, 7);
@@ -62,9 +44,6 @@ TEST(Settings, EmptyStoreGivesEveryDefaultInKeyOrder)
     EXPECT_EQ(s.nPosX, 300);
     EXPECT_EQ(s.nPosY, 100);
     EXPECT_EQ(s.rgbWindow, (RgbTriple{255, 255, 238}));
-    ASSERT_EQ(store.colourCalls.size(), 1u);
-    EXPECT_EQ(store.colourCalls[0].first, 0xEEFFFFu);  // cream background
-    EXPECT_EQ(store.colourCalls[0].second, 0x000000u);
     EXPECT_EQ(store.reads,
               (std::vector<std::string>{"radio", "face", "hands", "show", "aboutpos", "position_x", "position_y"}));
 }
@@ -76,7 +55,7 @@ struct SchemeCase {
     RgbTriple window;
 };
 
-TEST(Settings, EachSchemeSetsItsDialogColoursAndWindowTriple)
+TEST(Settings, EachSchemeGivesItsDialogColoursAndWindowTriple)
 {
     const SchemeCase cases[] = {
         {1, 0x000000u, 0xC0C0C0u, {0, 0, 0}},
@@ -88,22 +67,24 @@ TEST(Settings, EachSchemeSetsItsDialogColoursAndWindowTriple)
         SCOPED_TRACE(c.scheme);
         MemoryStore store;
         store.values["radio"] = c.scheme;
-        const ClockSettings s = ReadAll(store);
-        ASSERT_EQ(store.colourCalls.size(), 1u);
-        EXPECT_EQ(store.colourCalls[0].first, c.background);
-        EXPECT_EQ(store.colourCalls[0].second, c.text);
+        const ClockSettings s = ReadClockSettings(store);
+        const auto colours = SchemeColoursFor(c.scheme);
+        ASSERT_TRUE(colours.has_value());
+        EXPECT_EQ(colours->background, c.background);
+        EXPECT_EQ(colours->text, c.text);
+        EXPECT_EQ(colours->window, c.window);
         EXPECT_EQ(s.rgbWindow, c.window);
     }
 }
 
-TEST(Settings, UnknownSchemeMakesNoColourCallAndKeepsBlackWindow)
+TEST(Settings, UnknownSchemeHasNoDialogColoursAndKeepsBlackWindow)
 {
     for (const int scheme : {0, 5, -1, 9, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(scheme);
         MemoryStore store;
         store.values["radio"] = scheme;
-        const ClockSettings s = ReadAll(store);
-        EXPECT_TRUE(store.colourCalls.empty());
+        const ClockSettings s = ReadClockSettings(store);
+        EXPECT_FALSE(SchemeColoursFor(scheme).has_value());
         EXPECT_EQ(s.nScheme, scheme);
         EXPECT_EQ(s.rgbWindow, (RgbTriple{0, 0, 0}));
     }
@@ -117,7 +98,7 @@ TEST(Settings, ValuesAreReadUnchangedWhateverTheyHold)
         for (const char* key : {"face", "hands", "show", "aboutpos", "position_x", "position_y"}) {
             store.values[key] = value;
         }
-        const ClockSettings s = ReadAll(store);
+        const ClockSettings s = ReadClockSettings(store);
         EXPECT_EQ(s.nFace, value);
         EXPECT_EQ(s.nHands, value);
         EXPECT_EQ(s.nMode, value);
@@ -136,7 +117,9 @@ TEST(Settings, PositionIsStoredAtExitOnlyForCustomStart)
     for (const Case c : {Case{21, true}, Case{17, false}, Case{20, false}, Case{99, false}, Case{0, false}}) {
         SCOPED_TRACE(c.startCode);
         MemoryStore store;
-        StorePositionAtExit(store, c.startCode, -50, INT_MAX);
+        ClockSettings atStart;
+        atStart.nPosition = c.startCode;
+        StorePositionAtExit(store, atStart, -50, INT_MAX);
         if (c.stored) {
             EXPECT_EQ(store.values, (std::map<std::string, int>{{"position_x", -50}, {"position_y", INT_MAX}}));
         } else {
@@ -145,13 +128,28 @@ TEST(Settings, PositionIsStoredAtExitOnlyForCustomStart)
     }
 }
 
-TEST(Settings, WrittenCodeReadsBackButStartupCopyStays)
+TEST(Settings, ExitFollowsTheModeReadAtStartNotTheOneStoredSince)
 {
-    MemoryStore store;
-    const ClockSettings atStart = ReadAll(store);
-    store.WriteInt("Config", "aboutpos", 17);
-    EXPECT_EQ(ReadAll(store).nPosition, 17);
-    EXPECT_EQ(atStart.nPosition, 21);
+    // The options dialog stores a new position code while the panel runs; it takes effect at the
+    // next start, so the exit still follows the code the panel started with.
+    struct Case {
+        int atStart;
+        int storedSince;
+        bool stored;
+    };
+    for (const Case c : {Case{21, 17, true}, Case{17, 21, false}}) {
+        SCOPED_TRACE(c.atStart);
+        MemoryStore store;
+        store.values["aboutpos"] = c.atStart;
+        const ClockSettings atStart = ReadClockSettings(store);
+        store.WriteInt("Config", "aboutpos", c.storedSince);
+        EXPECT_EQ(ReadClockSettings(store).nPosition, c.storedSince);
+
+        StorePositionAtExit(store, atStart, 140, 60);
+        EXPECT_EQ(store.values.count("position_x"), c.stored ? 1u : 0u);
+        EXPECT_EQ(store.values.count("position_y"), c.stored ? 1u : 0u);
+        EXPECT_EQ(store.values["aboutpos"], c.storedSince);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
-#include "TzEnvironment.h"
+#include "RuntimeZone.h"
+
+#ifdef _WIN32
+#include <cstdlib>
+#include <ctime>
+#endif
 
 namespace {
 
@@ -50,3 +55,16 @@ bool IsRuntimeTzForm(std::string_view tz)
     }
     return TakeName(tz) && tz.empty();
 }
+
+#ifdef _WIN32
+void ResetRuntimeZone()
+{
+    // Wine hands the host's TZ down in its own form ("Europe/Berlin"), which the C runtime reads
+    // as UTC while the system clock shows local time; without it the runtime asks the system.
+    const char* tz = std::getenv("TZ");
+    if (tz && !IsRuntimeTzForm(tz)) {
+        _putenv("TZ=");
+    }
+    _tzset();
+}
+#endif

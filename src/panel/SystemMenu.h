@@ -1,0 +1,9 @@
+#pragma once
+
+#include "resource.h"
+
+// System-menu commands keep their low four bits for the system's own use.
+constexpr bool IsOptionsCommand(unsigned nID)
+{
+    return (nID & 0xFFF0u) == IDM_OPTIONS;
+}
