@@ -1,6 +1,5 @@
 #include "WinApp.h"
 
-#include "RegKey.h"
 
 namespace {
 
@@ -55,13 +54,21 @@ std::string CWinApp::ProfileKeyPath(const char* lpszSection) const
     return "Software\\" + m_strRegistryKey + "\\" + m_strAppName + "\\" + lpszSection;
 }
 
-int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) const
+bool CWinApp::OpenProfileSection(CRegKey& key, const char* lpszSection, bool bForWriting) const
 {
     if (m_strRegistryKey.empty()) {
-        return nDefault;
+        return false;
     }
+    const std::string path = ProfileKeyPath(lpszSection);
+    const LONG status = bForWriting ? key.Create(HKEY_CURRENT_USER, path.c_str(), KEY_SET_VALUE)
+                                    : key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_QUERY_VALUE);
+    return status == ERROR_SUCCESS;
+}
+
+int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) const
+{
     CRegKey key;
-    if (key.Open(HKEY_CURRENT_USER, ProfileKeyPath(lpszSection).c_str(), KEY_QUERY_VALUE) != ERROR_SUCCESS) {
+    if (!OpenProfileSection(key, lpszSection, false)) {
         return nDefault;
     }
     DWORD type = 0;
@@ -77,11 +84,8 @@ int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int n
 
 bool CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) const
 {
-    if (m_strRegistryKey.empty()) {
-        return false;
-    }
     CRegKey key;
-    if (key.Create(HKEY_CURRENT_USER, ProfileKeyPath(lpszSection).c_str(), KEY_SET_VALUE) != ERROR_SUCCESS) {
+    if (!OpenProfileSection(key, lpszSection, true)) {
         return false;
     }
     const DWORD value = static_cast<DWORD>(nValue);

@@ -6,6 +6,7 @@
 
 #include "CString.h"
 #include "Gdi.h"
+#include "RegKey.h"
 
 class CWnd;
 
@@ -43,6 +44,10 @@ public:
     HINSTANCE m_hInstance = nullptr;
 
 private:
+    // The section's key, opened to read or created to write; false when it cannot be had or no
+    // registry key was set.
+    bool OpenProfileSection(CRegKey& key, const char* lpszSection, bool bForWriting) const;
+
     std::string m_strAppName;
     std::string m_strRegistryKey;
     CBrush m_dlgBkBrush;
