@@ -140,7 +140,7 @@ void AppendCityTexts(std::string& out, const CityRowTexts& texts)
 
 }  // namespace
 
-void WriteSnapshot(time_t now, const TextSink& out)
+bool WriteSnapshot(time_t now, const TextSink& out)
 {
     const CTime tUtcWall = GetUtcWallTime(now);
     const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
@@ -151,10 +151,10 @@ void WriteSnapshot(time_t now, const TextSink& out)
         AppendCityTexts(text, FormatCityRow(row, tUtcWall, transitions));
         text += '\n';
     }
-    out(text);
+    return out(text);
 }
 
-void WriteRange(time_t from, time_t to, long long step, const TextSink& out)
+bool WriteRange(time_t from, time_t to, long long step, const TextSink& out)
 {
     std::string chunk;
     chunk.reserve(CHUNK_SIZE + 256);
@@ -171,7 +171,10 @@ void WriteRange(time_t from, time_t to, long long step, const TextSink& out)
         }
         chunk += '\n';
         if (chunk.size() >= CHUNK_SIZE) {
-            out(chunk);
+            // A closed pipe or a full disk: the rest of a range could take a day to write to nowhere.
+            if (!out(chunk)) {
+                return false;
+            }
             chunk.clear();
         }
         // Tested before the step, so that t never runs past the end of time_t.
@@ -179,9 +182,7 @@ void WriteRange(time_t from, time_t to, long long step, const TextSink& out)
             break;
         }
     }
-    if (!chunk.empty()) {
-        out(chunk);
-    }
+    return chunk.empty() || out(chunk);
 }
 
 int RunCli(const std::vector<std::string_view>& args, time_t now, const TextSink& out, const TextSink& err)
@@ -193,14 +194,12 @@ int RunCli(const std::vector<std::string_view>& args, time_t now, const TextSink
         err("tallimer-cli: " + why + "\n");
         return CLI_EXIT_USAGE;
     }
-    if (bHelp) {
-        out(USAGE);
-        return CLI_EXIT_OK;
-    }
-    if (options.from) {
-        WriteRange(*options.from, *options.to, *options.step, out);
-    } else {
-        WriteSnapshot(options.at ? *options.at : now, out);
+    const bool bWritten = bHelp          ? out(USAGE)
+                          : options.from ? WriteRange(*options.from, *options.to, *options.step, out)
+                                         : WriteSnapshot(options.at ? *options.at : now, out);
+    if (!bWritten) {
+        err("tallimer-cli: cannot write the output\n");
+        return CLI_EXIT_WRITE_FAILED;
     }
     return CLI_EXIT_OK;
 }

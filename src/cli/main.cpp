@@ -18,13 +18,11 @@ int main(int argc, char** argv)
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    // Flushed at once, so that a failed write is seen where it happens and stops the run there.
     const auto sink = [](FILE* pFile) {
-        return [pFile](std::string_view text) { std::fwrite(text.data(), 1, text.size(), pFile); };
+        return [pFile](std::string_view text) {
+            return std::fwrite(text.data(), 1, text.size(), pFile) == text.size() && std::fflush(pFile) == 0;
+        };
     };
-    const int status = RunCli(args, std::time(nullptr), sink(stdout), sink(stderr));
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("tallimer-cli: cannot write the output\n", stderr);
-        return 1;
-    }
-    return status;
+    return RunCli(args, std::time(nullptr), sink(stdout), sink(stderr));
 }

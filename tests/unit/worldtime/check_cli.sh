@@ -44,4 +44,21 @@ expect 2 '' --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step 0
 "${cli[@]}" --help >"$tmp/out" 2>"$tmp/err" || fail "--help: exit status $?"
 grep -q '^Usage: tallimer-cli' "$tmp/out" || fail "--help: no usage"
 
+# A failed write ends the run at once: status 1 and one line. Every second of every year takes a
+# day to write, so timeout ends a run that goes on; its own status is 124.
+whole_range=(--from 1970-01-01T00:00Z --to 9999-12-31T23:59Z --step 1)
+printf 'tallimer-cli: cannot write the output\n' >"$tmp/want_err"
+timeout 60 "${cli[@]}" "${whole_range[@]}" >/dev/full 2>"$tmp/err"
+status=$?
+[ "$status" -eq 1 ] || fail ">/dev/full: exit status $status, not 1"
+cmp -s "$tmp/err" "$tmp/want_err" || fail ">/dev/full: standard error: $(cat "$tmp/err")"
+# A reader that stops after one line. SIGPIPE is ignored, as Wine has none: the write itself fails.
+printf '1970-01-01T00:00:00Z\t16:00\tWed\t19:00\tWed\t  0:00\tThu\t  1:00\tThu\t  9:00\tThu\n' >"$tmp/want"
+timeout 60 bash -c 'trap "" PIPE; "${@:3}" 2>"$1" | head -1 >"$2"; exit "${PIPESTATUS[0]}"' _ \
+  "$tmp/err" "$tmp/out" "${cli[@]}" "${whole_range[@]}"
+status=$?
+[ "$status" -eq 1 ] || fail "| head -1: exit status $status, not 1"
+cmp -s "$tmp/err" "$tmp/want_err" || fail "| head -1: standard error: $(cat "$tmp/err")"
+cmp -s "$tmp/out" "$tmp/want" || fail "| head -1: standard output: $(cat "$tmp/out")"
+
 exit $failed

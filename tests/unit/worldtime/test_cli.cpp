@@ -20,8 +20,15 @@ CliResult RunArgs(const std::vector<std::string_view>& args, time_t now = 0)
 {
     CliResult result;
     result.status = RunCli(
-        args, now, [&result](std::string_view text) { result.out += text; },
-        [&result](std::string_view text) { result.err += text; });
+        args, now,
+        [&result](std::string_view text) {
+            result.out += text;
+            return true;
+        },
+        [&result](std::string_view text) {
+            result.err += text;
+            return true;
+        });
     return result;
 }
 
@@ -129,6 +136,38 @@ TEST(Cli, PrintsItsUsageOnHelp)
     EXPECT_TRUE(help.out.starts_with("Usage: tallimer-cli [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"))
         << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+TEST(Cli, StopsAtTheFirstWriteThatFails)
+{
+    // A day of seconds, some 80 chunks: a run that misses the failure writes them all.
+    const std::vector<std::string_view> DAY = {"--from", "2005-07-01T00:00Z", "--to", "2005-07-01T23:59:59Z",
+                                               "--step", "1"};
+    struct FailCase {
+        std::vector<std::string_view> args;
+        int nAccepted;  // writes that succeed before the one that fails
+    };
+    const FailCase CASES[] = {
+        {DAY, 0},
+        {DAY, 3},
+        {{"--at", "2005-07-01T12:00Z"}, 0},
+        {{}, 0},
+        {{"--help"}, 0},
+    };
+    for (const FailCase& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.args.size() << " arguments, " << c.nAccepted << " writes accepted");
+        int nWrites = 0;
+        std::string err;
+        const int status = RunCli(
+            c.args, 0, [&](std::string_view) { return ++nWrites <= c.nAccepted; },
+            [&err](std::string_view text) {
+                err += text;
+                return true;
+            });
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(nWrites, c.nAccepted + 1);
+        EXPECT_EQ(err, "tallimer-cli: cannot write the output\n");
+    }
 }
 
 TEST(ParseInstant, ReadsTheFirstAndLastInstantsItTakes)
