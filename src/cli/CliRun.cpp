@@ -6,6 +6,7 @@
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "CliInstant.h"
+#include "CliQuote.h"
 #include "WallClock.h"
 
 namespace {
@@ -35,17 +36,12 @@ struct Options {
     std::string_view toText;
 };
 
-std::string Quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
-
 // Each parser gives the reason for a bad value, or an empty text when the value is good.
 std::string ParseInstantOption(std::string_view option, std::string_view value, std::optional<time_t>* pInstant)
 {
     std::string why;
     *pInstant = ParseInstant(value, &why);
-    return *pInstant ? std::string() : std::string(option) + ": bad instant " + Quoted(value) + ": " + why;
+    return *pInstant ? std::string() : std::string(option) + ": bad instant " + QuoteArgument(value) + ": " + why;
 }
 
 std::string ParseStep(std::string_view value, std::optional<long long>* pStep)
@@ -59,7 +55,7 @@ std::string ParseStep(std::string_view value, std::optional<long long>* pStep)
         }
     }
     if (!bDigits || step < 1 || step > MAX_STEP) {
-        return "--step: bad value " + Quoted(value) + ": a whole number of seconds, 1 to 1000000000000";
+        return "--step: bad value " + QuoteArgument(value) + ": a whole number of seconds, 1 to 1000000000000";
     }
     *pStep = step;
     return std::string();
@@ -101,7 +97,7 @@ std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOp
             return std::string();
         }
         if (arg != "--at" && arg != "--from" && arg != "--to" && arg != "--step") {
-            return arg.starts_with("-") ? "unknown option " + Quoted(arg) : "unexpected argument " + Quoted(arg);
+            return (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + QuoteArgument(arg);
         }
         // An option where the value should be means the value is missing, not that it is bad.
         if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
@@ -125,7 +121,7 @@ std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOp
                + " is missing: a range needs --from, --to and --step";
     }
     if (bRange && *o.to < *o.from) {
-        return "--to: " + Quoted(o.toText) + " is before --from " + Quoted(o.fromText);
+        return "--to: " + QuoteArgument(o.toText) + " is before --from " + QuoteArgument(o.fromText);
     }
     return std::string();
 }

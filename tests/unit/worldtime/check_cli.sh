@@ -36,6 +36,11 @@ expect 2 '' --at 2005-13-01T00:00Z
 [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--at" "$tmp/err" || fail "--at 2005-13-01T00:00Z : standard error: $(cat "$tmp/err")"
 expect 2 '' --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step 0
 [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--step" "$tmp/err" || fail "--step 0 : standard error: $(cat "$tmp/err")"
+# What the user typed comes back escaped, still on one line.
+expect 2 '' --at $'2005-07-01T12:00Z\n\e[2J'
+printf '%s\n' "tallimer-cli: --at: bad instant '2005-07-01T12:00Z\\n\\x1b[2J': not of the form YYYY-MM-DDTHH:MM[:SS]Z" \
+  >"$tmp/want_err"
+cmp -s "$tmp/err" "$tmp/want_err" || fail "--at with a newline : standard error: $(cat "$tmp/err")"
 
 # Now: the UTC line and five rows.
 "${cli[@]}" >"$tmp/out" 2>"$tmp/err" || fail "no arguments: exit status $?"

@@ -45,4 +45,6 @@ same --help
 same --at 2005-13-01T00:00Z
 same --from 2005-07-01T13:00Z --to 2005-07-01T12:00Z --step 60
 same --bogus
+# Control characters in an argument, shown escaped.
+same --at $'2005-07-01T12:00Z\n\e[2J\t\\'
 exit $failed

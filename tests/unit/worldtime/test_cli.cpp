@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CliInstant.h"
+#include "CliQuote.h"
 #include "CliRun.h"
 #include "UtcText.h"
 
@@ -119,6 +120,10 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         {{"--at", A, "--at", B}, "tallimer-cli: --at is given twice\n"},
         {{"--utc"}, "tallimer-cli: unknown option '--utc'\n"},
         {{"2005-07-01T12:00Z"}, "tallimer-cli: unexpected argument '2005-07-01T12:00Z'\n"},
+        // What the user typed is shown escaped, so that the error stays one line.
+        {{"--at", "2005-07-01T12:00Z\n"},
+         "tallimer-cli: --at: bad instant '2005-07-01T12:00Z\\n': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
+        {{"--\x1b[2J"}, "tallimer-cli: unknown option '--\\x1b[2J'\n"},
     };
     for (const BadCase& c : CASES) {
         SCOPED_TRACE(c.err);
@@ -167,6 +172,40 @@ TEST(Cli, StopsAtTheFirstWriteThatFails)
         EXPECT_EQ(status, 1);
         EXPECT_EQ(nWrites, c.nAccepted + 1);
         EXPECT_EQ(err, "tallimer-cli: cannot write the output\n");
+    }
+}
+
+TEST(QuoteArgument, EscapesWhatATerminalWouldNotShowAsItIs)
+{
+    struct QuoteCase {
+        std::string_view text;
+        std::string_view quoted;
+    };
+    const QuoteCase CASES[] = {
+        {"2005-07-01T12:00Z", "'2005-07-01T12:00Z'"},
+        {"", "''"},
+        {"a\nb\tc\rd", "'a\\nb\\tc\\rd'"},
+        {"\x1b[31m\x01\x7f", "'\\x1b[31m\\x01\\x7f'"},
+        // A backslash of its own is doubled, so that it cannot pass for an escape.
+        {"a\\nb", "'a\\\\nb'"},
+        // Valid UTF-8 stays, up to four bytes.
+        {"K\xc3\xb6ln \xef\xbc\x92\xe2\x88\x92 \xf0\x9f\x95\x90",
+         "'K\xc3\xb6ln \xef\xbc\x92\xe2\x88\x92 \xf0\x9f\x95\x90'"},
+        {"\xc2\xa0", "'\xc2\xa0'"},
+        // C1 controls (U+0085 next line, U+009B the one-byte escape sequence) are UTF-8 but not shown.
+        {"\xc2\x85\xc2\x9b", "'\\u0085\\u009b'"},
+        // Bytes that are not UTF-8, each escaped: Latin-1, a cut-off sequence, a lone continuation,
+        // an overlong '/', a surrogate, a code point past U+10FFFF, a lead byte that never starts one.
+        {"caf\xe9", "'caf\\xe9'"},
+        {"\xe2\x88", "'\\xe2\\x88'"},
+        {"\x80x", "'\\x80x'"},
+        {"\xc0\xaf", "'\\xc0\\xaf'"},
+        {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},
+        {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},
+        {"\xff", "'\\xff'"},
+    };
+    for (const QuoteCase& c : CASES) {
+        EXPECT_EQ(QuoteArgument(c.text), c.quoted);
     }
 }
 
