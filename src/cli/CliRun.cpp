@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -85,17 +86,16 @@ bool IsGiven(std::string_view option, const Options& options)
                               : options.step.has_value();
 }
 
-// Fills the options and gives the reason they are bad, or an empty text. *pHelp: --help came
-// first, and the rest is not looked at.
+// Fills the options and gives the reason they are bad, or an empty text. *pHelp: --help, alone.
 std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOptions, bool* pHelp)
 {
-    *pHelp = false;
+    *pHelp = std::ranges::find(args, std::string_view("--help")) != args.end();
+    if (*pHelp) {
+        // Wherever it stands, --help with anything else is refused, rather than some of it ignored.
+        return args.size() == 1 ? std::string() : "--help cannot be used with other arguments";
+    }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help") {
-            *pHelp = true;
-            return std::string();
-        }
         if (arg != "--at" && arg != "--from" && arg != "--to" && arg != "--step") {
             return (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + QuoteArgument(arg);
         }

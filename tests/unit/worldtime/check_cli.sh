@@ -48,6 +48,8 @@ cmp -s "$tmp/err" "$tmp/want_err" || fail "--at with a newline : standard error:
 
 "${cli[@]}" --help >"$tmp/out" 2>"$tmp/err" || fail "--help: exit status $?"
 grep -q '^Usage: tallimer-cli' "$tmp/out" || fail "--help: no usage"
+expect 2 '' extra --help
+[ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--help" "$tmp/err" || fail "extra --help : standard error: $(cat "$tmp/err")"
 
 # A failed write ends the run at once: status 1 and one line. Every second of every year takes a
 # day to write, so timeout ends a run that goes on; its own status is 124.

@@ -120,6 +120,12 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         {{"--at", A, "--at", B}, "tallimer-cli: --at is given twice\n"},
         {{"--utc"}, "tallimer-cli: unknown option '--utc'\n"},
         {{"2005-07-01T12:00Z"}, "tallimer-cli: unexpected argument '2005-07-01T12:00Z'\n"},
+        // --help stands alone, whatever the order.
+        {{"--help", "extra"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"extra", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"--at", A, "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"--at", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"--help", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
         // What the user typed is shown escaped, so that the error stays one line.
         {{"--at", "2005-07-01T12:00Z\n"},
          "tallimer-cli: --at: bad instant '2005-07-01T12:00Z\\n': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
