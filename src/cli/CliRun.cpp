@@ -21,7 +21,9 @@ constexpr std::string_view USAGE =
     "                     one tab-separated line per instant from A to B inclusive, every S seconds:\n"
     "                     the instant, then each city's time and weekday\n"
     "  --help             this text\n"
-    "INSTANT is in UTC: YYYY-MM-DDTHH:MM[:SS]Z, years 1970 to 9999.\n";
+    "INSTANT is in UTC: YYYY-MM-DDTHH:MM[:SS]Z, years 1970 to 9999.\n"
+    "Every year is shown with the clock's built-in daylight-saving rules, which match the cities' real\n"
+    "history only from 1996 (Los Angeles and New York from 1987).\n";
 
 // Larger steps are no use: the whole range of instants is shorter.
 constexpr long long MAX_STEP = 1000000000000LL;

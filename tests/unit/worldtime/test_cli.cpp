@@ -146,6 +146,8 @@ TEST(Cli, PrintsItsUsageOnHelp)
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: tallimer-cli [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"))
         << help.out;
+    // Years before 1996 take the built-in rules too: the text must not pass them for history.
+    EXPECT_NE(help.out.find("only from 1996 (Los Angeles and New York from 1987)"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 }
 
