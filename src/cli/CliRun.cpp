@@ -21,9 +21,16 @@ constexpr std::string_view USAGE =
     "                     one tab-separated line per instant from A to B inclusive, every S seconds:\n"
     "                     the instant, then each city's time and weekday\n"
     "  --help             this text\n"
+    "  --version          the program's version\n"
     "INSTANT is in UTC: YYYY-MM-DDTHH:MM[:SS]Z, years 1970 to 9999.\n"
     "Every year is shown with the clock's built-in daylight-saving rules, which match the cities' real\n"
     "history only from 1996 (Los Angeles and New York from 1987).\n";
+
+// TALLIMER_VERSION comes from the project's version in CMake.
+constexpr std::string_view VERSION_LINE = "tallimer-cli " TALLIMER_VERSION "\n";
+
+// Options that print their text and do nothing else; each stands alone.
+constexpr std::string_view LONE_OPTIONS[] = {"--help", "--version"};
 
 // Larger steps are no use: the whole range of instants is shorter.
 constexpr long long MAX_STEP = 1000000000000LL;
@@ -31,6 +38,7 @@ constexpr long long MAX_STEP = 1000000000000LL;
 constexpr size_t CHUNK_SIZE = 1 << 16;
 
 struct Options {
+    std::string_view lone;  // one of LONE_OPTIONS, or empty
     std::optional<time_t> at;
     std::optional<time_t> from;
     std::optional<time_t> to;
@@ -88,13 +96,18 @@ bool IsGiven(std::string_view option, const Options& options)
                               : options.step.has_value();
 }
 
-// Fills the options and gives the reason they are bad, or an empty text. *pHelp: --help, alone.
-std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOptions, bool* pHelp)
+// Fills the options and gives the reason they are bad, or an empty text.
+std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOptions)
 {
-    *pHelp = std::ranges::find(args, std::string_view("--help")) != args.end();
-    if (*pHelp) {
-        // Wherever it stands, --help with anything else is refused, rather than some of it ignored.
-        return args.size() == 1 ? std::string() : "--help cannot be used with other arguments";
+    for (const std::string_view lone : LONE_OPTIONS) {
+        if (std::ranges::find(args, lone) != args.end()) {
+            // Wherever it stands, one with anything else is refused, rather than some of it ignored.
+            if (args.size() > 1) {
+                return std::string(lone) + " cannot be used with other arguments";
+            }
+            pOptions->lone = lone;
+            return std::string();
+        }
     }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -186,15 +199,15 @@ bool WriteRange(time_t from, time_t to, long long step, const TextSink& out)
 int RunCli(const std::vector<std::string_view>& args, time_t now, const TextSink& out, const TextSink& err)
 {
     Options options;
-    bool bHelp = false;
-    const std::string why = ParseOptions(args, &options, &bHelp);
+    const std::string why = ParseOptions(args, &options);
     if (!why.empty()) {
         err("tallimer-cli: " + why + "\n");
         return CLI_EXIT_USAGE;
     }
-    const bool bWritten = bHelp          ? out(USAGE)
-                          : options.from ? WriteRange(*options.from, *options.to, *options.step, out)
-                                         : WriteSnapshot(options.at ? *options.at : now, out);
+    const bool bWritten = options.lone == "--help"      ? out(USAGE)
+                          : options.lone == "--version" ? out(VERSION_LINE)
+                          : options.from                ? WriteRange(*options.from, *options.to, *options.step, out)
+                                                        : WriteSnapshot(options.at ? *options.at : now, out);
     if (!bWritten) {
         err("tallimer-cli: cannot write the output\n");
         return CLI_EXIT_WRITE_FAILED;

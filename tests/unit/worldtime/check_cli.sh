@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # tallimer-cli as a program: the exact bytes of its output, its exit statuses and its one-line
-# errors. Usage: check_cli.sh [EMULATOR...] CLI
+# errors. VERSION is the project's version, which --version must print.
+# Usage: check_cli.sh VERSION [EMULATOR...] CLI
 set -u
+version=$1
+shift
 cli=("$@")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -50,6 +53,9 @@ cmp -s "$tmp/err" "$tmp/want_err" || fail "--at with a newline : standard error:
 grep -q '^Usage: tallimer-cli' "$tmp/out" || fail "--help: no usage"
 expect 2 '' extra --help
 [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--help" "$tmp/err" || fail "extra --help : standard error: $(cat "$tmp/err")"
+expect 0 "tallimer-cli $version"$'\n' --version
+expect 2 '' --version extra
+[ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--version" "$tmp/err" || fail "--version extra : standard error: $(cat "$tmp/err")"
 
 # A failed write ends the run at once: status 1 and one line. Every second of every year takes a
 # day to write, so timeout ends a run that goes on; its own status is 124.

@@ -42,6 +42,7 @@ same --from 2038-01-19T00:00Z --to 2038-01-19T06:00Z --step 7
 same --from 1970-01-01T00:00Z --to 9999-12-31T23:59:59Z --step 863999
 same --at 2040-07-01T12:00Z
 same --help
+same --version
 same --at 2005-13-01T00:00Z
 same --from 2005-07-01T13:00Z --to 2005-07-01T12:00Z --step 60
 same --bogus

@@ -120,12 +120,15 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         {{"--at", A, "--at", B}, "tallimer-cli: --at is given twice\n"},
         {{"--utc"}, "tallimer-cli: unknown option '--utc'\n"},
         {{"2005-07-01T12:00Z"}, "tallimer-cli: unexpected argument '2005-07-01T12:00Z'\n"},
-        // --help stands alone, whatever the order.
+        // --help and --version stand alone, whatever the order.
         {{"--help", "extra"}, "tallimer-cli: --help cannot be used with other arguments\n"},
         {{"extra", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
         {{"--at", A, "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
         {{"--at", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
         {{"--help", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"--version", "extra"}, "tallimer-cli: --version cannot be used with other arguments\n"},
+        {{"--at", A, "--version"}, "tallimer-cli: --version cannot be used with other arguments\n"},
+        {{"--version", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
         // What the user typed is shown escaped, so that the error stays one line.
         {{"--at", "2005-07-01T12:00Z\n"},
          "tallimer-cli: --at: bad instant '2005-07-01T12:00Z\\n': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
@@ -148,6 +151,7 @@ TEST(Cli, PrintsItsUsageOnHelp)
         << help.out;
     // Years before 1996 take the built-in rules too: the text must not pass them for history.
     EXPECT_NE(help.out.find("only from 1996 (Los Angeles and New York from 1987)"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\n  --version "), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 }
 
