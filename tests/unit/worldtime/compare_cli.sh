@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # The Windows tallimer-cli.exe prints the same bytes, on both streams, with the same exit status as
-# the native tallimer-cli. Exits 77 (skipped) when the native program has not been built.
-# Usage: compare_cli.sh NATIVE_CLI EMULATOR... WINDOWS_CLI
+# the native tallimer-cli, whose path the native build tree writes to NATIVE_PATH_FILE. Without
+# that file or the program it names, the comparison fails: one that compares nothing must not pass.
+# Usage: compare_cli.sh NATIVE_PATH_FILE EMULATOR... WINDOWS_CLI
 set -u
-native=$1
+path_file=$1
 shift
 windows=("$@")
+if [ ! -f "$path_file" ]; then
+  echo "FAIL: no $path_file: configure the native preset first" >&2
+  exit 1
+fi
+read -r native <"$path_file"
 if [ ! -x "$native" ]; then
-  echo "no native tallimer-cli at $native: build the native preset first" >&2
-  exit 77
+  echo "FAIL: no native tallimer-cli at '$native': build the native preset first" >&2
+  exit 1
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
