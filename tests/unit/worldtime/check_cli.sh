@@ -3,6 +3,8 @@
 # errors. VERSION is the project's version, which --version must print.
 # Usage: check_cli.sh VERSION [EMULATOR...] CLI
 set -u
+# Wine reads the command line through the Unix locale: an ASCII one would mangle bytes past 0x7F.
+export LC_ALL=C.UTF-8
 version=$1
 shift
 cli=("$@")
@@ -26,6 +28,16 @@ expect() {
   cmp -s "$tmp/out" "$tmp/want" || { fail "$* : standard output differs:"; od -c "$tmp/out" | head -20 >&2; }
 }
 
+# expect_error EXPECTED_ERR ARGS...: status 2, nothing on standard output, and exactly the line
+# "tallimer-cli: EXPECTED_ERR" on standard error.
+expect_error() {
+  local want_err=$1
+  shift
+  expect 2 '' "$@"
+  printf 'tallimer-cli: %s\n' "$want_err" >"$tmp/want_err"
+  cmp -s "$tmp/err" "$tmp/want_err" || fail "$* : standard error: $(cat "$tmp/err")"
+}
+
 # Line ends stay "\n" (no "\r\n" from a text-mode stream), and the year 2040 is right.
 expect 0 $'gmt  12:00  Fri\nLos Angeles\t  5:00\tFri\nNew York\t  8:00\tFri\nLondon\t13:00\tFri\nBerlin\t14:00\tFri\nTokyo\t21:00\tFri\n' \
   --at 2005-07-01T12:00Z
@@ -40,10 +52,15 @@ expect 2 '' --at 2005-13-01T00:00Z
 expect 2 '' --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step 0
 [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--step" "$tmp/err" || fail "--step 0 : standard error: $(cat "$tmp/err")"
 # What the user typed comes back escaped, still on one line.
-expect 2 '' --at $'2005-07-01T12:00Z\n\e[2J'
-printf '%s\n' "tallimer-cli: --at: bad instant '2005-07-01T12:00Z\\n\\x1b[2J': not of the form YYYY-MM-DDTHH:MM[:SS]Z" \
-  >"$tmp/want_err"
-cmp -s "$tmp/err" "$tmp/want_err" || fail "--at with a newline : standard error: $(cat "$tmp/err")"
+expect_error "--at: bad instant '2005-07-01T12:00Z\\n\\x1b[2J': not of the form YYYY-MM-DDTHH:MM[:SS]Z" \
+  --at $'2005-07-01T12:00Z\n\e[2J'
+# Look-alikes of digits, 'Z' and '-' are not them (the Windows code page's best fit once made them so).
+expect_error "--at: bad instant '２００５-07-01T12:00Ｚ': not of the form YYYY-MM-DDTHH:MM[:SS]Z" \
+  --at '２００５-07-01T12:00Ｚ'
+expect_error "--at: bad instant '2005−07−01T12:00Z': not of the form YYYY-MM-DDTHH:MM[:SS]Z" \
+  --at '2005−07−01T12:00Z'
+expect_error "--step: bad value '６０': a whole number of seconds, 1 to 1000000000000" \
+  --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step '６０'
 
 # Now: the UTC line and five rows.
 "${cli[@]}" >"$tmp/out" 2>"$tmp/err" || fail "no arguments: exit status $?"

@@ -4,6 +4,8 @@
 # that file or the program it names, the comparison fails: one that compares nothing must not pass.
 # Usage: compare_cli.sh NATIVE_PATH_FILE EMULATOR... WINDOWS_CLI
 set -u
+# Wine reads the command line through the Unix locale: an ASCII one would mangle bytes past 0x7F.
+export LC_ALL=C.UTF-8
 path_file=$1
 shift
 windows=("$@")
@@ -52,6 +54,11 @@ same --version
 same --at 2005-13-01T00:00Z
 same --from 2005-07-01T13:00Z --to 2005-07-01T12:00Z --step 60
 same --bogus
-# Control characters in an argument, shown escaped.
+# Control characters in an argument, shown escaped; UTF-8 as it is.
 same --at $'2005-07-01T12:00Z\n\e[2J\t\\'
+same --Köln
+# Look-alikes of digits, 'Z' and '-', which the Windows code page's best fit once took for them.
+same --at '２００５-07-01T12:00Ｚ'
+same --at '2005−07−01T12:00Z'
+same --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step '６０'
 exit $failed
