@@ -68,11 +68,9 @@ expect_error "--step: bad value '６０': a whole number of seconds, 1 to 100000
 
 "${cli[@]}" --help >"$tmp/out" 2>"$tmp/err" || fail "--help: exit status $?"
 grep -q '^Usage: tallimer-cli' "$tmp/out" || fail "--help: no usage"
-expect 2 '' extra --help
-[ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--help" "$tmp/err" || fail "extra --help : standard error: $(cat "$tmp/err")"
+expect_error "--help cannot be used with other arguments" extra --help
 expect 0 "tallimer-cli $version"$'\n' --version
-expect 2 '' --version extra
-[ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--version" "$tmp/err" || fail "--version extra : standard error: $(cat "$tmp/err")"
+expect_error "--version cannot be used with other arguments" --version extra
 
 # A failed write ends the run at once: status 1 and one line. Every second of every year takes a
 # day to write, so timeout ends a run that goes on; its own status is 124.
