@@ -18,7 +18,10 @@ void BM_CliRangeYearOfMinutes(benchmark::State& state)
     const time_t to = *ParseInstant("2005-12-31T23:59Z", &why);
     size_t bytes = 0;
     for (auto _ : state) {
-        WriteRange(from, to, 60, [&bytes](std::string_view chunk) { bytes += chunk.size(); });
+        WriteRange(from, to, 60, [&bytes](std::string_view chunk) {
+            bytes += chunk.size();
+            return true;
+        });
         benchmark::DoNotOptimize(bytes);
     }
     state.SetItemsProcessed(state.iterations() * 525600);

@@ -1,11 +1,13 @@
 #include "CliRun.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "CliInstant.h"
+#include "CliQuote.h"
 #include "WallClock.h"
 
 namespace {
@@ -19,7 +21,16 @@ constexpr std::string_view USAGE =
     "                     one tab-separated line per instant from A to B inclusive, every S seconds:\n"
     "                     the instant, then each city's time and weekday\n"
     "  --help             this text\n"
-    "INSTANT is in UTC: YYYY-MM-DDTHH:MM[:SS]Z, years 1970 to 9999.\n";
+    "  --version          the program's version\n"
+    "INSTANT is in UTC: YYYY-MM-DDTHH:MM[:SS]Z, years 1970 to 9999.\n"
+    "Every year is shown with the clock's built-in daylight-saving rules, which match the cities' real\n"
+    "history only from 1996 (Los Angeles and New York from 1987).\n";
+
+// TALLIMER_VERSION comes from the project's version in CMake.
+constexpr std::string_view VERSION_LINE = "tallimer-cli " TALLIMER_VERSION "\n";
+
+// Options that print their text and do nothing else; each stands alone.
+constexpr std::string_view LONE_OPTIONS[] = {"--help", "--version"};
 
 // Larger steps are no use: the whole range of instants is shorter.
 constexpr long long MAX_STEP = 1000000000000LL;
@@ -27,6 +38,7 @@ constexpr long long MAX_STEP = 1000000000000LL;
 constexpr size_t CHUNK_SIZE = 1 << 16;
 
 struct Options {
+    std::string_view lone;  // one of LONE_OPTIONS, or empty
     std::optional<time_t> at;
     std::optional<time_t> from;
     std::optional<time_t> to;
@@ -35,17 +47,12 @@ struct Options {
     std::string_view toText;
 };
 
-std::string Quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
-
 // Each parser gives the reason for a bad value, or an empty text when the value is good.
 std::string ParseInstantOption(std::string_view option, std::string_view value, std::optional<time_t>* pInstant)
 {
     std::string why;
     *pInstant = ParseInstant(value, &why);
-    return *pInstant ? std::string() : std::string(option) + ": bad instant " + Quoted(value) + ": " + why;
+    return *pInstant ? std::string() : std::string(option) + ": bad instant " + QuoteArgument(value) + ": " + why;
 }
 
 std::string ParseStep(std::string_view value, std::optional<long long>* pStep)
@@ -59,7 +66,7 @@ std::string ParseStep(std::string_view value, std::optional<long long>* pStep)
         }
     }
     if (!bDigits || step < 1 || step > MAX_STEP) {
-        return "--step: bad value " + Quoted(value) + ": a whole number of seconds, 1 to 1000000000000";
+        return "--step: bad value " + QuoteArgument(value) + ": a whole number of seconds, 1 to 1000000000000";
     }
     *pStep = step;
     return std::string();
@@ -89,19 +96,23 @@ bool IsGiven(std::string_view option, const Options& options)
                               : options.step.has_value();
 }
 
-// Fills the options and gives the reason they are bad, or an empty text. *pHelp: --help came
-// first, and the rest is not looked at.
-std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOptions, bool* pHelp)
+// Fills the options and gives the reason they are bad, or an empty text.
+std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOptions)
 {
-    *pHelp = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--help") {
-            *pHelp = true;
+    for (const std::string_view lone : LONE_OPTIONS) {
+        if (std::ranges::find(args, lone) != args.end()) {
+            // Wherever it stands, one with anything else is refused, rather than some of it ignored.
+            if (args.size() > 1) {
+                return std::string(lone) + " cannot be used with other arguments";
+            }
+            pOptions->lone = lone;
             return std::string();
         }
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
         if (arg != "--at" && arg != "--from" && arg != "--to" && arg != "--step") {
-            return arg.starts_with("-") ? "unknown option " + Quoted(arg) : "unexpected argument " + Quoted(arg);
+            return (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + QuoteArgument(arg);
         }
         // An option where the value should be means the value is missing, not that it is bad.
         if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
@@ -125,7 +136,7 @@ std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOp
                + " is missing: a range needs --from, --to and --step";
     }
     if (bRange && *o.to < *o.from) {
-        return "--to: " + Quoted(o.toText) + " is before --from " + Quoted(o.fromText);
+        return "--to: " + QuoteArgument(o.toText) + " is before --from " + QuoteArgument(o.fromText);
     }
     return std::string();
 }
@@ -140,7 +151,7 @@ void AppendCityTexts(std::string& out, const CityRowTexts& texts)
 
 }  // namespace
 
-void WriteSnapshot(time_t now, const TextSink& out)
+bool WriteSnapshot(time_t now, const TextSink& out)
 {
     const CTime tUtcWall = GetUtcWallTime(now);
     const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
@@ -151,10 +162,10 @@ void WriteSnapshot(time_t now, const TextSink& out)
         AppendCityTexts(text, FormatCityRow(row, tUtcWall, transitions));
         text += '\n';
     }
-    out(text);
+    return out(text);
 }
 
-void WriteRange(time_t from, time_t to, long long step, const TextSink& out)
+bool WriteRange(time_t from, time_t to, long long step, const TextSink& out)
 {
     std::string chunk;
     chunk.reserve(CHUNK_SIZE + 256);
@@ -171,7 +182,10 @@ void WriteRange(time_t from, time_t to, long long step, const TextSink& out)
         }
         chunk += '\n';
         if (chunk.size() >= CHUNK_SIZE) {
-            out(chunk);
+            // A closed pipe or a full disk: the rest of a range could take a day to write to nowhere.
+            if (!out(chunk)) {
+                return false;
+            }
             chunk.clear();
         }
         // Tested before the step, so that t never runs past the end of time_t.
@@ -179,28 +193,24 @@ void WriteRange(time_t from, time_t to, long long step, const TextSink& out)
             break;
         }
     }
-    if (!chunk.empty()) {
-        out(chunk);
-    }
+    return chunk.empty() || out(chunk);
 }
 
 int RunCli(const std::vector<std::string_view>& args, time_t now, const TextSink& out, const TextSink& err)
 {
     Options options;
-    bool bHelp = false;
-    const std::string why = ParseOptions(args, &options, &bHelp);
+    const std::string why = ParseOptions(args, &options);
     if (!why.empty()) {
         err("tallimer-cli: " + why + "\n");
         return CLI_EXIT_USAGE;
     }
-    if (bHelp) {
-        out(USAGE);
-        return CLI_EXIT_OK;
-    }
-    if (options.from) {
-        WriteRange(*options.from, *options.to, *options.step, out);
-    } else {
-        WriteSnapshot(options.at ? *options.at : now, out);
+    const bool bWritten = options.lone == "--help"      ? out(USAGE)
+                          : options.lone == "--version" ? out(VERSION_LINE)
+                          : options.from                ? WriteRange(*options.from, *options.to, *options.step, out)
+                                                        : WriteSnapshot(options.at ? *options.at : now, out);
+    if (!bWritten) {
+        err("tallimer-cli: cannot write the output\n");
+        return CLI_EXIT_WRITE_FAILED;
     }
     return CLI_EXIT_OK;
 }

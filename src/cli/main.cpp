@@ -1,30 +1,50 @@
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+
+#include "WideText.h"
 #endif
 
 #include "CliRun.h"
 
-int main(int argc, char** argv)
+namespace {
+
+int RunOnStandardStreams(const std::vector<std::string_view>& args)
 {
+    // Flushed at once, so that a failed write is seen where it happens and stops the run there.
+    const auto sink = [](FILE* pFile) {
+        return [pFile](std::string_view text) {
+            return std::fwrite(text.data(), 1, text.size(), pFile) == text.size() && std::fflush(pFile) == 0;
+        };
+    };
+    return RunCli(args, std::time(nullptr), sink(stdout), sink(stderr));
+}
+
+}  // namespace
+
 #ifdef _WIN32
+// The arguments as the user typed them: narrow ones pass through the ANSI code page, whose
+// best-fit mapping turns look-alikes (fullwidth digits, U+2212 minus) into the ASCII they resemble.
+int wmain(int argc, wchar_t** argv)
+{
     // Text mode would turn each "\n" into "\r\n"; the output must be the same bytes everywhere.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-#endif
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const auto sink = [](FILE* pFile) {
-        return [pFile](std::string_view text) { std::fwrite(text.data(), 1, text.size(), pFile); };
-    };
-    const int status = RunCli(args, std::time(nullptr), sink(stdout), sink(stderr));
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("tallimer-cli: cannot write the output\n", stderr);
-        return 1;
+    std::vector<std::string> utf8Args;
+    for (int i = 1; i < argc; ++i) {
+        utf8Args.push_back(ToUtf8(argv[i]));
     }
-    return status;
+    return RunOnStandardStreams(std::vector<std::string_view>(utf8Args.begin(), utf8Args.end()));
 }
+#else
+int main(int argc, char** argv)
+{
+    return RunOnStandardStreams(std::vector<std::string_view>(argv + 1, argv + argc));
+}
+#endif

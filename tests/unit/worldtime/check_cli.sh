@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # tallimer-cli as a program: the exact bytes of its output, its exit statuses and its one-line
-# errors. Usage: check_cli.sh [EMULATOR...] CLI
+# errors. VERSION is the project's version, which --version must print.
+# Usage: check_cli.sh VERSION [EMULATOR...] CLI
 set -u
+# Wine reads the command line through the Unix locale: an ASCII one would mangle bytes past 0x7F.
+export LC_ALL=C.UTF-8
+version=$1
+shift
 cli=("$@")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -23,6 +28,16 @@ expect() {
   cmp -s "$tmp/out" "$tmp/want" || { fail "$* : standard output differs:"; od -c "$tmp/out" | head -20 >&2; }
 }
 
+# expect_error EXPECTED_ERR ARGS...: status 2, nothing on standard output, and exactly the line
+# "tallimer-cli: EXPECTED_ERR" on standard error.
+expect_error() {
+  local want_err=$1
+  shift
+  expect 2 '' "$@"
+  printf 'tallimer-cli: %s\n' "$want_err" >"$tmp/want_err"
+  cmp -s "$tmp/err" "$tmp/want_err" || fail "$* : standard error: $(cat "$tmp/err")"
+}
+
 # Line ends stay "\n" (no "\r\n" from a text-mode stream), and the year 2040 is right.
 expect 0 $'gmt  12:00  Fri\nLos Angeles\t  5:00\tFri\nNew York\t  8:00\tFri\nLondon\t13:00\tFri\nBerlin\t14:00\tFri\nTokyo\t21:00\tFri\n' \
   --at 2005-07-01T12:00Z
@@ -36,6 +51,16 @@ expect 2 '' --at 2005-13-01T00:00Z
 [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--at" "$tmp/err" || fail "--at 2005-13-01T00:00Z : standard error: $(cat "$tmp/err")"
 expect 2 '' --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step 0
 [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q -- "--step" "$tmp/err" || fail "--step 0 : standard error: $(cat "$tmp/err")"
+# What the user typed comes back escaped, still on one line.
+expect_error "--at: bad instant '2005-07-01T12:00Z\\n\\x1b[2J': not of the form YYYY-MM-DDTHH:MM[:SS]Z" \
+  --at $'2005-07-01T12:00Z\n\e[2J'
+# Look-alikes of digits, 'Z' and '-' are not them (the Windows code page's best fit once made them so).
+expect_error "--at: bad instant '２００５-07-01T12:00Ｚ': not of the form YYYY-MM-DDTHH:MM[:SS]Z" \
+  --at '２００５-07-01T12:00Ｚ'
+expect_error "--at: bad instant '2005−07−01T12:00Z': not of the form YYYY-MM-DDTHH:MM[:SS]Z" \
+  --at '2005−07−01T12:00Z'
+expect_error "--step: bad value '６０': a whole number of seconds, 1 to 1000000000000" \
+  --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step '６０'
 
 # Now: the UTC line and five rows.
 "${cli[@]}" >"$tmp/out" 2>"$tmp/err" || fail "no arguments: exit status $?"
@@ -43,5 +68,25 @@ expect 2 '' --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step 0
 
 "${cli[@]}" --help >"$tmp/out" 2>"$tmp/err" || fail "--help: exit status $?"
 grep -q '^Usage: tallimer-cli' "$tmp/out" || fail "--help: no usage"
+expect_error "--help cannot be used with other arguments" extra --help
+expect 0 "tallimer-cli $version"$'\n' --version
+expect_error "--version cannot be used with other arguments" --version extra
+
+# A failed write ends the run at once: status 1 and one line. Every second of every year takes a
+# day to write, so timeout ends a run that goes on; its own status is 124.
+whole_range=(--from 1970-01-01T00:00Z --to 9999-12-31T23:59Z --step 1)
+printf 'tallimer-cli: cannot write the output\n' >"$tmp/want_err"
+timeout 60 "${cli[@]}" "${whole_range[@]}" >/dev/full 2>"$tmp/err"
+status=$?
+[ "$status" -eq 1 ] || fail ">/dev/full: exit status $status, not 1"
+cmp -s "$tmp/err" "$tmp/want_err" || fail ">/dev/full: standard error: $(cat "$tmp/err")"
+# A reader that stops after one line. SIGPIPE is ignored, as Wine has none: the write itself fails.
+printf '1970-01-01T00:00:00Z\t16:00\tWed\t19:00\tWed\t  0:00\tThu\t  1:00\tThu\t  9:00\tThu\n' >"$tmp/want"
+timeout 60 bash -c 'trap "" PIPE; "${@:3}" 2>"$1" | head -1 >"$2"; exit "${PIPESTATUS[0]}"' _ \
+  "$tmp/err" "$tmp/out" "${cli[@]}" "${whole_range[@]}"
+status=$?
+[ "$status" -eq 1 ] || fail "| head -1: exit status $status, not 1"
+cmp -s "$tmp/err" "$tmp/want_err" || fail "| head -1: standard error: $(cat "$tmp/err")"
+cmp -s "$tmp/out" "$tmp/want" || fail "| head -1: standard output: $(cat "$tmp/out")"
 
 exit $failed

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # The Windows tallimer-cli.exe prints the same bytes, on both streams, with the same exit status as
-# the native tallimer-cli. Exits 77 (skipped) when the native program has not been built.
-# Usage: compare_cli.sh NATIVE_CLI EMULATOR... WINDOWS_CLI
+# the native tallimer-cli, whose path the native build tree writes to NATIVE_PATH_FILE. Without
+# that file or the program it names, the comparison fails: one that compares nothing must not pass.
+# Usage: compare_cli.sh NATIVE_PATH_FILE EMULATOR... WINDOWS_CLI
 set -u
-native=$1
+# Wine reads the command line through the Unix locale: an ASCII one would mangle bytes past 0x7F.
+export LC_ALL=C.UTF-8
+path_file=$1
 shift
 windows=("$@")
+if [ ! -f "$path_file" ]; then
+  echo "FAIL: no $path_file: configure the native preset first" >&2
+  exit 1
+fi
+read -r native <"$path_file"
 if [ ! -x "$native" ]; then
-  echo "no native tallimer-cli at $native: build the native preset first" >&2
-  exit 77
+  echo "FAIL: no native tallimer-cli at '$native': build the native preset first" >&2
+  exit 1
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -42,7 +50,15 @@ same --from 2038-01-19T00:00Z --to 2038-01-19T06:00Z --step 7
 same --from 1970-01-01T00:00Z --to 9999-12-31T23:59:59Z --step 863999
 same --at 2040-07-01T12:00Z
 same --help
+same --version
 same --at 2005-13-01T00:00Z
 same --from 2005-07-01T13:00Z --to 2005-07-01T12:00Z --step 60
 same --bogus
+# Control characters in an argument, shown escaped; UTF-8 as it is.
+same --at $'2005-07-01T12:00Z\n\e[2J\t\\'
+same --Köln
+# Look-alikes of digits, 'Z' and '-', which the Windows code page's best fit once took for them.
+same --at '２００５-07-01T12:00Ｚ'
+same --at '2005−07−01T12:00Z'
+same --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step '６０'
 exit $failed

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CliInstant.h"
+#include "CliQuote.h"
 #include "CliRun.h"
 #include "UtcText.h"
 
@@ -20,8 +21,15 @@ CliResult RunArgs(const std::vector<std::string_view>& args, time_t now = 0)
 {
     CliResult result;
     result.status = RunCli(
-        args, now, [&result](std::string_view text) { result.out += text; },
-        [&result](std::string_view text) { result.err += text; });
+        args, now,
+        [&result](std::string_view text) {
+            result.out += text;
+            return true;
+        },
+        [&result](std::string_view text) {
+            result.err += text;
+            return true;
+        });
     return result;
 }
 
@@ -112,6 +120,19 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         {{"--at", A, "--at", B}, "tallimer-cli: --at is given twice\n"},
         {{"--utc"}, "tallimer-cli: unknown option '--utc'\n"},
         {{"2005-07-01T12:00Z"}, "tallimer-cli: unexpected argument '2005-07-01T12:00Z'\n"},
+        // --help and --version stand alone, whatever the order.
+        {{"--help", "extra"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"extra", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"--at", A, "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"--at", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"--help", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        {{"--version", "extra"}, "tallimer-cli: --version cannot be used with other arguments\n"},
+        {{"--at", A, "--version"}, "tallimer-cli: --version cannot be used with other arguments\n"},
+        {{"--version", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
+        // What the user typed is shown escaped, so that the error stays one line.
+        {{"--at", "2005-07-01T12:00Z\n"},
+         "tallimer-cli: --at: bad instant '2005-07-01T12:00Z\\n': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
+        {{"--\x1b[2J"}, "tallimer-cli: unknown option '--\\x1b[2J'\n"},
     };
     for (const BadCase& c : CASES) {
         SCOPED_TRACE(c.err);
@@ -128,7 +149,76 @@ TEST(Cli, PrintsItsUsageOnHelp)
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: tallimer-cli [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"))
         << help.out;
+    // Years before 1996 take the built-in rules too: the text must not pass them for history.
+    EXPECT_NE(help.out.find("only from 1996 (Los Angeles and New York from 1987)"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\n  --version "), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+TEST(Cli, StopsAtTheFirstWriteThatFails)
+{
+    // A day of seconds, some 80 chunks: a run that misses the failure writes them all.
+    const std::vector<std::string_view> DAY = {"--from", "2005-07-01T00:00Z", "--to", "2005-07-01T23:59:59Z",
+                                               "--step", "1"};
+    struct FailCase {
+        std::vector<std::string_view> args;
+        int nAccepted;  // writes that succeed before the one that fails
+    };
+    const FailCase CASES[] = {
+        {DAY, 0},
+        {DAY, 3},
+        {{"--at", "2005-07-01T12:00Z"}, 0},
+        {{}, 0},
+        {{"--help"}, 0},
+    };
+    for (const FailCase& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.args.size() << " arguments, " << c.nAccepted << " writes accepted");
+        int nWrites = 0;
+        std::string err;
+        const int status = RunCli(
+            c.args, 0, [&](std::string_view) { return ++nWrites <= c.nAccepted; },
+            [&err](std::string_view text) {
+                err += text;
+                return true;
+            });
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(nWrites, c.nAccepted + 1);
+        EXPECT_EQ(err, "tallimer-cli: cannot write the output\n");
+    }
+}
+
+TEST(QuoteArgument, EscapesWhatATerminalWouldNotShowAsItIs)
+{
+    struct QuoteCase {
+        std::string_view text;
+        std::string_view quoted;
+    };
+    const QuoteCase CASES[] = {
+        {"2005-07-01T12:00Z", "'2005-07-01T12:00Z'"},
+        {"", "''"},
+        {"a\nb\tc\rd", "'a\\nb\\tc\\rd'"},
+        {"\x1b[31m\x01\x7f", "'\\x1b[31m\\x01\\x7f'"},
+        // A backslash of its own is doubled, so that it cannot pass for an escape.
+        {"a\\nb", "'a\\\\nb'"},
+        // Valid UTF-8 stays, up to four bytes.
+        {"K\xc3\xb6ln \xef\xbc\x92\xe2\x88\x92 \xf0\x9f\x95\x90",
+         "'K\xc3\xb6ln \xef\xbc\x92\xe2\x88\x92 \xf0\x9f\x95\x90'"},
+        {"\xc2\xa0", "'\xc2\xa0'"},
+        // C1 controls (U+0085 next line, U+009B the one-byte escape sequence) are UTF-8 but not shown.
+        {"\xc2\x85\xc2\x9b", "'\\u0085\\u009b'"},
+        // Bytes that are not UTF-8, each escaped: Latin-1, a cut-off sequence, a lone continuation,
+        // an overlong '/', a surrogate, a code point past U+10FFFF, a lead byte that never starts one.
+        {"caf\xe9", "'caf\\xe9'"},
+        {"\xe2\x88", "'\\xe2\\x88'"},
+        {"\x80x", "'\\x80x'"},
+        {"\xc0\xaf", "'\\xc0\\xaf'"},
+        {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},
+        {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},
+        {"\xff", "'\\xff'"},
+    };
+    for (const QuoteCase& c : CASES) {
+        EXPECT_EQ(QuoteArgument(c.text), c.quoted);
+    }
 }
 
 TEST(ParseInstant, ReadsTheFirstAndLastInstantsItTakes)
