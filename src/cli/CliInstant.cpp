@@ -39,12 +39,8 @@ void AppendTwoDigits(std::string& out, int value)
 std::optional<time_t> ParseInstant(std::string_view text, std::string* pWhy)
 {
     const size_t yearDigits = text.find('-');
-    int y = 0;
-    int mo = 0;
-    int d = 0;
-    int h = 0;
-    int mi = 0;
-    int s = 0;
+    // The fields as read: year, month, day, hour, minute, second.
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;  // NOLINT(readability-isolate-declaration)
     // Short years and long ones are years out of range, not a broken form.
     const bool bYearDigits = yearDigits != std::string_view::npos && yearDigits > 0 && yearDigits <= 6
                              && ReadDigits(text, 0, yearDigits, &y);
