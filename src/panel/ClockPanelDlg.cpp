@@ -18,6 +18,7 @@
 #include "SystemMenu.h"
 #include "TickSchedule.h"
 #include "TitleBar.h"
+#include "RuntimeZone.h"
 #include "WallClock.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -121,24 +122,22 @@ bool CClockPanelDlg::OnInitDialog()
     return false;
 }
 
+ScreenPoint CClockPanelDlg::ScreenSize()
+{
+    const CClientDC dc(this);
+    return {dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
+}
+
 void CClockPanelDlg::PlaceWindow(int nFaceWidth)
 {
-    int screenWidth = 0;
-    int screenHeight = 0;
-    {
-        const CClientDC dc(this);
-        screenWidth = dc.GetDeviceCaps(HORZRES);
-        screenHeight = dc.GetDeviceCaps(VERTRES);
-    }
-
+    const ScreenPoint screen = ScreenSize();
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
     const int width = rcWindow.right - rcWindow.left;
     const int height = rcWindow.bottom - rcWindow.top;
 
-    const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screenWidth,
-                                                      screenHeight, width, height, nFaceWidth, m_place.x,
-                                                      m_place.y});
+    const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screen.x, screen.y,
+                                                      width, height, nFaceWidth, m_place.x, m_place.y});
     ScreenPoint at{place.x, place.y};
     if (!IsCornerPosition(m_settings.nPosition)) {
         // A remembered place on a monitor that is gone would keep the panel lost for good.
@@ -147,21 +146,70 @@ void CClockPanelDlg::PlaceWindow(int nFaceWidth)
     SetWindowPos(nullptr, at.x, at.y, place.width, place.height, place.keepSize ? SWP_NOSIZE : 0);
 }
 
+void CClockPanelDlg::PlaceAgain()
+{
+    if (IsIconic()) {
+        return;  // it comes back to its restored place, which the system keeps on a screen
+    }
+    RememberPosition();
+    const ScreenPoint screen = ScreenSize();
+    RECT rc{};
+    GetWindowRect(&rc);
+    const int width = rc.right - rc.left;
+    const int height = rc.bottom - rc.top;
+    ScreenPoint at = CornerOrCustomPlace(m_settings.nPosition, screen.x, screen.y, width, height, m_place);
+    if (!IsCornerPosition(m_settings.nPosition)) {
+        at = KeepOnScreen(at, width, height, Monitors());
+    }
+    if (at != m_place) {
+        SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RememberPosition();
+    }
+}
+
 void CClockPanelDlg::UpdateClocks()
 {
     char szTime[9] = {};
     _strtime(szTime);
     std::printf("OS time:\t\t\t\t%s\n", szTime);
     std::fflush(stdout);
+    ShowTime(szTime);
+    if (PassMinuteGate(m_strTime, m_strMinuteKey)) {
+        UpdateRows();
+    }
+}
+
+void CClockPanelDlg::ShowTime(const char* szTime)
+{
     m_strTime = szTime;
     m_face.SetTime(m_strTime);
     // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
     m_face.RepaintIfNeeded();
+}
 
-    if (!PassMinuteGate(m_strTime, m_strMinuteKey)) {
-        return;
-    }
+void CClockPanelDlg::OnTimeChange()
+{
+    // The same zone rule as at start, so the title and the face follow a changed zone alike.
+    ResetRuntimeZone();
+    char szTime[9] = {};
+    _strtime(szTime);
+    ShowTime(szTime);
+    // The rows follow at once: a clock set back by exactly an hour keeps its minute digits, so the
+    // gate alone would wait for the next minute. The key takes the digits shown now.
+    PassMinuteGate(m_strTime, m_strMinuteKey);
+    UpdateRows();
+    ArmTick();
+}
 
+void CClockPanelDlg::OnEndSession()
+{
+    // The process is ended right after this message: nothing after the modal loop runs.
+    RememberPosition();
+    StorePositionAtExit(m_store, m_settings, m_place.x, m_place.y);
+}
+
+void CClockPanelDlg::UpdateRows()
+{
     const time_t now = std::time(nullptr);
     const CTime tUtc = GetUtcWallTime(now);
     // The rules are of the UTC year; every change lies months away from a year's end.
@@ -199,6 +247,21 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
     case WM_TIMER:
         return OnTimer(static_cast<UINT_PTR>(wParam)) ? TRUE : FALSE;
+    case WM_TIMECHANGE:
+        OnTimeChange();
+        return TRUE;
+    case WM_DISPLAYCHANGE:
+        PlaceAgain();
+        return TRUE;
+    case WM_QUERYENDSESSION:
+        // The panel never holds a session up; a dialog answers through DWLP_MSGRESULT.
+        ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam) {
+            OnEndSession();
+        }
+        return TRUE;
     default:
         return CDialog::DialogProc(message, wParam, lParam);
     }

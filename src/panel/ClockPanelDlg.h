@@ -28,6 +28,14 @@ protected:
     // Brings the whole panel up to date: the face every call, the rows, the UTC line and the title
     // once the minute digits change.
     void UpdateClocks();
+    // The face at the given HH:MM:SS text.
+    void ShowTime(const char* szTime);
+    // The rows, the UTC line and the title, for now.
+    void UpdateRows();
+    // The system's clock or zone changed: everything again at once, the tick aligned anew.
+    void OnTimeChange();
+    // The session ends and the process with it: what a normal exit stores, stored now.
+    void OnEndSession();
 
     // Each handler returns false for the dialog manager's default processing.
     bool OnSysCommand(UINT nID, LPARAM lParam);
@@ -50,6 +58,9 @@ protected:
     CAnalogFace m_face;
 
 private:
+    ScreenPoint ScreenSize();
     void PlaceWindow(int nFaceWidth);
+    // After a display change: a corner again by the same rule, a custom place kept unless lost.
+    void PlaceAgain();
     void ArmTick();
 };

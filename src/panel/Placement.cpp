@@ -15,38 +15,34 @@ bool IsCornerPosition(int nPosition)
     return nPosition >= POS_TOP_LEFT && nPosition <= POS_BOTTOM_RIGHT;
 }
 
+ScreenPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight, int width, int height,
+                                ScreenPoint custom)
+{
+    const int right = screenWidth - width;
+    const int bottom = screenHeight - height;
+    switch (nPosition) {
+    case POS_TOP_LEFT:
+        return {0, 0};
+    case POS_TOP_RIGHT:
+        return {right, 0};
+    case POS_BOTTOM_LEFT:
+        return {0, bottom};
+    case POS_BOTTOM_RIGHT:
+        return {right, bottom};
+    default:
+        return custom;
+    }
+}
+
 Placement PlacePanel(const PlacementInput& in)
 {
     const bool keep = KeepsFace(in.nMode);
     // Integer division truncating toward zero, as the window has always been narrowed.
     const int width = keep ? in.windowWidth : in.windowWidth - in.faceWidth - in.windowWidth / 35;
     const int height = in.windowHeight;
-    const int right = in.screenWidth - width;
-    const int bottom = in.screenHeight - height;
-
-    int x = in.customX;
-    int y = in.customY;
-    switch (in.nPosition) {
-    case POS_TOP_LEFT:
-        x = 0;
-        y = 0;
-        break;
-    case POS_TOP_RIGHT:
-        x = right;
-        y = 0;
-        break;
-    case POS_BOTTOM_LEFT:
-        x = 0;
-        y = bottom;
-        break;
-    case POS_BOTTOM_RIGHT:
-        x = right;
-        y = bottom;
-        break;
-    default:
-        break;
-    }
-    return keep ? Placement{x, y, 0, 0, true} : Placement{x, y, width, height, false};
+    const ScreenPoint at = CornerOrCustomPlace(in.nPosition, in.screenWidth, in.screenHeight, width, height,
+                                               {in.customX, in.customY});
+    return keep ? Placement{at.x, at.y, 0, 0, true} : Placement{at.x, at.y, width, height, false};
 }
 
 namespace {

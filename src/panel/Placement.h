@@ -13,6 +13,12 @@ struct PanelRect {
     friend bool operator==(const PanelRect&, const PanelRect&) = default;
 };
 
+struct ScreenPoint {
+    int x;
+    int y;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
 struct PlacementInput {
     int nMode;       // analog clock mode code, any value
     int nPosition;   // position code, any value
@@ -41,16 +47,15 @@ bool IsCornerPosition(int nPosition);
 
 Placement PlacePanel(const PlacementInput& in);
 
+// Where a window of the given outer size goes on a screen of the given size: a corner for codes 17
+// to 20, the custom place for any other code. Used at start and whenever the screen changes.
+ScreenPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight, int width, int height,
+                                ScreenPoint custom);
+
 // A monitor's full bounds and the work area left free by taskbars.
 struct MonitorArea {
     PanelRect bounds;
     PanelRect work;
-};
-
-struct ScreenPoint {
-    int x;
-    int y;
-    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
 // A window of the given size at the given place that overlaps a monitor, even a little, stays

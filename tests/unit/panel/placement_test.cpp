@@ -45,6 +45,27 @@ TEST(Placement, EveryPositionCodeInKeptAndNarrowedModes)
     }
 }
 
+TEST(Placement, AfterAScreenChangeCornersFollowTheNewSizeAndCustomStays)
+{
+    // The window as it stands (231 x 123, already narrowed or not), on 800 x 600 and on 1280 x 1024.
+    struct Case {
+        int position;
+        int screenWidth;
+        int screenHeight;
+        ScreenPoint expected;
+    };
+    const Case cases[] = {
+        {17, 800, 600, {0, 0}},       {18, 800, 600, {569, 0}},      {19, 800, 600, {0, 477}},
+        {20, 800, 600, {569, 477}},   {20, 1280, 1024, {1049, 901}}, {18, 1280, 1024, {1049, 0}},
+        {21, 800, 600, {1000, 900}},  {0, 1280, 1024, {1000, 900}},  {-1, 800, 600, {1000, 900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "position " << c.position << " on " << c.screenWidth);
+        EXPECT_EQ(CornerOrCustomPlace(c.position, c.screenWidth, c.screenHeight, 231, 123, {1000, 900}),
+                  c.expected);
+    }
+}
+
 TEST(Placement, NarrowedWidthTruncatesTheThirtyFifth)
 {
     struct Case {
