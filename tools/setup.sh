@@ -3,6 +3,7 @@ tallimer_packages=(
   cmake make g++ googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils imagemagick tzdata
+  python3 unzip
 )
 
 tallimer_missing_packages() {
