@@ -1,6 +1,6 @@
 # Sourced by tools/run and tools/test: installs what is missing, once, on a Debian 12 machine (as root).
 tallimer_packages=(
-  cmake make g++ googletest libgtest-dev libbenchmark-dev
+  cmake make g++ googletest libgtest-dev libbenchmark-dev libhowardhinnant-date-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils imagemagick tzdata
   python3 unzip

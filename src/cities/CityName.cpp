@@ -1,0 +1,59 @@
+#include "CityName.h"
+
+#include "Utf16.h"
+
+namespace {
+
+bool IsHighSurrogate(Utf16Char unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+std::string_view TrimSpaces(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+}  // namespace
+
+bool IsControlCharacter(char32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
+
+std::string CleanCityName(std::string_view name)
+{
+    // Counted in UTF-16, where a pair of surrogates is one character; the conversion has already
+    // replaced any unpaired one.
+    const Utf16String wide = Utf8ToUtf16(name);
+    Utf16String kept;
+    int nChars = 0;
+    for (size_t i = 0; i < wide.size() && nChars < kCityNameMaxChars; ++i) {
+        if (IsControlCharacter(wide[i])) {
+            continue;
+        }
+        kept += wide[i];
+        if (IsHighSurrogate(wide[i]) && i + 1 < wide.size()) {
+            kept += wide[++i];
+        }
+        ++nChars;
+    }
+    return Utf16ToUtf8(kept);
+}
+
+std::string FirstPlaceOfDisplayName(std::string_view display)
+{
+    if (display.starts_with("(UTC") || display.starts_with("(GMT")) {
+        const size_t close = display.find(')');
+        if (close != std::string_view::npos) {
+            display.remove_prefix(close + 1);
+        }
+    }
+    return CleanCityName(TrimSpaces(display.substr(0, display.find(','))));
+}
+
+std::string ChooseCityName(std::string_view typed, std::string_view zoneDisplay)
+{
+    std::string name = CleanCityName(typed);
+    return name.empty() ? FirstPlaceOfDisplayName(zoneDisplay) : name;
+}

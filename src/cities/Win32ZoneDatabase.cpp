@@ -1,0 +1,105 @@
+#include "Win32ZoneDatabase.h"
+
+#include "CityStore.h"
+#include "RegistryKey.h"
+#include "Utf16.h"
+
+namespace {
+
+constexpr char kTimeZonesKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
+
+ZoneDate ZoneDateOf(const SYSTEMTIME& time)
+{
+    return ZoneDate{time.wYear, time.wMonth, time.wDayOfWeek, time.wDay,
+                    time.wHour, time.wMinute, time.wSecond, time.wMilliseconds};
+}
+
+ZoneRules ZoneRulesOf(const TIME_ZONE_INFORMATION& info)
+{
+    return ZoneRules{
+        static_cast<int>(info.Bias),         static_cast<int>(info.StandardBias),
+        static_cast<int>(info.DaylightBias), ZoneDateOf(info.StandardDate),
+        ZoneDateOf(info.DaylightDate),
+    };
+}
+
+// The Bias at the start of a zone key's "TZI" value (REG_TZI_FORMAT: Bias comes first).
+std::optional<int> BiasOf(const StoredValue& tzi)
+{
+    if (!tzi.bPresent || tzi.nType != REG_BINARY || tzi.data.size() < 4) {
+        return std::nullopt;
+    }
+    const auto bits = static_cast<std::uint32_t>(tzi.data[0]) | static_cast<std::uint32_t>(tzi.data[1]) << 8
+                      | static_cast<std::uint32_t>(tzi.data[2]) << 16 | static_cast<std::uint32_t>(tzi.data[3]) << 24;
+    return static_cast<int>(static_cast<std::int32_t>(bits));
+}
+
+}  // namespace
+
+std::optional<ZoneRules> Win32ZoneDatabase::YearReader::RulesForYear(const std::string& zoneKey, int nYear)
+{
+    if (!IsPlausibleZoneKey(zoneKey) || nYear < 1601 || nYear > 30827) {  // SYSTEMTIME's years
+        return std::nullopt;
+    }
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    const Utf16String key = Utf8ToUtf16(zoneKey);
+    key.copy(zone.TimeZoneKeyName, key.size());  // plausible: shorter than the field
+    TIME_ZONE_INFORMATION rules{};
+    if (!::GetTimeZoneInformationForYear(static_cast<USHORT>(nYear), &zone, &rules)) {
+        return std::nullopt;
+    }
+    const ZoneRules result = ZoneRulesOf(rules);
+    if (!AreZoneRulesValid(result)) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::optional<ZoneRules> Win32ZoneDatabase::RulesForYear(const std::string& zoneKey, int nYear)
+{
+    return m_cache.RulesForYear(zoneKey, nYear);
+}
+
+std::optional<std::string> Win32ZoneDatabase::DisplayName(const std::string& zoneKey)
+{
+    if (!IsPlausibleZoneKey(zoneKey)) {
+        return std::nullopt;
+    }
+    const OwnedRegKey zones = OpenRegKey(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS);
+    const OwnedRegKey zone = zones ? OpenRegKey(zones.Get(), zoneKey, KEY_QUERY_VALUE) : OwnedRegKey();
+    if (!zone) {
+        return std::nullopt;
+    }
+    return DecodeStoredString(QueryRegValue(zone.Get(), "Display")).value_or(zoneKey);
+}
+
+std::vector<ZoneEntry> Win32ZoneDatabase::ListZones() const
+{
+    std::vector<ZoneEntry> entries;
+    const OwnedRegKey zones = OpenRegKey(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS);
+    if (!zones) {
+        return entries;
+    }
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];  // a key name has at most 255 characters
+        DWORD length = 256;
+        const LONG status = ::RegEnumKeyExW(zones.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        if (status == ERROR_NO_MORE_ITEMS) {
+            break;
+        }
+        if (status != ERROR_SUCCESS) {
+            continue;
+        }
+        ZoneEntry entry;
+        entry.strKey = Utf16ToUtf8(Utf16View(name, length));
+        const OwnedRegKey zone = OpenRegKey(zones.Get(), entry.strKey, KEY_QUERY_VALUE);
+        if (!zone || !IsPlausibleZoneKey(entry.strKey)) {
+            continue;
+        }
+        entry.strDisplay = DecodeStoredString(QueryRegValue(zone.Get(), "Display")).value_or(entry.strKey);
+        entry.nBias = BiasOf(QueryRegValue(zone.Get(), "TZI")).value_or(0);
+        entries.push_back(std::move(entry));
+    }
+    SortZoneList(entries);
+    return entries;
+}

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "CitiesTestSupport.h"
+#include "CityChoice.h"
+
+namespace {
+
+TEST(CityChoiceRow, ShowsTheChosenZoneInTheRowsFormat)
+{
+    FakeZones zones;
+    zones.Add("Nepal Standard Time", NoDaylight(-345));
+    zones.Add("Dateline Standard Time", NoDaylight(720));
+    const YearTransitions transitions = FindYearTransitions(2025);
+    const CTime t = At("2025-07-01 18:30");
+
+    const CityRowTexts nepal = FormatCityChoiceRow({"Kathmandu", "Nepal Standard Time"}, 0, t, transitions, zones);
+    EXPECT_EQ(nepal.strTime, "  0:15");
+    EXPECT_EQ(nepal.strDay, "Wed");
+    const CityRowTexts dateline = FormatCityChoiceRow({"Baker", "Dateline Standard Time"}, 4, t, transitions, zones);
+    EXPECT_EQ(dateline.strTime, "  6:30");
+    EXPECT_EQ(dateline.strDay, "Tue");
+}
+
+TEST(CityChoiceRow, FallsBackToTheBuiltInCityWithoutRules)
+{
+    FakeZones zones;
+    const YearTransitions transitions = FindYearTransitions(2025);
+    const CTime t = At("2025-07-01 18:30");
+    // Row 1 is New York, on daylight time in July: 14:30 on Tuesday.
+    const CityRowTexts missing = FormatCityChoiceRow({"Home", "Vanished Zone"}, 1, t, transitions, zones);
+    EXPECT_EQ(missing.strTime, "14:30");
+    EXPECT_EQ(missing.strDay, "Tue");
+    const CityRowTexts builtIn = FormatCityChoiceRow(BuiltInCityChoices()[4], 4, t, transitions, zones);
+    EXPECT_EQ(builtIn.strTime, "  3:30");  // Tokyo, Wednesday
+    EXPECT_EQ(builtIn.strDay, "Wed");
+    EXPECT_EQ(zones.asked.size(), 1u) << "a built-in row never asks the zone database";
+}
+
+}  // namespace

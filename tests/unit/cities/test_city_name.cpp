@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CityName.h"
+
+namespace {
+
+std::string Repeat(const std::string& text, int count)
+{
+    std::string result;
+    for (int i = 0; i < count; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+const std::string kHouse = "\xF0\x9F\x8F\xA0";   // U+1F3E0, outside the Basic Multilingual Plane
+const std::string kTokyo = "\xE6\x9D\xB1\xE4\xBA\xAC";
+
+struct NameCase {
+    const char* label;
+    std::string name;
+    std::string expected;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
+
+class CleanName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(CleanName, DropsControlCharactersAndCutsAt31CodePoints)
+{
+    EXPECT_EQ(CleanCityName(GetParam().name), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CleanName,
+    testing::Values(
+        NameCase{"any script unchanged", "S\xC3\xA3o Paulo", "S\xC3\xA3o Paulo"},
+        NameCase{"Cyrillic", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"},
+        NameCase{"astral", "Home " + kHouse, "Home " + kHouse},
+        NameCase{"empty", "", ""},
+        NameCase{"C0 controls", "\tZ\xC3\xBCrich\r\n", "Z\xC3\xBCrich"},
+        NameCase{"DEL and C1 (U+0085)", "Ky\x7Fi\xC2\x85v", "Kyiv"},
+        NameCase{"31 kept", Repeat("a", 31), Repeat("a", 31)},
+        NameCase{"32 cut", Repeat("a", 30) + "bc", Repeat("a", 30) + "b"},
+        NameCase{"counted in code points", Repeat(kTokyo, 20), Repeat(kTokyo, 15) + "\xE6\x9D\xB1"},
+        NameCase{"astral counts as one", Repeat("a", 30) + kHouse + "b", Repeat("a", 30) + kHouse},
+        NameCase{"astral never split", Repeat("a", 30) + kHouse + kHouse, Repeat("a", 30) + kHouse},
+        NameCase{"controls dropped before the cut", "\x01\x02\x03" + Repeat("a", 31), Repeat("a", 31)},
+        NameCase{"malformed byte", "A\xFF" "B", "A\xEF\xBF\xBD" "B"}));
+
+struct DisplayCase {
+    const char* display;
+    const char* firstPlace;
+};
+
+class FirstPlace : public testing::TestWithParam<DisplayCase> {};
+
+TEST_P(FirstPlace, IsTheDisplayNameAfterItsOffsetUpToTheFirstComma)
+{
+    EXPECT_EQ(FirstPlaceOfDisplayName(GetParam().display), GetParam().firstPlace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsNames, FirstPlace,
+    testing::Values(DisplayCase{"(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi", "Chennai"},
+                    DisplayCase{"(UTC) Coordinated Universal Time", "Coordinated Universal Time"},
+                    DisplayCase{"(UTC+12:00) Coordinated Universal Time+12", "Coordinated Universal Time+12"},
+                    DisplayCase{"(UTC+00:00) Dublin, Edinburgh, Lisbon, London", "Dublin"},
+                    DisplayCase{"(UTC-03:00) City of Buenos Aires", "City of Buenos Aires"},
+                    DisplayCase{"(UTC+06:30) Yangon (Rangoon)", "Yangon (Rangoon)"},
+                    DisplayCase{"(UTC+11:00) Solomon Is., New Caledonia", "Solomon Is."},
+                    DisplayCase{"(UTC+03:00) Kuwait, Riyadh", "Kuwait"},
+                    DisplayCase{"Sydney", "Sydney"},
+                    DisplayCase{"(UTC+01:00) Llanfairpwllgwyngyllgogerychwyrndrobwll, Cardiff",
+                                "Llanfairpwllgwyngyllgogerychwyr"},
+                    DisplayCase{"", ""}));
+
+TEST(ChooseCityName, TakesTheTypedNameOrElseTheZonesFirstPlace)
+{
+    const char* india = "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi";
+    EXPECT_EQ(ChooseCityName("\xE6\x9D\xB1\xE4\xBA\xAC", india), "\xE6\x9D\xB1\xE4\xBA\xAC");
+    EXPECT_EQ(ChooseCityName("", india), "Chennai");
+    EXPECT_EQ(ChooseCityName("\t\r\n", india), "Chennai");  // nothing left of it
+    EXPECT_EQ(ChooseCityName("Pune\n", india), "Pune");
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CitiesTestSupport.h"
+#include "CityStore.h"
+
+namespace {
+
+constexpr std::uint32_t kRegSz = 1;
+constexpr std::uint32_t kRegExpandSz = 2;
+constexpr std::uint32_t kRegBinary = 3;
+constexpr std::uint32_t kRegDword = 4;
+
+// The bytes the registry holds for a string: UTF-16LE, written out by the test's own hand.
+std::vector<std::uint8_t> Le(const std::u16string& text, bool bTerminated = true)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const char16_t unit : text) {
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    if (bTerminated) {
+        bytes.insert(bytes.end(), {0, 0});
+    }
+    return bytes;
+}
+
+StoredValue Sz(const std::u16string& text) { return StoredValue{true, kRegSz, Le(text)}; }
+StoredValue Raw(std::uint32_t type, std::vector<std::uint8_t> bytes) { return StoredValue{true, type, std::move(bytes)}; }
+const StoredValue kAbsent{};
+
+const char kIndiaDisplay[] = "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi";
+
+class CityStoreTest : public testing::Test {
+protected:
+    CityStoreTest()
+    {
+        zones.Add("India Standard Time", NoDaylight(-330), kIndiaDisplay);
+        zones.Add("Tokyo Standard Time", NoDaylight(-540), "(UTC+09:00) Osaka, Sapporo, Tokyo");
+        zones.Add("UTC", NoDaylight(0), "(UTC) Coordinated Universal Time");
+    }
+    FakeZones zones;
+};
+
+struct RowCase {
+    const char* label;
+    StoredValue name;
+    StoredValue zone;
+    CityChoice parsed;    // what the dialog's fields show
+    CityChoice resolved;  // what the row shows
+};
+
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.label; }
+
+class StoredRow : public CityStoreTest, public testing::WithParamInterface<RowCase> {};
+
+// Row 3 of 5 (Name3, Zone3), whose built-in city is London.
+TEST_P(StoredRow, ReadsAsTheRowsChoice)
+{
+    const RowCase& c = GetParam();
+    StoredCityValues values;
+    values.names[2] = c.name;
+    values.zones[2] = c.zone;
+    const CityChoices parsed = ParseCityValues(values);
+    const CityChoices resolved = ResolveCityChoices(parsed, zones);
+    EXPECT_EQ(parsed[2], c.parsed);
+    EXPECT_EQ(resolved[2], c.resolved);
+    for (size_t i : {0u, 1u, 3u, 4u}) {
+        EXPECT_EQ(resolved[i], (CityChoice{CITY_TABLE[i].szName, ""})) << "row " << i;
+    }
+}
+
+const CityChoice kLondon{"London", ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    Good, StoredRow,
+    testing::Values(
+        RowCase{"nothing stored", kAbsent, kAbsent, kLondon, kLondon},
+        RowCase{"zone and name", Sz(u"Home \U0001F3E0"), Sz(u"India Standard Time"),
+                {"Home \xF0\x9F\x8F\xA0", "India Standard Time"}, {"Home \xF0\x9F\x8F\xA0", "India Standard Time"}},
+        RowCase{"zone without a name", kAbsent, Sz(u"India Standard Time"), {"", "India Standard Time"},
+                {"Chennai", "India Standard Time"}},
+        RowCase{"empty name", Sz(u""), Sz(u"UTC"), {"", "UTC"}, {"Coordinated Universal Time", "UTC"}},
+        RowCase{"a name without a zone is the built-in city", Sz(u"Kyiv"), kAbsent, kLondon, kLondon},
+        RowCase{"empty zone is the built-in city", Sz(u"Kyiv"), Sz(u""), kLondon, kLondon}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Bad, StoredRow,
+    testing::Values(
+        RowCase{"zone of no such key", Sz(u"Home"), Sz(u"No Such Zone"), {"Home", "No Such Zone"}, kLondon},
+        RowCase{"zone as a DWORD", Sz(u"Home"), Raw(kRegDword, {1, 0, 0, 0}), kLondon, kLondon},
+        RowCase{"zone as REG_EXPAND_SZ", Sz(u"Home"), Raw(kRegExpandSz, Le(u"India Standard Time")), kLondon,
+                kLondon},
+        RowCase{"zone of no bytes at all", Sz(u"Home"), Raw(kRegSz, {}), kLondon, kLondon},
+        RowCase{"zone reaching into a subkey", Sz(u"Home"), Sz(u"India Standard Time\\Dynamic DST"), kLondon,
+                kLondon},
+        RowCase{"zone with a control character", Sz(u"Home"), Sz(u"India\tStandard Time"), kLondon, kLondon},
+        RowCase{"zone longer than a zone key", Sz(u"Home"), Sz(std::u16string(128, u'x')), kLondon, kLondon},
+        RowCase{"zone without its terminator", Sz(u"Home"), Raw(kRegSz, Le(u"India Standard Time", false)),
+                {"Home", "India Standard Time"}, {"Home", "India Standard Time"}},
+        RowCase{"zone of an odd byte count", kAbsent,
+                Raw(kRegSz, [] { auto b = Le(u"UTC", false); b.push_back('x'); return b; }()), {"", "UTC"},
+                {"Coordinated Universal Time", "UTC"}},
+        RowCase{"zone with text after a NUL", kAbsent, Sz(std::u16string(u"UTC\0junk", 8)), {"", "UTC"},
+                {"Coordinated Universal Time", "UTC"}},
+        RowCase{"name as binary", Raw(kRegBinary, {0x41, 0, 0, 0}), Sz(u"India Standard Time"),
+                {"", "India Standard Time"}, {"Chennai", "India Standard Time"}},
+        RowCase{"name too long", Sz(u"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch"),
+                Sz(u"UTC"), {"Llanfairpwllgwyngyllgogerychwyr", "UTC"}, {"Llanfairpwllgwyngyllgogerychwyr", "UTC"}},
+        RowCase{"name with control characters", Sz(u"K\u0443\u0457\u0432\r\n\x01"), Sz(u"UTC"),
+                {"K\xD1\x83\xD1\x97\xD0\xB2", "UTC"}, {"K\xD1\x83\xD1\x97\xD0\xB2", "UTC"}},
+        RowCase{"name of control characters only", Sz(u"\t\t"), Sz(u"Tokyo Standard Time"),
+                {"", "Tokyo Standard Time"}, {"Osaka", "Tokyo Standard Time"}},
+        RowCase{"name with an unpaired surrogate", Sz(u"A\xD800"), Sz(u"UTC"), {"A\xEF\xBF\xBD", "UTC"},
+                {"A\xEF\xBF\xBD", "UTC"}}));
+
+TEST_F(CityStoreTest, EachRowReadsItsOwnPairOfValues)
+{
+    StoredCityValues values;
+    values.zones[0] = Sz(u"UTC");
+    values.names[1] = Sz(u"S\u00E3o Paulo");
+    values.zones[1] = Sz(u"Tokyo Standard Time");
+    values.zones[4] = Sz(u"India Standard Time");
+    values.names[4] = Sz(u"\u6771\u4EAC");
+    const CityChoices expected = {{{"Coordinated Universal Time", "UTC"},
+                                   {"S\xC3\xA3o Paulo", "Tokyo Standard Time"},
+                                   {"London", ""},
+                                   {"Berlin", ""},
+                                   {"\xE6\x9D\xB1\xE4\xBA\xAC", "India Standard Time"}}};
+    EXPECT_EQ(ResolveCityChoices(ParseCityValues(values), zones), expected);
+}
+
+TEST(CityStore, WritesTenValuesCleanedAndBuiltInRowsEmpty)
+{
+    const CityChoices choices = {{{"Los Angeles", ""},
+                                  {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "FLE Standard Time"},
+                                  {"", "India Standard Time"},
+                                  {"Zu\nrich of a name far longer than a row", "W. Europe Standard Time"},
+                                  {"Nowhere", "bad\\key"}}};
+    const std::array<CityValueText, 10> expected = {{
+        {"Name1", ""},
+        {"Name2", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"},
+        {"Name3", ""},
+        {"Name4", "Zurich of a name far longer tha"},
+        {"Name5", ""},
+        {"Zone1", ""},
+        {"Zone2", "FLE Standard Time"},
+        {"Zone3", "India Standard Time"},
+        {"Zone4", "W. Europe Standard Time"},
+        {"Zone5", ""},
+    }};
+    const auto values = CityValuesToStore(choices);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(values[i].strValueName, expected[i].strValueName);
+        EXPECT_EQ(values[i].strText, expected[i].strText) << expected[i].strValueName;
+    }
+}
+
+TEST(CityStore, KeyPathIsTheVendorsThenTheProgramsThenCities)
+{
+    EXPECT_EQ(CitiesKeyPath("Tallimer"), "Software\\Corvanta\\Tallimer\\Cities");
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "Win32.h"
+
+#include <string>
+#include <vector>
+
+#include "RegistryKey.h"
+#include "Utf16.h"
+#include "Win32CityStore.h"
+#include "Win32ZoneDatabase.h"
+
+namespace {
+
+// A Cities key of the test process's own (the test runs once per machine zone, side by side in one
+// prefix), made afresh for each test and removed after it.
+class Win32StoreTest : public testing::Test {
+protected:
+    void SetUp() override { Remove(); }
+    void TearDown() override { Remove(); }
+
+    void Remove() const
+    {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, Utf8ToUtf16(m_path).c_str());
+        ::RegDeleteKeyW(HKEY_CURRENT_USER, Utf8ToUtf16("Software\\Corvanta\\" + m_app).c_str());
+    }
+
+    // A value written as a test needs it, type and bytes as given.
+    void Put(const char* name, DWORD type, const std::vector<BYTE>& bytes) const
+    {
+        const OwnedRegKey key = CreateRegKey(HKEY_CURRENT_USER, m_path, KEY_SET_VALUE);
+        ASSERT_TRUE(key);
+        ASSERT_EQ(::RegSetValueExW(key.Get(), Utf8ToUtf16(name).c_str(), 0, type, bytes.data(),
+                                   static_cast<DWORD>(bytes.size())),
+                  ERROR_SUCCESS);
+    }
+
+    static std::vector<BYTE> Bytes(const std::wstring& text, bool bTerminated = true)
+    {
+        const auto* first = reinterpret_cast<const BYTE*>(text.c_str());
+        return std::vector<BYTE>(first, first + (text.size() + (bTerminated ? 1 : 0)) * sizeof(wchar_t));
+    }
+
+    const std::string m_app = "TallimerCitiesTest" + std::to_string(::GetCurrentProcessId());
+    const std::string m_path = CitiesKeyPath(m_app);
+    Win32ZoneDatabase m_zones;
+};
+
+TEST_F(Win32StoreTest, NamesInAnyScriptAreStoredAndReadBackExactly)
+{
+    const CityChoices choices = {{{"S\xC3\xA3o Paulo", "E. South America Standard Time"},
+                                  {"Z\xC3\xBCrich", "W. Europe Standard Time"},
+                                  {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "FLE Standard Time"},
+                                  {"\xE6\x9D\xB1\xE4\xBA\xAC", "Tokyo Standard Time"},
+                                  {"Home \xF0\x9F\x8F\xA0", "India Standard Time"}}};
+    ASSERT_TRUE(WriteCityValues(m_path, choices));
+    EXPECT_EQ(LoadCityChoices(m_path, m_zones), choices);
+
+    // What the registry holds: UTF-16 with its terminator, as any Windows program reads it.
+    const OwnedRegKey key = OpenRegKey(HKEY_CURRENT_USER, m_path, KEY_QUERY_VALUE);
+    ASSERT_TRUE(key);
+    const StoredValue tokyo = QueryRegValue(key.Get(), "Name4");
+    EXPECT_EQ(tokyo.nType, static_cast<std::uint32_t>(REG_SZ));
+    EXPECT_EQ(tokyo.data, (std::vector<std::uint8_t>{0x71, 0x67, 0xAC, 0x4E, 0x00, 0x00}));
+    const StoredValue home = QueryRegValue(key.Get(), "Name5");
+    EXPECT_EQ(home.data, (std::vector<std::uint8_t>{'H', 0, 'o', 0, 'm', 0, 'e', 0, ' ', 0, 0x3C, 0xD8, 0xE0, 0xDF, 0, 0}));
+}
+
+TEST_F(Win32StoreTest, BadValuesLeaveTheirRowsBuiltInOrCleaned)
+{
+    const DWORD one = 1;
+    Put("Zone1", REG_DWORD, std::vector<BYTE>(reinterpret_cast<const BYTE*>(&one), reinterpret_cast<const BYTE*>(&one) + 4));
+    Put("Name1", REG_SZ, Bytes(L"Ignored"));
+    Put("Zone2", REG_SZ, Bytes(L"No Such Zone"));
+    Put("Zone3", REG_SZ, Bytes(L"Tokyo Standard Time", false));
+    Put("Name3", REG_SZ, Bytes(L"A\tname\r\n of more than thirty-one characters"));
+    Put("Zone4", REG_SZ, Bytes(L""));
+    Put("Name4", REG_SZ, Bytes(L"Ignored"));
+    Put("Zone5", REG_SZ, Bytes(L"India Standard Time"));
+    Put("Name5", REG_BINARY, {0x41, 0x00});
+    const CityChoices expected = {{{"Los Angeles", ""},
+                                   {"New York", ""},
+                                   {"Aname of more than thirty-one c", "Tokyo Standard Time"},
+                                   {"Berlin", ""},
+                                   {"Chennai", "India Standard Time"}}};
+    EXPECT_EQ(LoadCityChoices(m_path, m_zones), expected);
+}
+
+TEST_F(Win32StoreTest, NoKeyIsTheFiveBuiltInCities)
+{
+    EXPECT_EQ(LoadCityChoices(m_path, m_zones), BuiltInCityChoices());
+}
+
+TEST_F(Win32StoreTest, WritingOverChoicesReplacesAllTenValues)
+{
+    CityChoices choices = BuiltInCityChoices();
+    choices[1] = {"Kathmandu", "Nepal Standard Time"};
+    ASSERT_TRUE(WriteCityValues(m_path, choices));
+    ASSERT_TRUE(WriteCityValues(m_path, BuiltInCityChoices()));
+    EXPECT_EQ(LoadCityChoices(m_path, m_zones), BuiltInCityChoices());
+    const StoredCityValues values = ReadCityValues(m_path);
+    for (const StoredValue& value : values.zones) {
+        EXPECT_EQ(DecodeStoredString(value), std::optional<std::string>(""));
+    }
+}
+
+TEST_F(Win32StoreTest, AWriteThatCannotBeMadeIsReported)
+{
+    // A key name may not exceed 255 characters.
+    const std::string path = "Software\\Corvanta\\" + std::string(300, 'x') + "\\Cities";
+    EXPECT_FALSE(WriteCityValues(path, BuiltInCityChoices()));
+}
+
+}  // namespace

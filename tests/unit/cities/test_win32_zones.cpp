@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "Win32.h"
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CitiesTestSupport.h"
+#include "CityChoice.h"
+#include "CityName.h"
+#include "Win32ZoneDatabase.h"
+
+namespace {
+
+// The oracle: Windows' own conversion (SystemTimeToTzSpecificLocalTime) on the year's
+// TIME_ZONE_INFORMATION that GetTimeZoneInformationForYear gives for the UTC year.
+class WindowsConversion {
+public:
+    explicit WindowsConversion(const wchar_t* key) : m_key(key) {}
+
+    CTime LocalTime(CTime utc)
+    {
+        const SYSTEMTIME utcTime = ToSystemTime(utc);
+        SYSTEMTIME local{};
+        EXPECT_TRUE(::SystemTimeToTzSpecificLocalTime(&RulesFor(utcTime.wYear), &utcTime, &local));
+        return FromSystemTime(local);
+    }
+
+private:
+    const TIME_ZONE_INFORMATION& RulesFor(WORD year)
+    {
+        auto found = m_years.find(year);
+        if (found == m_years.end()) {
+            DYNAMIC_TIME_ZONE_INFORMATION zone{};
+            std::wstring(m_key).copy(zone.TimeZoneKeyName, 127);
+            TIME_ZONE_INFORMATION rules{};
+            EXPECT_TRUE(::GetTimeZoneInformationForYear(year, &zone, &rules));
+            found = m_years.emplace(year, rules).first;
+        }
+        return found->second;
+    }
+
+    static SYSTEMTIME ToSystemTime(CTime t)
+    {
+        using namespace std::chrono;
+        const sys_seconds instant{seconds{t.GetTime()}};
+        const sys_days day = floor<days>(instant);
+        const year_month_day date{day};
+        const hh_mm_ss<seconds> time{instant - day};
+        SYSTEMTIME st{};
+        st.wYear = static_cast<WORD>(static_cast<int>(date.year()));
+        st.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
+        st.wDay = static_cast<WORD>(static_cast<unsigned>(date.day()));
+        st.wDayOfWeek = static_cast<WORD>(weekday{day}.c_encoding());
+        st.wHour = static_cast<WORD>(time.hours().count());
+        st.wMinute = static_cast<WORD>(time.minutes().count());
+        st.wSecond = static_cast<WORD>(time.seconds().count());
+        return st;
+    }
+
+    static CTime FromSystemTime(const SYSTEMTIME& st)
+    {
+        using namespace std::chrono;
+        const sys_days day = year{st.wYear} / st.wMonth / st.wDay;
+        return CTime(static_cast<time_t>(day.time_since_epoch().count()) * 86400 + st.wHour * 3600
+                     + st.wMinute * 60 + st.wSecond);
+    }
+
+    const wchar_t* m_key;
+    std::map<WORD, TIME_ZONE_INFORMATION> m_years;
+};
+
+struct ZoneCase {
+    const char* key;
+    const wchar_t* wideKey;
+    int nChangesPerYear;
+    std::vector<std::string> changes2025;  // UTC instants of the year's changes, from the tz database
+};
+
+void PrintTo(const ZoneCase& c, std::ostream* out) { *out << c.key; }
+
+class AgainstWindows : public testing::TestWithParam<ZoneCase> {};
+
+// Every hour of 2024-2030, and one minute before and at each change that hourly sweep finds.
+TEST_P(AgainstWindows, ChosenZoneMatchesWindowsConversionOfTheSameYears)
+{
+    const ZoneCase& c = GetParam();
+    Win32ZoneDatabase database;
+    if (!database.DisplayName(c.key)) {
+        GTEST_SKIP() << c.key << " is not in this system's zone database";
+    }
+    WindowsConversion windows(c.wideKey);
+    int nFaults = 0;
+    const auto check = [&](CTime utc) {
+        const CTime expected = windows.LocalTime(utc);
+        const std::optional<CTime> actual = ZoneTimeAt(database, c.key, utc);
+        if (Text(actual) != Text(expected) && ++nFaults <= 10) {
+            ADD_FAILURE() << c.key << " at " << Text(utc) << " UTC: " << Text(actual) << ", Windows " << Text(expected);
+        }
+    };
+    const CTimeSpan hour(0, 1, 0, 0);
+    const CTimeSpan minute(0, 0, 1, 0);
+    std::vector<std::string> changes2025;
+    for (int nYear = 2024; nYear <= 2030; ++nYear) {
+        int nChanges = 0;
+        const CTime end = At((std::to_string(nYear + 1) + "-01-01 00:00").c_str());
+        CTime t = At((std::to_string(nYear) + "-01-01 00:00").c_str());
+        CTimeSpan offset = windows.LocalTime(t) - t;
+        for (; t < end; t += hour) {
+            check(t);
+            const CTimeSpan now = windows.LocalTime(t) - t;
+            if (now == offset) {
+                continue;
+            }
+            offset = now;
+            CTime change = t - hour + minute;
+            while (windows.LocalTime(change) - change != now) {
+                change += minute;
+            }
+            check(change - minute);
+            check(change);
+            ++nChanges;
+            if (nYear == 2025) {
+                changes2025.push_back(Text(change));
+            }
+        }
+        EXPECT_EQ(nChanges, c.nChangesPerYear) << c.key << " in " << nYear;
+    }
+    EXPECT_EQ(changes2025, c.changes2025);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, AgainstWindows,
+    testing::Values(
+        ZoneCase{"India Standard Time", L"India Standard Time", 0, {}},
+        ZoneCase{"Nepal Standard Time", L"Nepal Standard Time", 0, {}},
+        ZoneCase{"E. South America Standard Time", L"E. South America Standard Time", 0, {}},
+        ZoneCase{"AUS Eastern Standard Time", L"AUS Eastern Standard Time", 2, {"2025-04-05 16:00", "2025-10-04 16:00"}},
+        ZoneCase{"Pacific SA Standard Time", L"Pacific SA Standard Time", 2, {"2025-04-06 03:00", "2025-09-07 04:00"}},
+        ZoneCase{"Chatham Islands Standard Time", L"Chatham Islands Standard Time", 2,
+                 {"2025-04-05 14:00", "2025-09-27 14:00"}},
+        ZoneCase{"New Zealand Standard Time", L"New Zealand Standard Time", 2, {"2025-04-05 14:00", "2025-09-27 14:00"}},
+        ZoneCase{"Lord Howe Standard Time", L"Lord Howe Standard Time", 2, {"2025-04-05 15:00", "2025-10-04 15:30"}}),
+    [](const testing::TestParamInfo<ZoneCase>& info) {
+        std::string name;
+        for (const char ch : std::string(info.param.key)) {
+            if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
+                name += ch;
+            }
+        }
+        return name;
+    });
+
+TEST(Win32Zones, ABadKeyFailsCleanly)
+{
+    Win32ZoneDatabase zones;
+    const std::string tooLong(200, 'x');
+    for (const std::string& key : {std::string("No Such Zone"), std::string(""), std::string("India Standard Time\\Dynamic DST"),
+                                   std::string("\\India Standard Time"), tooLong}) {
+        EXPECT_EQ(zones.RulesForYear(key, 2025), std::nullopt) << key;
+        EXPECT_EQ(zones.DisplayName(key), std::nullopt) << key;
+        EXPECT_EQ(ZoneTimeAt(zones, key, At("2025-07-01 00:00")), std::nullopt) << key;
+    }
+    // The row goes on as its built-in city: London, on daylight time.
+    const CityRowTexts row = FormatCityChoiceRow({"Nowhere", "No Such Zone"}, 2, At("2025-07-01 08:30"),
+                                                 FindYearTransitions(2025), zones);
+    EXPECT_EQ(row.strTime, "  9:30");
+    EXPECT_EQ(row.strDay, "Tue");
+}
+
+TEST(Win32Zones, ChosenZoneRowReadsLikeABuiltInOne)
+{
+    Win32ZoneDatabase zones;
+    const CityRowTexts row = FormatCityChoiceRow({"Kathmandu", "Nepal Standard Time"}, 0, At("2025-07-01 18:30"),
+                                                 FindYearTransitions(2025), zones);
+    EXPECT_EQ(row.strTime, "  0:15");
+    EXPECT_EQ(row.strDay, "Wed");
+}
+
+TEST(Win32Zones, DisplayNamesGiveTheFirstPlace)
+{
+    Win32ZoneDatabase zones;
+    EXPECT_EQ(zones.DisplayName("India Standard Time"), "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi");
+    EXPECT_EQ(zones.DisplayName("india standard time"), "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi");
+    EXPECT_EQ(FirstPlaceOfDisplayName(zones.DisplayName("India Standard Time").value_or("")), "Chennai");
+    EXPECT_EQ(FirstPlaceOfDisplayName(zones.DisplayName("UTC").value_or("")), "Coordinated Universal Time");
+}
+
+TEST(Win32Zones, ListIsEveryZoneInWindowsOrder)
+{
+    Win32ZoneDatabase zones;
+    const std::vector<ZoneEntry> list = zones.ListZones();
+    ASSERT_GT(list.size(), 100u);
+    EXPECT_EQ(list.front().strDisplay.substr(0, 11), "(UTC-12:00)");
+    EXPECT_EQ(list.back().strDisplay.substr(0, 11), "(UTC+14:00)");
+    bool bIndia = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::optional<int> offset = DisplayOffsetMinutes(list[i].strDisplay);
+        ASSERT_TRUE(offset) << list[i].strDisplay;
+        if (i > 0) {
+            const int previous = *DisplayOffsetMinutes(list[i - 1].strDisplay);
+            EXPECT_TRUE(previous < *offset || (previous == *offset && list[i - 1].strDisplay < list[i].strDisplay))
+                << list[i - 1].strDisplay << " before " << list[i].strDisplay;
+        }
+        bIndia = bIndia || (list[i].strKey == "India Standard Time"
+                            && list[i].strDisplay == "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi"
+                            && list[i].nBias == -330);
+    }
+    EXPECT_TRUE(bIndia);
+}
+
+}  // namespace
