@@ -57,3 +57,25 @@ std::string ChooseCityName(std::string_view typed, std::string_view zoneDisplay)
     std::string name = CleanCityName(typed);
     return name.empty() ? FirstPlaceOfDisplayName(zoneDisplay) : name;
 }
+
+std::string FitCityName(std::string_view name, int width, const std::function<int(std::string_view)>& measure)
+{
+    if (measure(name) <= width) {
+        return std::string(name);
+    }
+    // Whole characters only: a start never ends inside a UTF-8 sequence.
+    std::string fitted = "\u2026";
+    for (size_t end = 0; end < name.size();) {
+        size_t next = end + 1;
+        while (next < name.size() && (static_cast<unsigned char>(name[next]) & 0xC0) == 0x80) {
+            ++next;
+        }
+        std::string candidate = std::string(name.substr(0, next)) + "\u2026";
+        if (measure(candidate) > width) {
+            break;
+        }
+        fitted = std::move(candidate);
+        end = next;
+    }
+    return fitted;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,3 +23,8 @@ std::string FirstPlaceOfDisplayName(std::string_view display);
 // The name of a row with a chosen zone: the typed name cleaned, or the zone's first place when
 // nothing of it remains.
 std::string ChooseCityName(std::string_view typed, std::string_view zoneDisplay);
+
+// What a name field of the given width (pixels) shows of name: the name itself when it fits,
+// otherwise its longest start in whole characters followed by "…" that fits (the ellipsis
+// alone when nothing more does). measure gives the width of a UTF-8 text in the field's font.
+std::string FitCityName(std::string_view name, int width, const std::function<int(std::string_view)>& measure);

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <vector>
 
+#include "CityName.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "DstRule.h"
@@ -18,6 +19,8 @@
 #include "SystemMenu.h"
 #include "TickSchedule.h"
 #include "TitleBar.h"
+#include "Utf16.h"
+#include "Win32CityStore.h"
 #include "RuntimeZone.h"
 #include "WallClock.h"
 #include "WinApp.h"
@@ -59,6 +62,15 @@ ScreenPoint RestoredScreenPlace(const WINDOWPLACEMENT& placement, HWND hWnd)
         }
     }
     return at;
+}
+
+// The width an edit control has for its text: its client area less its margins.
+int TextWidthOf(HWND field)
+{
+    RECT client{};
+    ::GetClientRect(field, &client);
+    const auto margins = static_cast<DWORD>(::SendMessageW(field, EM_GETMARGINS, 0, 0));
+    return client.right - client.left - LOWORD(margins) - HIWORD(margins);
 }
 
 // The millisecond part of the current time, 0..999.
@@ -103,10 +115,11 @@ bool CClockPanelDlg::OnInitDialog()
 
     SetDlgItemText(IDC_LOCAL_LABEL, "Local");
     for (const CityRow& row : CITY_TABLE) {
-        SetDlgItemText(row.nNameId, row.szName);
         // The time fields are exactly as wide as "22:28" in the dialog font; no margin may clip it.
         ::SendMessageA(GetDlgItem(row.nTimeId), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     }
+    m_cities = LoadCityChoices(CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
+    ShowCityNames();
 
     const unsigned ms = CurrentMilliseconds();
     std::printf("Plus milliseconds:\t\t\t%u\n", ms);
@@ -227,11 +240,47 @@ void CClockPanelDlg::UpdateRows()
         std::perror("mktime failed");
     }
 
-    for (const CityRow& row : CITY_TABLE) {
-        const CityRowTexts texts = FormatCityRow(row, tUtc, transitions);
+    for (int i = 0; i < CITY_COUNT; ++i) {
+        const CityRow& row = CITY_TABLE[static_cast<size_t>(i)];
+        const CityRowTexts texts =
+            FormatCityChoiceRow(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
         m_strScratch = texts.strTime;
         SetDlgItemText(row.nTimeId, m_strScratch);
         SetDlgItemText(row.nDayId, texts.strDay);
+    }
+}
+
+void CClockPanelDlg::ApplyCities(const CityChoices& cities)
+{
+    m_cities = cities;
+    ShowCityNames();
+    UpdateRows();
+}
+
+void CClockPanelDlg::ShowCityNames()
+{
+    for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
+        const CityRow& row = CITY_TABLE[i];
+        const CityChoice& choice = m_cities[i];
+        if (choice.IsBuiltIn()) {
+            SetDlgItemText(row.nNameId, row.szName);
+            continue;
+        }
+        // A long name is cut with an ellipsis, measured in the field's own font, so that it never
+        // runs under the time beside it.
+        HWND field = GetDlgItem(row.nNameId);
+        const int width = TextWidthOf(field);
+        const CClientDC dc(field);
+        // The field's font is the dialog's: borrowed, selected for the measuring and put back.
+        const BasicSelection<&SelectGdiObject> font(dc.GetSafeHdc(),
+                                                    reinterpret_cast<HGDIOBJ>(::SendMessageW(field, WM_GETFONT, 0, 0)));
+        const std::string shown = FitCityName(choice.strName, width, [&dc](std::string_view text) {
+            const Utf16String wide = Utf8ToUtf16(text);
+            SIZE size{};
+            ::GetTextExtentPoint32W(dc.GetSafeHdc(), wide.c_str(), static_cast<int>(wide.size()), &size);
+            return static_cast<int>(size.cx);
+        });
+        ::SetWindowTextW(field, Utf8ToUtf16(shown).c_str());
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "AnalogFace.h"
+#include "CityChoice.h"
 #include "CString.h"
 #include "Dialog.h"
 #include "Placement.h"
 #include "Settings.h"
+#include "Win32ZoneDatabase.h"
 
 // The panel's one timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
@@ -32,6 +34,9 @@ protected:
     void ShowTime(const char* szTime);
     // The rows, the UTC line and the title, for now.
     void UpdateRows();
+    // The rows' cities from now on: names, times and weekdays change at once.
+    void ApplyCities(const CityChoices& cities);
+    void ShowCityNames();
     // The system's clock or zone changed: everything again at once, the tick aligned anew.
     void OnTimeChange();
     // The session ends and the process with it: what a normal exit stores, stored now.
@@ -51,6 +56,11 @@ protected:
     const ClockSettings& m_settings;
     SettingsStore& m_store;
     ScreenPoint m_place;
+
+    // The rows' cities, and the zone database their chosen zones are read from (each zone's rules
+    // once a year, kept).
+    CityChoices m_cities;
+    Win32ZoneDatabase m_zones;
 
     CString m_strMinuteKey;
     CString m_strScratch;

@@ -47,7 +47,9 @@ void CDC::FillRect(const RECT& rect, const CBrush& brush)
     ::FillRect(m_hDC, &rect, static_cast<HBRUSH>(brush.GetSafeHandle()));
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWndDC(pWnd ? pWnd->GetSafeHwnd() : nullptr)
+CClientDC::CClientDC(CWnd* pWnd) : CClientDC(pWnd ? pWnd->GetSafeHwnd() : nullptr) {}
+
+CClientDC::CClientDC(HWND hWnd) : m_hWndDC(hWnd)
 {
     m_hDC = ::GetDC(m_hWndDC);
 }

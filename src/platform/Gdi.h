@@ -79,6 +79,7 @@ protected:
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* pWnd);
+    explicit CClientDC(HWND hWnd);  // a control's, which has no object of ours
     ~CClientDC();
     CClientDC(const CClientDC&) = delete;
     CClientDC& operator=(const CClientDC&) = delete;

@@ -87,3 +87,44 @@ TEST(ChooseCityName, TakesTheTypedNameOrElseTheZonesFirstPlace)
 }
 
 }  // namespace
+
+namespace {
+
+// A font of the test's own: every character 10 pixels wide, the ellipsis 6.
+int MeasureTens(std::string_view text)
+{
+    int width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) {
+            continue;  // inside a character
+        }
+        width += text.substr(i, 3) == "\u2026" ? 6 : 10;
+    }
+    return width;
+}
+
+struct FitCase {
+    const char* name;
+    int width;
+    const char* shown;
+};
+
+TEST(FitCityName, CutsWholeCharactersAndEndsInAnEllipsis)
+{
+    const FitCase cases[] = {
+        {"Zürich", 60, "Zürich"},              // exactly fits
+        {"Zürich", 59, "Züric\u2026"},         // 5 x 10 + 6
+        {"Home 🏠 far away", 66, "Home 🏠\u2026"},  // the astral character stays whole
+        {"Home 🏠 far away", 55, "Home\u2026"},
+        {"東京都庁前", 30, "東京\u2026"},
+        {"Київ", 5, "\u2026"},                 // nothing more fits
+        {"", 0, ""},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FitCityName(c.name, c.width, &MeasureTens), c.shown);
+    }
+}
+
+}  // namespace
