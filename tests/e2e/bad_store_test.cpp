@@ -10,9 +10,6 @@
 namespace e2e {
 namespace {
 
-constexpr Rgb kCream{255, 255, 238};
-constexpr Rgb kBlack{0, 0, 0};
-
 std::vector<std::uint8_t> LittleEndian(std::uint64_t value, int size)
 {
     std::vector<std::uint8_t> bytes;
@@ -51,8 +48,7 @@ TEST_P(WrongTypeTest, EveryKeyReadsAsItsDefault)
 
     const std::optional<DWORD> status = RunPanel([](HWND panel) {
         BringToTop(panel);
-        const std::vector<POINT> points = PanelBackgroundPoints(panel);
-        EXPECT_EQ(WaitForColour(points, kCream), std::vector<Rgb>(points.size(), kCream));
+        EXPECT_TRUE(ShowsColour(PanelBackgroundPoints(panel), kCream));
     });
     EXPECT_EQ(status, std::optional<DWORD>(0));
 
@@ -80,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongTypeCase{"DwordTwoBytes", [](std::int32_t code) { return Raw(REG_DWORD, LittleEndian(code, 2)); }},
         WrongTypeCase{"DwordEightBytes", [](std::int32_t code) { return Raw(REG_DWORD, LittleEndian(code, 8)); }},
         WrongTypeCase{"DwordNoBytes", [](std::int32_t) { return Raw(REG_DWORD, {}); }}),
-    [](const testing::TestParamInfo<WrongTypeCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // The same value under all seven keys: no code is in range anywhere, so the panel keeps the
 // system's colours and, not being in custom mode, stores nothing.
@@ -96,8 +92,7 @@ TEST_P(ExtremeValueTest, ProgramRunsAndStoresNothing)
     const Rgb standard = SystemColour(COLOR_BTNFACE);
     const std::optional<DWORD> status = RunPanel([&](HWND panel) {
         BringToTop(panel);
-        const std::vector<POINT> points = PanelBackgroundPoints(panel);
-        EXPECT_EQ(WaitForColour(points, standard), std::vector<Rgb>(points.size(), standard));
+        EXPECT_TRUE(ShowsColour(PanelBackgroundPoints(panel), standard));
     });
     EXPECT_EQ(status, std::optional<DWORD>(0));
     EXPECT_EQ(ReadStore(), before);
@@ -127,8 +122,7 @@ TEST_F(ReadOnlyStoreTest, ConfigKeyTheUserMayNotWriteKeepsWhatItHeld)
     const std::optional<DWORD> status = RunPanel([](HWND panel) {
         // Reading still works: scheme 1's black.
         BringToTop(panel);
-        const std::vector<POINT> points = PanelBackgroundPoints(panel);
-        EXPECT_EQ(WaitForColour(points, kBlack), std::vector<Rgb>(points.size(), kBlack));
+        EXPECT_TRUE(ShowsColour(PanelBackgroundPoints(panel), kBlack));
     });
     // A message box about the failed write would have kept the program from ending.
     EXPECT_EQ(status, std::optional<DWORD>(0));

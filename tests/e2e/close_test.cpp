@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"aboutpos", Dword(17)}, {"position_x", Dword(5)}, {"position_y", Dword(6)}}},
         StoredCase{"Unknown99", {{"aboutpos", Dword(99)}}, {{"aboutpos", Dword(99)}}},
         StoredCase{"Zero", {{"aboutpos", Dword(0)}}, {{"aboutpos", Dword(0)}}}),
-    [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace e2e

@@ -7,11 +7,6 @@
 namespace e2e {
 namespace {
 
-constexpr Rgb kCream{255, 255, 238};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kGrey{192, 192, 192};
-constexpr Rgb kWhite{255, 255, 255};
-
 struct ColourCase {
     const char* name;
     std::optional<std::int32_t> radio;  // nothing: no value stored
@@ -34,8 +29,7 @@ TEST_P(ColourTest, PanelBackgroundFollowsTheScheme)
     }
     const std::optional<DWORD> status = RunPanel([&](HWND panel) {
         BringToTop(panel);
-        const std::vector<POINT> points = PanelBackgroundPoints(panel);
-        EXPECT_EQ(WaitForColour(points, expected), std::vector<Rgb>(points.size(), expected));
+        EXPECT_TRUE(ShowsColour(PanelBackgroundPoints(panel), expected));
     });
     EXPECT_EQ(status, std::optional<DWORD>(0));
 }
@@ -51,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColourTest,
                                          ColourCase{"Five", 5, std::nullopt},
                                          ColourCase{"MinusOne", -1, std::nullopt},
                                          ColourCase{"IntMax", INT_MAX, std::nullopt}),
-                         [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 }  // namespace
 }  // namespace e2e

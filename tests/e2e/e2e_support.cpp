@@ -405,6 +405,18 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs
     }
 }
 
+RegValues WaitForStore(const RegValues& expected, int timeoutMs)
+{
+    RegValues seen;
+    WaitUntil(
+        [&] {
+            seen = ReadStore().value_or(RegValues{});
+            return seen == expected;
+        },
+        timeoutMs);
+    return seen;
+}
+
 // ---- The program
 
 void SetTallimerPath(const std::string& path) { g_tallimerPath = Narrow(WindowsPath(path)); }
@@ -794,3 +806,14 @@ std::vector<Rgb> CaptureScreen(const RECT& area)
 }
 
 }  // namespace e2e
+
+bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::ostream& operator<<(std::ostream& out, const RECT& rect)
+{
+    return out << '(' << rect.left << ", " << rect.top << ")-(" << rect.right << ", " << rect.bottom << ") "
+               << rect.right - rect.left << 'x' << rect.bottom - rect.top;
+}

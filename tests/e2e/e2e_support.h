@@ -48,6 +48,9 @@ void PrepareStore(const RegValues& values);
 void WriteValue(const std::string& name, const RegValue& value);
 // The Config key's values, or nothing when the key does not exist.
 std::optional<RegValues> ReadStore();
+// Polls the store until it holds exactly `expected` (an absent key holds nothing); returns
+// what it held last.
+RegValues WaitForStore(const RegValues& expected, int timeoutMs = 3000);
 // True when the key (a path under HKEY_CURRENT_USER) exists.
 bool KeyExists(const std::string& subkey);
 
@@ -204,3 +207,7 @@ std::vector<Rgb> WaitForColour(const std::vector<POINT>& screenPoints, Rgb expec
 std::vector<POINT> PanelBackgroundPoints(HWND panel);
 
 }  // namespace e2e
+
+// How gtest compares and shows a rectangle.
+bool operator==(const RECT& a, const RECT& b);
+std::ostream& operator<<(std::ostream& out, const RECT& rect);

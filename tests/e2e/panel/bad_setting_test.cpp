@@ -40,7 +40,7 @@ TEST_P(BadSettingTest, PanelOpensPlacedAndDrawnAsForSuchACode)
     const auto& [key, value] = GetParam();
     const std::optional<TemplateSize> size = MeasureTemplate();
     ASSERT_TRUE(size);
-    const int width = key.narrows ? size->width - size->faceWidth - size->width / 35 : size->width;
+    const int width = PlacedWidth(*size, key.narrows);
     const RECT expected{kDefaultX, kDefaultY, kDefaultX + width, kDefaultY + size->height};
 
     PrepareStore({{key.key, Dword(value)}});
@@ -50,7 +50,7 @@ TEST_P(BadSettingTest, PanelOpensPlacedAndDrawnAsForSuchACode)
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(WindowRect(face), WindowRect(::GetDlgItem(panel, IDC_FACE_AREA)));
 
-        for (const CityRow& row : kCityRows) {
+        for (const expected::City& row : expected::kCities) {
             EXPECT_EQ(ControlText(panel, row.nameId), std::optional<std::string>(row.name));
             EXPECT_NE(ControlText(panel, row.timeId).value_or(""), "") << row.name;
         }

@@ -55,10 +55,10 @@ TEST(ZoneOracleTest, ZoneDataGiveTheKnownTextsOfTheCities)
     for (const OracleCase& c : cases) {
         EXPECT_EQ(UtcLineText(c.utc), c.utcLine);
         for (size_t i = 0; i < 5; ++i) {
-            const std::optional<SYSTEMTIME> city = ZoneTime(kCityRows[i].windowsZone, c.utc);
-            ASSERT_TRUE(city) << kCityRows[i].name;
-            EXPECT_EQ(RowTimeText(*city), c.rows[i].time) << kCityRows[i].name << " at " << Stamp(c.utc);
-            EXPECT_EQ(DayText(*city), c.rows[i].day) << kCityRows[i].name << " at " << Stamp(c.utc);
+            const std::optional<SYSTEMTIME> city = ZoneTime(expected::kCities[i].windowsZone, c.utc);
+            ASSERT_TRUE(city) << expected::kCities[i].name;
+            EXPECT_EQ(RowTimeText(*city), c.rows[i].time) << expected::kCities[i].name << " at " << Stamp(c.utc);
+            EXPECT_EQ(DayText(*city), c.rows[i].day) << expected::kCities[i].name << " at " << Stamp(c.utc);
         }
     }
     EXPECT_EQ(TitleText(Utc(2005, 10, 3, 9, 5)), " 9:05 Mon Oct 3");
@@ -82,7 +82,7 @@ struct Shown {
 Shown ReadShown(HWND panel)
 {
     Shown shown;
-    for (const CityRow& row : kCityRows) {
+    for (const expected::City& row : expected::kCities) {
         for (const int id : {row.nameId, row.timeId, row.dayId}) {
             shown.controls[id] = ControlText(panel, id);
         }
@@ -133,7 +133,7 @@ TEST_P(FirstDisplayTest, TextsAreThoseOfTheMinuteItOpened)
     ASSERT_TRUE(oneMinute) << "three starts in a row crossed a minute";
     EXPECT_TRUE(m_stderr.empty());
 
-    for (const CityRow& row : kCityRows) {
+    for (const expected::City& row : expected::kCities) {
         EXPECT_EQ(shown.Text(row.nameId), std::optional<std::string>(row.name));
         const std::optional<SYSTEMTIME> city = ZoneTime(row.windowsZone, utc);
         ASSERT_TRUE(city) << row.name;
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstDisplayTest,
                                          TzCase{"LinuxNewYork", "America/New_York", std::nullopt},
                                          TzCase{"RuntimeJapan", "JST-9", 9 * 60},
                                          TzCase{"RuntimeNepal", "NPT-5:45", 5 * 60 + 45}),
-                         [](const testing::TestParamInfo<TzCase>& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 struct FaceCase {
     const char* name;
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaceCase{"BlackFace",
                              {{"face", Dword(5)}},
                              {{0, 0, 0}, {255, 255, 238}, {127, 127, 119}, {127, 127, 119}}}),
-    [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace e2e

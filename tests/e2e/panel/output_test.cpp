@@ -34,8 +34,7 @@ TEST_P(OutputTest, OneMillisecondsLineThenTheLocalTimeOfDay)
 {
     Program app;
     SYSTEMTIME seenBefore = LocalNow();
-    ASSERT_TRUE(app.Start({GetParam(), ""}));
-    ASSERT_NE(app.WaitForPanel(), nullptr);
+    ASSERT_NE(StartPanel(app, {GetParam(), ""}), nullptr);
 
     // Each "OS time:" line is checked against the local time read just before it could have been
     // written and just after it arrived.
@@ -62,8 +61,7 @@ TEST_P(OutputTest, OneMillisecondsLineThenTheLocalTimeOfDay)
         },
         5000, 10);
     EXPECT_TRUE(arrived) << "only " << checked << " \"OS time:\" lines came";
-    ASSERT_TRUE(app.CloseWithCancel());
-    ASSERT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 
     const std::vector<Line> lines = app.Stdout();
     ASSERT_FALSE(lines.empty());

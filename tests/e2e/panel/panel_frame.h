@@ -1,12 +1,11 @@
 #pragma once
 
-// The sizes the panel's placement starts from, measured in the driver on its own copy of the
-// panel's template, and the display they are placed on.
+// The sizes the panel's placement starts from, measured in the driver on the panel's own
+// template as tallimer.exe holds it, and the display they are placed on.
 
 #include <windows.h>
 
 #include <optional>
-#include <ostream>
 
 namespace e2e {
 
@@ -16,9 +15,13 @@ struct TemplateSize {
     int faceWidth;  // P: width of the face area, control 1006
 };
 
-// A hidden dialog of the panel's template geometry (165 x 67 units, 8-point "MS Sans Serif",
-// the panel's styles), made and destroyed in the driver. Nothing when it cannot be made.
+// A hidden dialog made in the driver from the panel's template, read from tallimer.exe, and
+// destroyed again. Nothing when it cannot be read or made.
 std::optional<TemplateSize> MeasureTemplate();
+
+// The panel's outer width after placement: W, or W' = W - P - W / 35 when a mode without the
+// analog clock narrows it by the face area.
+int PlacedWidth(const TemplateSize& size, bool narrowed);
 
 // The display as GetSystemMetrics reports it: the whole screen, taskbars included.
 SIZE ScreenSize();
@@ -29,7 +32,3 @@ RECT WorkArea();
 HWND FaceWindow(HWND panel);
 
 }  // namespace e2e
-
-// How gtest shows a rectangle.
-std::ostream& operator<<(std::ostream& out, const RECT& rect);
-bool operator==(const RECT& a, const RECT& b);

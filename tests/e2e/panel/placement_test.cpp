@@ -51,12 +51,6 @@ constexpr ModeCase kModes[] = {
 constexpr int kStoredX = 123;
 constexpr int kStoredY = 45;
 
-// The panel's outer width after placement: W, or W' = W - P - W / 35 when narrowed.
-int PlacedWidth(const TemplateSize& size, bool narrowed)
-{
-    return narrowed ? size.width - size.faceWidth - size.width / 35 : size.width;
-}
-
 using PlacementParam = std::tuple<PositionCase, ModeCase>;
 
 class PlacementTest : public StoreTestWithParam<PlacementParam> {};
@@ -150,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CustomCase{"FarAbovePartlyLeft", 15, -50, -5000, Axis::WorkStart, Axis::WorkStart},
                     CustomCase{"PartlyLeftOfTheScreen", 13, -50, 100, Axis::Stays, Axis::Stays},
                     CustomCase{"PartlyLeftNarrowed", 15, -50, 100, Axis::Stays, Axis::Stays}),
-    [](const testing::TestParamInfo<CustomCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace e2e

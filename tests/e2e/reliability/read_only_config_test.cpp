@@ -4,8 +4,9 @@
 #include <string>
 
 #include "e2e_fixture.h"
-#include "output_lines.h"
+#include "options_window.h"
 #include "resource.h"
+#include "ticks.h"
 
 namespace e2e {
 namespace {
@@ -42,31 +43,27 @@ TEST_P(ReadOnlyConfigTest, PicksAndThePlaceAtExitFailSilently)
     }
 
     Program app;
-    ASSERT_TRUE(app.Start()) << "could not start " << TallimerPath();
-    const HWND panel = app.WaitForPanel();
-    ASSERT_NE(panel, nullptr) << "no panel appeared";
+    const HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
     EXPECT_EQ(WindowRect(panel).left, 120);
     EXPECT_EQ(WindowRect(panel).top, 80);
 
     // As a drag would; the panel takes its new place at the next tick.
     ASSERT_TRUE(::SetWindowPos(panel, nullptr, kMovedTo.x, kMovedTo.y, 0, 0,
                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
-    EXPECT_TRUE(WaitForLines(app, kTickLine, CountLines(app, kTickLine) + 2, 4000));
+    EXPECT_TRUE(WaitForMoreTicks(app, 2, 4000));
 
-    ASSERT_TRUE(PostSysCommand(panel, IDM_OPTIONS));
-    const HWND options = app.WaitForDialogOwnedBy(panel);
+    const HWND options = OpenOptions(app, panel, IDM_OPTIONS);
     ASSERT_NE(options, nullptr) << "no options dialog appeared";
     for (const int id : kPicks) {
         EXPECT_TRUE(PostClick(options, id)) << "no button " << id;
     }
     // Posted after the clicks, so the dialog has handled them all when it closes.
-    ASSERT_TRUE(PostCommand(options, IDCANCEL));
-    EXPECT_TRUE(WaitUntil([&] { return !app.DialogOwnedBy(panel); }, 5000)) << "the options dialog stayed open";
-    EXPECT_TRUE(WaitForLines(app, kTickLine, CountLines(app, kTickLine) + 1, 3000)) << "the panel stopped ticking";
+    EXPECT_TRUE(CloseOptions(app, panel, options)) << "the options dialog stayed open";
+    EXPECT_TRUE(WaitForMoreTicks(app, 1, 3000)) << "the panel stopped ticking";
 
-    ASSERT_TRUE(app.CloseWithCancel());
     // A message box about a failed write would have kept the program from ending.
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     EXPECT_TRUE(app.Stderr().empty()) << app.Stderr().front().text;
     EXPECT_EQ(ReadStore(), std::optional<RegValues>(c.after));
 }
@@ -84,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"position_x", Dword(200)},
                               {"position_y", Dword(150)}}},
                     LockCase{"ReadOnly", true, kBefore}),
-    [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace e2e

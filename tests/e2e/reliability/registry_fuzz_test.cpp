@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "e2e_fixture.h"
-#include "output_lines.h"
+#include "ticks.h"
 
 namespace e2e {
 namespace {
@@ -148,17 +148,15 @@ TEST_P(RegistryFuzzTest, StartsTicksEndsAndKeepsTheStore)
     }
 
     Program app;
-    ASSERT_TRUE(app.Start()) << "could not start " << TallimerPath();
-    const HWND panel = app.WaitForPanel();
-    ASSERT_NE(panel, nullptr) << "no panel appeared";
+    const HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
     // The first display prints one line, each tick one more.
-    EXPECT_TRUE(WaitForLines(app, kTickLine, 3, 6000)) << CountLines(app, kTickLine) << " time lines";
+    EXPECT_TRUE(WaitForTicks(app, 3, 6000)) << Ticks(app).size() << " time lines";
     const RECT rect = WindowRect(panel);
     EXPECT_EQ(rect.left, Expected(c.place.x, rect.left, rect.right, screenWidth));
     EXPECT_EQ(rect.top, Expected(c.place.y, rect.top, rect.bottom, screenHeight));
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     const std::vector<Line> out = app.Stdout();
     ASSERT_FALSE(out.empty());
     EXPECT_TRUE(out.front().text.starts_with("Plus milliseconds:")) << out.front().text;
@@ -172,8 +170,7 @@ TEST_P(RegistryFuzzTest, StartsTicksEndsAndKeepsTheStore)
     EXPECT_EQ(ReadStore(), std::optional<RegValues>(after));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RegistryFuzzTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<FuzzCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Values, RegistryFuzzTest, testing::ValuesIn(Cases()), CaseName{});
 
 }  // namespace
 }  // namespace e2e

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "e2e_fixture.h"
+#include "options_window.h"
 #include "running_support.h"
 
 namespace e2e {
@@ -51,8 +52,7 @@ TEST_F(BannerTest, DialogShowsTheWholeBannerAtItsTopLeftAtItsOwnSize)
     ASSERT_EQ(picture->height, 250);
 
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     HWND dialog = OpenOptions(app, panel);
     ASSERT_NE(dialog, nullptr);
@@ -77,10 +77,8 @@ TEST_F(BannerTest, DialogShowsTheWholeBannerAtItsTopLeftAtItsOwnSize)
     WaitUntil([&] { return (differences = Differences(*picture, CaptureScreen(area))).empty(); }, 3000, 200);
     EXPECT_EQ(differences, "");
 
-    Post(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    EXPECT_TRUE(WaitForOptionsClosed(app, panel));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(CloseOptions(app, panel, dialog));
+    ExpectNormalEnd(app);
 }
 
 }  // namespace

@@ -1,27 +1,22 @@
 // The options dialog as the panel opens it: which system commands open it, where it stands,
 // what it shows, what each click stores, and that nothing of it reaches the running panel.
-#include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "e2e_fixture.h"
+#include "expected_options.h"
+#include "options_window.h"
 #include "resource.h"
 #include "running_support.h"
+#include "ticks.h"
 
 namespace e2e {
 namespace {
 
-constexpr Rgb kCream{255, 255, 238};
 constexpr Rgb kDarkBlue{0, 0, 128};  // the default face
 
-// What an empty store opens with: "Black on &creme", "&Dark blue", "&Creme", "N&o seconds", "&Custom".
-const std::vector<int> kDefaultChecks = {1029, 1033, 1041, 1043, 1055};
-
-// Closes the options dialog and waits until the panel has it back.
-void CloseOptions(const Program& app, HWND panel, HWND dialog)
-{
-    Post(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    EXPECT_TRUE(WaitForOptionsClosed(app, panel));
-}
+const std::vector<int> kDefaultChecks(std::begin(expected::kDefaultChecked), std::end(expected::kDefaultChecked));
 
 // ---- Opening
 
@@ -39,8 +34,7 @@ TEST_P(OptionsOpenTest, SystemCommandOpensTheDialogCentredOnTheScreen)
 {
     const OpenCase& c = GetParam();
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(WaitForTicks(app, 2, 5000));
 
@@ -53,7 +47,7 @@ TEST_P(OptionsOpenTest, SystemCommandOpensTheDialogCentredOnTheScreen)
     } else {
         HWND dialog = app.WaitForDialogOwnedBy(panel);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(WindowText(dialog), std::optional<std::string>(kOptionsCaption));
+        EXPECT_EQ(WindowText(dialog), std::optional<std::string>(expected::kOptionsCaption));
 
         const RECT rect = WindowRect(dialog);
         const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
@@ -75,18 +69,17 @@ TEST_P(OptionsOpenTest, SystemCommandOpensTheDialogCentredOnTheScreen)
         EXPECT_EQ(TickFaults(behind, 0), std::vector<std::string>{}) << "the ticks behind the dialog";
         EXPECT_FALSE(Enabled(panel));
 
-        CloseOptions(app, panel, dialog);
+        EXPECT_TRUE(CloseOptions(app, panel, dialog));
     }
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionsOpenTest,
-                         testing::Values(OpenCase{"Options", 0x0010, true},
+                         testing::Values(OpenCase{"Options", kOptionsCommand, true},
                                          OpenCase{"OptionsWithLowBitsSet", 0x001F, true},
                                          OpenCase{"NextCommand", 0x0020, false},
                                          OpenCase{"OptionsBitInAnotherCommand", 0x0030, false}),
-                         [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 // ---- What it shows at opening
 
@@ -107,8 +100,7 @@ TEST_P(OptionsInitialTest, ShowsTheStoredPicksAndWritesNothing)
         PrepareStore(c.store);
     }
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     HWND dialog = OpenOptions(app, panel);
     ASSERT_NE(dialog, nullptr);
@@ -117,9 +109,8 @@ TEST_P(OptionsInitialTest, ShowsTheStoredPicksAndWritesNothing)
     ASSERT_TRUE(WaitForMoreTicks(app, 1, 3000));
     EXPECT_EQ(ReadStore().value_or(RegValues{}), c.store);
 
-    CloseOptions(app, panel, dialog);
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(CloseOptions(app, panel, dialog));
+    ExpectNormalEnd(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,26 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"show", Dword(12)},
                                  {"aboutpos", Dword(99)}},
                                 {1055}},
-                    InitialCase{"PositionZero", {{"aboutpos", Dword(0)}}, {1029, 1033, 1041, 1043, 1055}}),
-    [](const testing::TestParamInfo<InitialCase>& info) { return std::string(info.param.name); });
+                    InitialCase{"PositionZero", {{"aboutpos", Dword(0)}}, kDefaultChecks}),
+    CaseName{});
 
 // ---- Clicks
-
-struct ButtonCase {
-    int id;
-    const char* key;
-    std::int32_t code;
-};
-
-// Every radio button with the one value it stores.
-constexpr ButtonCase kButtonCases[] = {
-    {1027, "radio", 1},     {1028, "radio", 2},     {1029, "radio", 3},     {1030, "radio", 4},
-    {1031, "face", 5},      {1032, "face", 6},      {1033, "face", 7},      {1034, "face", 8},
-    {1039, "hands", 9},     {1040, "hands", 10},    {1041, "hands", 11},    {1042, "hands", 12},
-    {1043, "show", 13},     {1044, "show", 14},     {1045, "show", 15},     {1046, "show", 16},
-    {1051, "aboutpos", 17}, {1052, "aboutpos", 18}, {1053, "aboutpos", 19}, {1054, "aboutpos", 20},
-    {1055, "aboutpos", 21},
-};
 
 using OptionsClickTest = StoreTest;
 
@@ -176,8 +151,7 @@ using OptionsClickTest = StoreTest;
 TEST_F(OptionsClickTest, EachButtonStoresItsCodeUnderItsKeyAlone)
 {
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     HWND dialog = OpenOptions(app, panel);
     ASSERT_NE(dialog, nullptr);
@@ -186,9 +160,11 @@ TEST_F(OptionsClickTest, EachButtonStoresItsCodeUnderItsKeyAlone)
     ASSERT_TRUE(PostClick(dialog, 1029));
     EXPECT_EQ(WaitForStore({{"radio", Dword(3)}}), (RegValues{{"radio", Dword(3)}}));
 
-    std::map<std::string, int> checkedInGroup = {
-        {"radio", 1029}, {"face", 1033}, {"hands", 1041}, {"show", 1043}, {"aboutpos", 1055}};
-    for (const ButtonCase& c : kButtonCases) {
+    std::map<std::string, int> checkedInGroup;
+    for (const int id : expected::kDefaultChecked) {
+        checkedInGroup[expected::ButtonWithId(id)->key] = id;
+    }
+    for (const expected::OptionButton& c : expected::kOptionButtons) {
         SCOPED_TRACE(testing::Message() << "button " << c.id);
         RegValues expected = ReadStore().value_or(RegValues{});
         expected[c.key] = Dword(c.code);
@@ -196,17 +172,15 @@ TEST_F(OptionsClickTest, EachButtonStoresItsCodeUnderItsKeyAlone)
         EXPECT_EQ(WaitForStore(expected), expected);
 
         checkedInGroup[c.key] = c.id;
-        std::vector<int> checked;
+        std::set<int> checked;
         for (const auto& [key, id] : checkedInGroup) {
-            checked.push_back(id);
+            checked.insert(id);
         }
-        std::sort(checked.begin(), checked.end());
-        EXPECT_EQ(CheckedButtons(dialog), checked);
+        EXPECT_EQ(CheckedButtons(dialog), std::vector<int>(checked.begin(), checked.end()));
     }
 
-    CloseOptions(app, panel, dialog);
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_TRUE(CloseOptions(app, panel, dialog));
+    ExpectNormalEnd(app);
 }
 
 // ---- Closing
@@ -242,8 +216,7 @@ class OptionsCloseTest : public StoreTestWithParam<CloseCase> {};
 TEST_P(OptionsCloseTest, PicksStayStoredAndTheNextOpeningShowsThem)
 {
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     HWND dialog = OpenOptions(app, panel);
     ASSERT_NE(dialog, nullptr);
@@ -261,12 +234,11 @@ TEST_P(OptionsCloseTest, PicksStayStoredAndTheNextOpeningShowsThem)
     HWND again = OpenOptions(app, panel);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(CheckedButtons(again), (std::vector<int>{1027, 1033, 1041, 1045, 1051}));
-    CloseOptions(app, panel, again);
+    EXPECT_TRUE(CloseOptions(app, panel, again));
 
     // Started in custom mode, the program stores its place at the end, whatever was picked since.
     const RECT place = WindowRect(panel);
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     RegValues atExit = picks;
     atExit["position_x"] = Dword(place.left);
     atExit["position_y"] = Dword(place.top);
@@ -279,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsCloseTest,
                                          CloseCase{"CloseMessage", Closing::CloseMessage},
                                          CloseCase{"CloseBox", Closing::CloseBox},
                                          CloseCase{"OkButton", Closing::OkButton}),
-                         [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 // ---- The running panel
 
@@ -305,13 +277,12 @@ using OptionsLookTest = StoreTest;
 TEST_F(OptionsLookTest, RunningPanelKeepsItsColoursAndMode)
 {
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     BringToTop(panel);
     const RECT place = WindowRect(panel);
     const std::vector<POINT> background = PanelBackgroundPoints(panel);
-    ASSERT_EQ(WaitForColour(background, kCream), std::vector<Rgb>(background.size(), kCream));
+    ASSERT_TRUE(ShowsColour(background, kCream));
     const int faceBefore = FacePointsOf(panel, kDarkBlue);
     ASSERT_GE(faceBefore, 30) << "the face fills most of its area";
 
@@ -328,7 +299,7 @@ TEST_F(OptionsLookTest, RunningPanelKeepsItsColoursAndMode)
     // A few ticks repaint the face with whatever it now holds.
     ASSERT_TRUE(WaitForMoreTicks(app, 2, 5000));
     BringToTop(panel);
-    EXPECT_EQ(WaitForColour(background, kCream), std::vector<Rgb>(background.size(), kCream));
+    EXPECT_TRUE(ShowsColour(background, kCream));
     EXPECT_GE(FacePointsOf(panel, kDarkBlue), faceBefore - 5);
     const RECT after = WindowRect(panel);
     EXPECT_EQ(after.right - after.left, place.right - place.left);
@@ -343,11 +314,10 @@ TEST_F(OptionsLookTest, RunningPanelKeepsItsColoursAndMode)
     const RECT client = ClientRectOnScreen(again);
     const LONG row = (first.top + first.bottom) / 2;
     const std::vector<POINT> gaps = {{(first.right + second.left) / 2, row}, {client.right - 3, row}};
-    EXPECT_EQ(WaitForColour(gaps, kCream), std::vector<Rgb>(gaps.size(), kCream));
-    CloseOptions(app, panel, again);
+    EXPECT_TRUE(ShowsColour(gaps, kCream));
+    EXPECT_TRUE(CloseOptions(app, panel, again));
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 }  // namespace

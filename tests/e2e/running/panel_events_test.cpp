@@ -5,6 +5,7 @@
 #include "e2e_fixture.h"
 #include "resource.h"
 #include "running_support.h"
+#include "ticks.h"
 
 namespace e2e {
 namespace {
@@ -25,8 +26,7 @@ TEST_F(TitleBarTest, CommandOneThousandAndOneSwitchesTheCaption)
         {BN_CLICKED, false}, {BN_CLICKED, true},
     };
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(HasCaption(panel));
     const RECT place = WindowRect(panel);
@@ -43,14 +43,9 @@ TEST_F(TitleBarTest, CommandOneThousandAndOneSwitchesTheCaption)
             ASSERT_TRUE(WaitForMoreTicks(app, 2, 4000));
             EXPECT_EQ(HasCaption(panel), step.caption);
         }
-        const RECT now = WindowRect(panel);
-        EXPECT_EQ(now.left, place.left);
-        EXPECT_EQ(now.top, place.top);
-        EXPECT_EQ(now.right, place.right);
-        EXPECT_EQ(now.bottom, place.bottom);
+        EXPECT_EQ(WindowRect(panel), place);
     }
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 struct PlaceCase {
@@ -71,15 +66,13 @@ TEST_P(PlaceAtExitTest, OnlyCustomModeStoresThePlaceAtExit)
         PrepareStore(c.store);
     }
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(::SetWindowPos(panel, nullptr, 120, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     ASSERT_TRUE(WaitUntil([&] { return WindowRect(panel).left == 120 && WindowRect(panel).top == 40; }, 3000));
     ASSERT_TRUE(WaitForMoreTicks(app, 2, 5000));
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     EXPECT_EQ(ReadStore().value_or(RegValues{}), c.atExit);
 }
 
@@ -93,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"BottomRightWithAPlace",
                               {{"aboutpos", Dword(20)}, {"position_x", Dword(500)}, {"position_y", Dword(300)}},
                               {{"aboutpos", Dword(20)}, {"position_x", Dword(500)}, {"position_y", Dword(300)}}}),
-    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 using MinimisedAtExitTest = StoreTest;
 
@@ -133,8 +126,7 @@ TEST_P(MinimiseTest, TicksGoOnWhileMinimisedAndAfter)
 {
     const MinimiseCase& c = GetParam();
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(WaitForTicks(app, 2, 5000));
     const RECT place = WindowRect(panel);
@@ -149,19 +141,14 @@ TEST_P(MinimiseTest, TicksGoOnWhileMinimisedAndAfter)
 
     c.restore(panel);
     ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(panel) == FALSE; }, 3000));
-    const RECT back = WindowRect(panel);
-    EXPECT_EQ(back.left, place.left);
-    EXPECT_EQ(back.top, place.top);
-    EXPECT_EQ(back.right, place.right);
-    EXPECT_EQ(back.bottom, place.bottom);
+    EXPECT_EQ(WindowRect(panel), place);
     before = Ticks(app).size();
     ASSERT_TRUE(WaitForMoreTicks(app, 2, 5000)) << "ticks after restoring";
     ticks = Ticks(app);
     EXPECT_EQ(TickFaults({ticks.begin() + static_cast<std::ptrdiff_t>(before - 1), ticks.end()}, 0),
               std::vector<std::string>{});
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     EXPECT_EQ(app.Stderr().size(), 0u);
 }
 
@@ -171,23 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](HWND panel) { PostSysCommand(panel, SC_RESTORE); }},
                     MinimiseCase{"ShowWindow", [](HWND panel) { ::ShowWindow(panel, SW_MINIMIZE); },
                                  [](HWND panel) { ::ShowWindow(panel, SW_RESTORE); }}),
-    [](const testing::TestParamInfo<MinimiseCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 using DragIconTest = StoreTest;
 
 TEST_F(DragIconTest, QueryDragIconAnswersThePanelsIcon)
 {
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     const std::optional<LRESULT> bigIcon = SendFromInside(panel, WM_GETICON, ICON_BIG);
     ASSERT_TRUE(bigIcon.has_value()) << "the probe could not ask the panel";
     EXPECT_NE(*bigIcon, 0) << "the panel sets its big icon";
     EXPECT_EQ(SendFromInside(panel, WM_QUERYDRAGICON), bigIcon);
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 }  // namespace

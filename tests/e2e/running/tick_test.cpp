@@ -1,13 +1,13 @@
 // The running clock over two minutes: one "OS time:" line per second, each on its second, and
 // the rows that change only as a minute begins. Timer messages of other ids change nothing.
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <sstream>
 
 #include "e2e_fixture.h"
+#include "expected_cities.h"
 #include "resource.h"
-#include "running_support.h"
+#include "ticks.h"
 
 namespace e2e {
 namespace {
@@ -41,11 +41,8 @@ Snapshot ReadTexts(HWND panel)
 // " 9:05": the hour and minute of a UTC instant as the panel's UTC line shows them.
 std::string UtcClock(std::int64_t wallMs)
 {
-    const std::int64_t minuteOfDay = (wallMs / 60000) % 1440;
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d:%02d", static_cast<int>(minuteOfDay / 60),
-                  static_cast<int>(minuteOfDay % 60));
-    return text;
+    const int minuteOfDay = static_cast<int>((wallMs / 60000) % 1440);
+    return expected::ClockText(minuteOfDay / 60, minuteOfDay % 60);
 }
 
 constexpr std::int64_t kMinuteMs = 60000;
@@ -184,8 +181,7 @@ TEST_P(OtherTimerTest, AddsNoLineAndKeepsTheTicks)
 {
     const OtherTimerCase& c = GetParam();
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(WaitForTicks(app, 2, 5000));
 
@@ -211,17 +207,14 @@ TEST_P(OtherTimerTest, AddsNoLineAndKeepsTheTicks)
     EXPECT_GE(later.size(), 3u);
     EXPECT_EQ(TickFaults(later, 0), std::vector<std::string>{});
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OtherTimerTest,
                          testing::Values(OtherTimerCase{"TickTimerPrintsOneMore", 1, 1},
                                          OtherTimerCase{"TimerTwo", 2, 0},
                                          OtherTimerCase{"TimerSeven", 7, 0}),
-                         [](const testing::TestParamInfo<OtherTimerCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName{});
 
 }  // namespace
 }  // namespace e2e

@@ -6,28 +6,15 @@
 #include <string>
 
 #include "OptionsTable.h"
+#include "expected_options.h"
 
 namespace {
 
-struct ButtonCase {
-    int id;
-    const char* key;
-    int code;
-};
-
 TEST(OptionsTable, EveryButtonStoresItsCodeUnderItsKey)
 {
-    const ButtonCase cases[] = {
-        {1027, "radio", 1},     {1028, "radio", 2},     {1029, "radio", 3},     {1030, "radio", 4},
-        {1031, "face", 5},      {1032, "face", 6},      {1033, "face", 7},      {1034, "face", 8},
-        {1039, "hands", 9},     {1040, "hands", 10},    {1041, "hands", 11},    {1042, "hands", 12},
-        {1043, "show", 13},     {1044, "show", 14},     {1045, "show", 15},     {1046, "show", 16},
-        {1051, "aboutpos", 17}, {1052, "aboutpos", 18}, {1053, "aboutpos", 19}, {1054, "aboutpos", 20},
-        {1055, "aboutpos", 21},
-    };
     // Together with the lookups below, no button is missing, doubled or extra.
-    ASSERT_EQ(kOptionButtons.size(), std::size(cases));
-    for (const ButtonCase& c : cases) {
+    ASSERT_EQ(kOptionButtons.size(), std::size(expected::kOptionButtons));
+    for (const expected::OptionButton& c : expected::kOptionButtons) {
         SCOPED_TRACE(c.id);
         const OptionButton* button = FindOptionButton(c.id);
         ASSERT_NE(button, nullptr);
@@ -134,12 +121,10 @@ TEST(OptionsTable, InitialSelectionForStoredValues)
 
 TEST(OptionsTable, EmptyStoreShowsEachGroupsDefault)
 {
-    // "Black on &creme", "&Dark blue", "&Creme", "N&o seconds", "&Custom".
-    const int expected[] = {1029, 1033, 1041, 1043, 1055};
-    ASSERT_EQ(kOptionGroups.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
+    ASSERT_EQ(kOptionGroups.size(), std::size(expected::kDefaultChecked));
+    for (size_t i = 0; i < kOptionGroups.size(); ++i) {
         SCOPED_TRACE(kOptionGroups[i].key);
-        EXPECT_EQ(InitialSelection(kOptionGroups[i], kOptionGroups[i].nDefault), expected[i]);
+        EXPECT_EQ(InitialSelection(kOptionGroups[i], kOptionGroups[i].nDefault), expected::kDefaultChecked[i]);
     }
 }
 

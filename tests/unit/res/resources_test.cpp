@@ -1,14 +1,23 @@
 // Reads Tallimer's resources back from this test's own module, where the compiled resource
-// script is linked, and compares them with what the program's windows rely on.
+// script is linked, and checks what the program and its tests rely on: every control once, in
+// its own template, with its class, text and style; the radio groups and the first tab stop;
+// the sizes that the panel's placement and the options banner are worked out from; and where
+// the controls stand to each other. Their coordinates beyond that are the layout's own.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "expected_cities.h"
+#include "expected_options.h"
 #include "resource.h"
 
 namespace {
@@ -176,13 +185,6 @@ DialogTemplate ReadDialog(int id) {
     return dialog;
 }
 
-void ExpectControls(const DialogTemplate& dialog, const std::vector<Control>& expected) {
-    ASSERT_TRUE(dialog.complete) << "the template ends early";
-    ASSERT_EQ(dialog.controls.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(dialog.controls[i], expected[i]) << "control #" << i + 1 << " in template order";
-}
-
 constexpr DWORD kVisible = WS_CHILD | WS_VISIBLE;
 // Panel fields: borderless, read-only edits that never take the focus.
 constexpr DWORD kCityName = kVisible | WS_DISABLED | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL;
@@ -193,111 +195,386 @@ constexpr DWORD kRadio = kVisible | BS_AUTORADIOBUTTON | BS_FLAT | WS_TABSTOP;
 constexpr DWORD kFirstRadio = kRadio | WS_GROUP;
 constexpr DWORD kLabel = kVisible | SS_LEFT | WS_GROUP;
 
-TEST(PanelTemplate, IsAnExtendedToolWindowWithoutCaptionText) {
-    DialogTemplate panel = ReadDialog(IDD_PANEL);
+std::wstring Wide(const char* ascii) { return std::wstring(ascii, ascii + std::strlen(ascii)); }
+
+std::string Hex(DWORD value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(value));
+    return text;
+}
+
+// What a control must be, wherever it stands.
+struct ExpectedControl {
+    int id;  // IDC_STATIC (-1) for the labels and the banner, told apart by their text
+    std::wstring windowClass;
+    std::wstring text;
+    DWORD style;
+    DWORD exStyle;
+};
+
+// The radio groups of the options dialog in template order, each a column under its label.
+struct RadioGroup {
+    const wchar_t* label;
+    std::vector<int> ids;  // top to bottom
+};
+
+const RadioGroup kRadioGroups[] = {
+    {L"Window colors", {1027, 1028, 1029, 1030}},
+    // "&Show seconds" stands above "N&o seconds": the rows do not follow the codes.
+    {L"Analog clock", {1044, 1043, 1046, 1045}},
+    {L"Hands color", {1039, 1040, 1041, 1042}},
+    {L"Face color", {1031, 1032, 1033, 1034}},
+    {L"Position", {1051, 1052, 1053, 1054, 1055}},
+};
+
+std::vector<ExpectedControl> PanelControls()
+{
+    std::vector<ExpectedControl> controls = {
+        // Hidden, without WS_VISIBLE: the exit button, the UTC line, "Local" and the title-bar switch.
+        {1, L"Button", L"exit", WS_CHILD | BS_PUSHBUTTON | BS_FLAT | WS_TABSTOP, WS_EX_TRANSPARENT},
+        {1000, L"Edit", L"", WS_CHILD | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL, 0},
+        {1003, L"Edit", L"", WS_CHILD | WS_DISABLED | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL, 0},
+        {1001, L"Button", L"bar on/off", WS_CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0},
+        // The face area, which the face window covers.
+        {1006, L"Static", L"", kVisible | WS_DISABLED | SS_LEFT, 0},
+    };
+    for (const expected::City& city : expected::kCities) {
+        controls.push_back({city.nameId, L"Edit", L"", kCityName, 0});
+        controls.push_back({city.timeId, L"Edit", L"", kCityTime, 0});
+        controls.push_back({city.dayId, L"Edit", L"", kCityDay, 0});
+    }
+    return controls;
+}
+
+std::vector<ExpectedControl> OptionsControls()
+{
+    std::vector<ExpectedControl> controls = {
+        {1, L"Button", L"OK", kVisible | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 0},
+        // The banner: the bitmap 139 (IDB_BANNER) by its ordinal.
+        {-1, L"Static", L"#139", kVisible | SS_BITMAP, 0},
+        {-1, L"Static", L"Visit our web-site at www.corvanta.example", kLabel, 0},
+        {-1, L"Static", L"Changes will take effect the next time the Tallimer is started.", kLabel, 0},
+    };
+    for (const RadioGroup& group : kRadioGroups) {
+        controls.push_back({-1, L"Static", group.label, kLabel, 0});
+    }
+    for (const expected::OptionButton& button : expected::kOptionButtons) {
+        bool first = false;
+        for (const RadioGroup& group : kRadioGroups) {
+            first = first || group.ids.front() == button.id;
+        }
+        controls.push_back({button.id, L"Button", Wide(button.label), first ? kFirstRadio : kRadio, 0});
+    }
+    return controls;
+}
+
+struct TemplateCase {
+    const char* name;
+    int id;
+    DWORD style;
+    DWORD exStyle;
+    std::wstring title;
+    std::vector<ExpectedControl> (*controls)();
+};
+
+void PrintTo(const TemplateCase& c, std::ostream* out) { *out << c.name; }
+
+class TemplateTest : public testing::TestWithParam<TemplateCase> {};
+
+TEST_P(TemplateTest, IsAnExtendedToolWindowInTheDialogFont)
+{
+    const TemplateCase& c = GetParam();
+    const DialogTemplate dialog = ReadDialog(c.id);
+    ASSERT_TRUE(dialog.complete) << "the template ends early";
+    EXPECT_EQ(dialog.version, 1);
+    EXPECT_EQ(dialog.signature, 0xFFFF);
+    EXPECT_EQ(Hex(dialog.style), Hex(c.style));
+    EXPECT_EQ(Hex(dialog.exStyle), Hex(c.exStyle));
+    EXPECT_EQ(dialog.x, 0);
+    EXPECT_EQ(dialog.y, 0);
+    EXPECT_EQ(dialog.menu, L"");
+    EXPECT_EQ(dialog.windowClass, L"");
+    EXPECT_EQ(dialog.title, c.title);
+    EXPECT_EQ(dialog.pointSize, 8);
+    EXPECT_EQ(dialog.weight, 0);
+    EXPECT_EQ(static_cast<int>(dialog.italic), 0);
+    EXPECT_EQ(static_cast<int>(dialog.charset), DEFAULT_CHARSET);
+    EXPECT_EQ(dialog.typeface, L"MS Sans Serif");
+}
+
+TEST_P(TemplateTest, EveryControlOnceWithItsClassTextAndStyle)
+{
+    const DialogTemplate dialog = ReadDialog(GetParam().id);
+    ASSERT_TRUE(dialog.complete) << "the template ends early";
+    const std::vector<ExpectedControl> expected = GetParam().controls();
+    for (const ExpectedControl& e : expected) {
+        SCOPED_TRACE(testing::Message() << "control " << e.id << " \"" << Narrow(e.text) << "\"");
+        std::vector<const Control*> found;
+        for (const Control& c : dialog.controls) {
+            if (c.id == e.id && (e.id != IDC_STATIC || c.text == e.text)) {
+                found.push_back(&c);
+            }
+        }
+        ASSERT_EQ(found.size(), 1u) << "times in the template";
+        EXPECT_EQ(found[0]->windowClass, e.windowClass);
+        EXPECT_EQ(found[0]->text, e.text);
+        EXPECT_EQ(Hex(found[0]->style), Hex(e.style));
+        EXPECT_EQ(Hex(found[0]->exStyle), Hex(e.exStyle));
+    }
+    // Each found once: none is left over, and none stands in the other template.
+    EXPECT_EQ(dialog.controls.size(), expected.size());
+}
+
+// No caption text on the panel: every full update writes the title.
+INSTANTIATE_TEST_SUITE_P(
+    Templates, TemplateTest,
+    testing::Values(TemplateCase{"Panel", IDD_PANEL,
+                                 WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_ABSALIGN,
+                                 WS_EX_TOOLWINDOW | WS_EX_APPWINDOW | WS_EX_STATICEDGE, L"", PanelControls},
+                    TemplateCase{"Options", IDD_OPTIONS, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
+                                 WS_EX_TOOLWINDOW | WS_EX_STATICEDGE, Wide(expected::kOptionsCaption),
+                                 OptionsControls}),
+    [](const testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
+
+// ---- Where the controls stand
+
+int Right(const Control& c) { return c.x + c.cx; }
+int Bottom(const Control& c) { return c.y + c.cy; }
+
+// x, y, width and height in dialog units.
+std::array<int, 4> Box(const Control& c) { return {c.x, c.y, c.cx, c.cy}; }
+
+bool Overlap(const Control& a, const Control& b)
+{
+    return a.x < Right(b) && b.x < Right(a) && a.y < Bottom(b) && b.y < Bottom(a);
+}
+
+// The control of this id (the first, for IDC_STATIC), or nullptr.
+const Control* Find(const DialogTemplate& dialog, int id)
+{
+    for (const Control& c : dialog.controls) {
+        if (c.id == id) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const Control* FindByText(const DialogTemplate& dialog, const std::wstring& text)
+{
+    for (const Control& c : dialog.controls) {
+        if (c.text == text) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+TEST_P(TemplateTest, EveryShownControlLiesInside)
+{
+    // A borderless edit field needs only its line of text inside, eight units high (a dialog unit
+    // is an eighth of the font's height): the rest of its box shows nothing.
+    constexpr int kLine = 8;
+    const DialogTemplate dialog = ReadDialog(GetParam().id);
+    ASSERT_TRUE(dialog.complete);
+    for (const Control& c : dialog.controls) {
+        if (c.style & WS_VISIBLE) {
+            const int bottom = c.windowClass == L"Edit" && !(c.style & WS_BORDER) ? c.y + kLine : Bottom(c);
+            EXPECT_TRUE(c.x >= 0 && c.y >= 0 && Right(c) <= dialog.cx && bottom <= dialog.cy)
+                << c << " in " << dialog.cx << "x" << dialog.cy;
+        }
+    }
+}
+
+TEST(PanelTemplate, SizeAndFaceAreaThePlacementStartsFrom)
+{
+    // The panel opens at the template's outer size; a mode without the analog clock narrows it
+    // by the face area's width, and the face window is laid over the area.
+    const DialogTemplate panel = ReadDialog(IDD_PANEL);
     ASSERT_TRUE(panel.complete);
-    EXPECT_EQ(panel.version, 1);
-    EXPECT_EQ(panel.signature, 0xFFFF);
-    EXPECT_EQ(panel.style, static_cast<DWORD>(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU |
-                                               DS_SETFONT | DS_ABSALIGN));
-    EXPECT_EQ(panel.exStyle, static_cast<DWORD>(WS_EX_TOOLWINDOW | WS_EX_APPWINDOW | WS_EX_STATICEDGE));
-    EXPECT_EQ(panel.x, 0);
-    EXPECT_EQ(panel.y, 0);
     EXPECT_EQ(panel.cx, 165);
     EXPECT_EQ(panel.cy, 67);
-    EXPECT_EQ(panel.menu, L"");
-    EXPECT_EQ(panel.windowClass, L"");
-    EXPECT_EQ(panel.title, L"");
-    EXPECT_EQ(panel.pointSize, 8);
-    EXPECT_EQ(panel.weight, 0);
-    EXPECT_EQ(static_cast<int>(panel.italic), 0);
-    EXPECT_EQ(static_cast<int>(panel.charset), DEFAULT_CHARSET);
-    EXPECT_EQ(panel.typeface, L"MS Sans Serif");
+    const Control* face = Find(panel, 1006);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(Box(*face), (std::array<int, 4>{91, 6, 68, 56}));
 }
 
-TEST(PanelTemplate, ControlsInTemplateOrder) {
-    ExpectControls(ReadDialog(IDD_PANEL), {
-        // Hidden: no WS_VISIBLE.
-        {1, L"Button", L"exit", 147, 19, 6, 15, WS_CHILD | BS_PUSHBUTTON | BS_FLAT | WS_TABSTOP,
-         WS_EX_TRANSPARENT},
-        {1000, L"Edit", L"", 116, 15, 37, 12, WS_CHILD | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL, 0},
-        {1002, L"Edit", L"", 44, 6, 20, 15, kCityTime, 0},
-        {1003, L"Edit", L"", 136, 22, 10, 15,
-         WS_CHILD | WS_DISABLED | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL, 0},
-        {1005, L"Edit", L"", 4, 6, 42, 15, kCityName, 0},
-        {1001, L"Button", L"bar on/off", 120, 39, 10, 15, WS_CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0},
-        {1004, L"Edit", L"", 44, 18, 20, 15, kCityTime, 0},
-        {1007, L"Edit", L"", 4, 18, 42, 15, kCityName, 0},
-        {1008, L"Edit", L"", 44, 30, 20, 15, kCityTime, 0},
-        {1009, L"Edit", L"", 4, 30, 42, 15, kCityName, 0},
-        {1010, L"Edit", L"", 44, 42, 20, 15, kCityTime, 0},
-        {1011, L"Edit", L"", 4, 42, 42, 15, kCityName, 0},
-        {1012, L"Edit", L"", 44, 54, 20, 15, kCityTime, 0},
-        {1013, L"Edit", L"", 4, 54, 42, 15, kCityName, 0},
-        {1014, L"Edit", L"", 69, 6, 18, 15, kCityDay, 0},
-        {1018, L"Edit", L"", 69, 18, 18, 15, kCityDay, 0},
-        {1020, L"Edit", L"", 69, 30, 18, 15, kCityDay, 0},
-        {1022, L"Edit", L"", 69, 42, 18, 15, kCityDay, 0},
-        {1024, L"Edit", L"", 69, 54, 18, 15, kCityDay, 0},
-        {1006, L"Static", L"", 91, 6, 68, 56, kVisible | WS_DISABLED | SS_LEFT, 0},
-    });
+TEST(PanelTemplate, RowsRunDownInCityOrderLeftOfTheFace)
+{
+    // Each city's name, time and day share a row, left to right; what a narrowed panel loses
+    // right of the rows is the face area alone.
+    const DialogTemplate panel = ReadDialog(IDD_PANEL);
+    ASSERT_TRUE(panel.complete);
+    const Control* face = Find(panel, 1006);
+    ASSERT_NE(face, nullptr);
+    int previousRow = -1;
+    for (const expected::City& city : expected::kCities) {
+        SCOPED_TRACE(city.name);
+        const Control* name = Find(panel, city.nameId);
+        const Control* time = Find(panel, city.timeId);
+        const Control* day = Find(panel, city.dayId);
+        ASSERT_TRUE(name && time && day);
+        EXPECT_GT(name->y, previousRow);
+        previousRow = name->y;
+        EXPECT_EQ(time->y, name->y);
+        EXPECT_EQ(day->y, name->y);
+        EXPECT_LT(name->x, time->x);
+        EXPECT_LE(Right(*time), day->x);
+        EXPECT_LE(Right(*day), face->x);
+    }
 }
 
-TEST(OptionsTemplate, IsAnExtendedToolWindowWithItsCaption) {
-    DialogTemplate options = ReadDialog(IDD_OPTIONS);
+INT_PTR CALLBACK QuietDialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// The width of the text in the control's font, in pixels.
+int TextWidth(HWND control, const std::wstring& text)
+{
+    HDC dc = ::GetDC(control);
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+    return size.cx;
+}
+
+// The room an edit control leaves its text, in pixels: its formatting rectangle.
+int TextRoom(HWND edit)
+{
+    RECT room{};
+    ::SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    return room.right - room.left;
+}
+
+TEST(PanelTemplate, RowFieldsHoldTheWidestTextsTheyShow)
+{
+    // The panel made from its template in this process, hidden, in the font the dialog manager
+    // picks for it.
+    const std::vector<BYTE> bytes = ResourceBytes(IDD_PANEL, MAKEINTRESOURCEW(5) /* RT_DIALOG */);
+    ASSERT_GE(bytes.size(), 16u);
+    std::vector<DWORD> aligned((bytes.size() + 3) / 4);
+    std::memcpy(aligned.data(), bytes.data(), bytes.size());
+    aligned[3] &= ~static_cast<DWORD>(WS_VISIBLE);  // the style, after version, help id and extended style
+    HWND panel = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
+                                              reinterpret_cast<const DLGTEMPLATE*>(aligned.data()), nullptr,
+                                              &QuietDialog, 0);
+    ASSERT_NE(panel, nullptr);
+
+    std::vector<std::wstring> times;
+    for (int hour = 0; hour < 24; ++hour) {
+        for (int minute = 0; minute < 60; ++minute) {
+            times.push_back(Wide(expected::RowTimeText({1, 1, hour, minute, 0}).c_str()));
+        }
+    }
+    std::vector<std::wstring> days;
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        days.push_back(Wide(expected::DayText(weekday)));
+    }
+    const auto widest = [](HWND field, const std::vector<std::wstring>& texts) {
+        std::wstring widest;
+        for (const std::wstring& text : texts) {
+            if (TextWidth(field, text) > TextWidth(field, widest)) {
+                widest = text;
+            }
+        }
+        return widest;
+    };
+    for (const expected::City& city : expected::kCities) {
+        SCOPED_TRACE(city.name);
+        HWND name = ::GetDlgItem(panel, city.nameId);
+        HWND time = ::GetDlgItem(panel, city.timeId);
+        HWND day = ::GetDlgItem(panel, city.dayId);
+        ASSERT_TRUE(name && time && day);
+        // The panel clears the time fields' margins, which would otherwise clip them.
+        ::SendMessageW(time, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        EXPECT_LE(TextWidth(name, Wide(city.name)), TextRoom(name));
+        const std::wstring widestTime = widest(time, times);
+        EXPECT_LE(TextWidth(time, widestTime), TextRoom(time)) << Narrow(widestTime);
+        const std::wstring widestDay = widest(day, days);
+        EXPECT_LE(TextWidth(day, widestDay), TextRoom(day)) << Narrow(widestDay);
+    }
+    ::DestroyWindow(panel);
+}
+
+TEST(OptionsTemplate, BannerSpansTheTopAndEveryOtherControlStandsBelowIt)
+{
+    // The banner keeps its 500 x 250 pixels, 333 x 154 units at 96 dpi, at the top-left of a
+    // dialog as wide; the dialog moves every other control down by what the picture overhangs
+    // that box, so none may stand beside it, and none covers another.
+    const DialogTemplate options = ReadDialog(IDD_OPTIONS);
     ASSERT_TRUE(options.complete);
-    EXPECT_EQ(options.version, 1);
-    EXPECT_EQ(options.signature, 0xFFFF);
-    EXPECT_EQ(options.style, static_cast<DWORD>(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT));
-    EXPECT_EQ(options.exStyle, static_cast<DWORD>(WS_EX_TOOLWINDOW | WS_EX_STATICEDGE));
-    EXPECT_EQ(options.x, 0);
-    EXPECT_EQ(options.y, 0);
+    const Control* banner = FindByText(options, L"#139");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(Box(*banner), (std::array<int, 4>{0, 0, 333, 154}));
     EXPECT_EQ(options.cx, 333);
-    EXPECT_EQ(options.cy, 272);
-    EXPECT_EQ(options.menu, L"");
-    EXPECT_EQ(options.windowClass, L"");
-    EXPECT_EQ(options.title, L"Corvanta Tallimer 1.3");
-    EXPECT_EQ(options.pointSize, 8);
-    EXPECT_EQ(options.weight, 0);
-    EXPECT_EQ(static_cast<int>(options.italic), 0);
-    EXPECT_EQ(static_cast<int>(options.charset), DEFAULT_CHARSET);
-    EXPECT_EQ(options.typeface, L"MS Sans Serif");
+    const std::vector<Control>& controls = options.controls;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (&controls[i] == banner) {
+            continue;
+        }
+        EXPECT_GE(controls[i].y, Bottom(*banner)) << controls[i];
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(Overlap(controls[i], controls[j])) << controls[i] << " and " << controls[j];
+        }
+    }
 }
 
-TEST(OptionsTemplate, ControlsInTabOrder) {
-    ExpectControls(ReadDialog(IDD_OPTIONS), {
-        {1, L"Button", L"OK", 279, 255, 50, 14, kVisible | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 0},
-        {1027, L"Button", L"Grey on &black", 5, 175, 64, 15, kFirstRadio, 0},
-        {1028, L"Button", L"Black on &grey", 5, 190, 64, 15, kRadio, 0},
-        {1029, L"Button", L"Black on &creme", 5, 205, 64, 15, kRadio, 0},
-        {1030, L"Button", L"Black on &white", 5, 220, 64, 15, kRadio, 0},
-        {1044, L"Button", L"&Show seconds", 72, 175, 64, 15, kFirstRadio, 0},
-        {1043, L"Button", L"N&o seconds", 72, 190, 64, 15, kRadio, 0},
-        {1046, L"Button", L"S&pecial", 72, 205, 64, 15, kRadio, 0},
-        {1045, L"Button", L"&None", 72, 220, 64, 15, kRadio, 0},
-        {1039, L"Button", L"&Black", 139, 175, 64, 15, kFirstRadio, 0},
-        {1040, L"Button", L"&White", 139, 190, 64, 15, kRadio, 0},
-        {1041, L"Button", L"&Creme", 139, 205, 64, 15, kRadio, 0},
-        {1042, L"Button", L"&Red", 139, 220, 64, 15, kRadio, 0},
-        {1031, L"Button", L"&Black", 206, 175, 64, 15, kFirstRadio, 0},
-        {1032, L"Button", L"&Grey", 206, 190, 64, 15, kRadio, 0},
-        {1033, L"Button", L"&Dark blue", 206, 205, 64, 15, kRadio, 0},
-        {1034, L"Button", L"&None", 206, 220, 64, 15, kRadio, 0},
-        {-1, L"Static", L"#139", 0, 0, 333, 154, kVisible | SS_BITMAP, 0},
-        {-1, L"Static", L"Visit our web-site at www.corvanta.example", 5, 258, 220, 9, kLabel, 0},
-        {-1, L"Static", L"Window colors", 5, 163, 64, 8, kLabel, 0},
-        {-1, L"Static", L"Face color", 206, 163, 64, 8, kLabel, 0},
-        {-1, L"Static", L"Hands color", 139, 163, 64, 8, kLabel, 0},
-        {-1, L"Static", L"Analog clock", 72, 163, 64, 8, kLabel, 0},
-        {-1, L"Static", L"Position", 273, 163, 53, 8, kLabel, 0},
-        {1051, L"Button", L"Top &left", 273, 174, 53, 15, kFirstRadio, 0},
-        {1052, L"Button", L"Top &right", 273, 190, 53, 15, kRadio, 0},
-        {1053, L"Button", L"&Bottom left", 273, 205, 53, 15, kRadio, 0},
-        {1054, L"Button", L"Botto&m right", 273, 220, 53, 15, kRadio, 0},
-        {1055, L"Button", L"&Custom", 273, 235, 53, 15, kRadio, 0},
-        {-1, L"Static", L"Changes will take effect the next time the Tallimer is started.", 5, 242, 220, 9,
-         kLabel, 0},
-    });
+TEST(OptionsTemplate, EachRadioGroupRunsDownAColumnUnderItsLabel)
+{
+    const DialogTemplate options = ReadDialog(IDD_OPTIONS);
+    ASSERT_TRUE(options.complete);
+    // A group runs from one WS_GROUP control to the next; a click on an automatic radio button
+    // clears the others of its group and no more, and the arrow keys stay within it.
+    std::vector<std::vector<int>> groups;
+    for (const Control& c : options.controls) {
+        if (groups.empty() || (c.style & WS_GROUP)) {
+            groups.emplace_back();
+        }
+        if (c.windowClass == L"Button" && (c.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+            groups.back().push_back(c.id);
+        }
+    }
+    std::erase_if(groups, [](const std::vector<int>& group) { return group.empty(); });
+    std::vector<std::vector<int>> expected;
+    for (const RadioGroup& group : kRadioGroups) {
+        expected.push_back(group.ids);
+    }
+    EXPECT_EQ(groups, expected);
+
+    // Columns left to right in that order, each button under the one before and its label on top.
+    int previousColumn = 0;
+    for (const RadioGroup& group : kRadioGroups) {
+        SCOPED_TRACE(Narrow(group.label));
+        const Control* label = FindByText(options, group.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->x, previousColumn);
+        previousColumn = Right(*label);
+        int above = Bottom(*label);
+        for (const int id : group.ids) {
+            const Control* button = Find(options, id);
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_EQ(button->x, label->x) << id;
+            EXPECT_GE(button->y, above) << id;
+            above = Bottom(*button);
+            previousColumn = std::max(previousColumn, Right(*button));
+        }
+    }
+}
+
+TEST(OptionsTemplate, FocusStartsOnOk)
+{
+    // The dialog manager gives the focus to the first tab stop; Enter then means OK.
+    const DialogTemplate options = ReadDialog(IDD_OPTIONS);
+    ASSERT_TRUE(options.complete);
+    const Control* first = nullptr;
+    for (const Control& c : options.controls) {
+        if (!first && (c.style & WS_TABSTOP)) {
+            first = &c;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->id, IDOK);
 }
 
 TEST(StringTable, OptionsEntryText) {

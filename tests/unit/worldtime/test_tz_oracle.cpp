@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +10,7 @@
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "UtcText.h"
+#include "expected_cities.h"
 
 #ifndef _WIN32
 #include <filesystem>
@@ -17,12 +18,9 @@
 
 namespace {
 
-// The system's tz database, through the C library with TZ set to one zone at a time.
-const char* const ZONES[CITY_COUNT] = {"America/Los_Angeles", "America/New_York", "Europe/London", "Europe/Berlin",
-                                       "Asia/Tokyo"};
-
 #ifndef _WIN32
 
+// Each case sets TZ to one zone at a time and gives the machine's zone back at the end.
 class TzOracle : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,15 +49,14 @@ struct Oracle {
     long offset;          // seconds east of UTC
 };
 
+// What the system's tz database, through the C library, says of the zone in TZ at t, written
+// as the panel writes it.
 Oracle AskOracle(time_t t)
 {
     struct tm local;
     localtime_r(&t, &local);
-    char time[16];
-    std::snprintf(time, sizeof time, "%s%d:%02d", local.tm_hour < 10 ? "  " : "", local.tm_hour, local.tm_min);
-    char day[16];
-    std::strftime(day, sizeof day, "%a", &local);  // the C locale: the program sets none
-    return Oracle{time, day, local.tm_gmtoff};
+    const expected::Reading reading{local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_wday};
+    return Oracle{expected::RowTimeText(reading), expected::DayText(local.tm_wday), local.tm_gmtoff};
 }
 
 int UtcYear(time_t t)
@@ -89,15 +86,18 @@ TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2037)
 {
     const time_t first = Utc("1996-01-01 00:00");
     const time_t last = Utc("2038-01-01 00:00");
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + ZONES[i])) {
-            GTEST_SKIP() << "no tz database entry for " << ZONES[i];
+    ASSERT_EQ(std::size(expected::kCities), static_cast<size_t>(CITY_COUNT));
+    for (const expected::City& city : expected::kCities) {
+        if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + city.tzZone)) {
+            GTEST_SKIP() << "no tz database entry for " << city.tzZone;
         }
     }
     for (int i = 0; i < CITY_COUNT; ++i) {
         const CityRow& row = CITY_TABLE[i];
         SCOPED_TRACE(row.szName);
-        setenv("TZ", ZONES[i], 1);
+        // The program's table in the order of the shared one, so that each row meets its zone.
+        ASSERT_STREQ(row.szName, expected::kCities[i].name);
+        setenv("TZ", expected::kCities[i].tzZone, 1);
         tzset();
         int faults = 0;
         // Every hour, noting where the database changes the offset.
@@ -136,7 +136,6 @@ TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2037)
 
 TEST(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2037)
 {
-    (void)ZONES;
     GTEST_SKIP() << "the Windows C runtime has no tz database; the native build runs this test";
 }
 

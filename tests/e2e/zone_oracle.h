@@ -1,24 +1,17 @@
 #pragma once
 
 // What the panel's texts must read at a given minute, worked out in the driver from the Windows
-// zone data of this prefix: it shares nothing with the program's own daylight-saving rules.
+// zone data of this prefix: it shares nothing with the program's own daylight-saving rules. The
+// cities and the way their texts are written are the tiers' shared expectations.
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
 
-namespace e2e {
+#include "expected_cities.h"
 
-// The five rows of the panel, each with the Windows zone that keeps the city's time.
-struct CityRow {
-    const char* name;
-    int nameId;
-    int timeId;
-    int dayId;
-    const wchar_t* windowsZone;
-};
-extern const CityRow kCityRows[5];
+namespace e2e {
 
 // The system's clocks, read once each.
 SYSTEMTIME UtcNow();
@@ -35,10 +28,11 @@ bool SameMinute(const SYSTEMTIME& a, const SYSTEMTIME& b);
 // 'yyyy-mm-dd hh:mm' for messages.
 std::string Stamp(const SYSTEMTIME& t);
 
-// The panel's texts of a wall-clock reading.
-std::string RowTimeText(const SYSTEMTIME& t);  // '14:05', '  9:05': a one-digit hour gets two spaces
-std::string DayText(const SYSTEMTIME& t);      // 'Mon'
-std::string UtcLineText(const SYSTEMTIME& utc);  // 'gmt  14:05  Mon', 'gmt   9:05  Mon'
-std::string TitleText(const SYSTEMTIME& local);  // ' 9:05 Mon Oct 3': hour and day without leading zeros
+// The panel's texts of a wall-clock reading (see expected_cities.h), its weekday the calendar's
+// whatever the source filled in.
+std::string RowTimeText(const SYSTEMTIME& t);
+std::string DayText(const SYSTEMTIME& t);
+std::string UtcLineText(const SYSTEMTIME& utc);
+std::string TitleText(const SYSTEMTIME& local);
 
 }  // namespace e2e

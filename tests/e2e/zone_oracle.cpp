@@ -4,23 +4,9 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "resource.h"
-
 namespace e2e {
 
-const CityRow kCityRows[5] = {
-    {"Los Angeles", IDC_LA_NAME, IDC_LA_TIME, IDC_LA_DAY, L"Pacific Standard Time"},
-    {"New York", IDC_NY_NAME, IDC_NY_TIME, IDC_NY_DAY, L"Eastern Standard Time"},
-    {"London", IDC_LONDON_NAME, IDC_LONDON_TIME, IDC_LONDON_DAY, L"GMT Standard Time"},
-    {"Berlin", IDC_BERLIN_NAME, IDC_BERLIN_TIME, IDC_BERLIN_DAY, L"W. Europe Standard Time"},
-    {"Tokyo", IDC_TOKYO_NAME, IDC_TOKYO_TIME, IDC_TOKYO_DAY, L"Tokyo Standard Time"},
-};
-
 namespace {
-
-constexpr const char* kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::int64_t Ticks(const SYSTEMTIME& t)
 {
@@ -40,12 +26,10 @@ SYSTEMTIME FromTicks(std::int64_t ticks)
 // Through FILETIME and back, so that the weekday is the calendar's whatever the source filled in.
 SYSTEMTIME Normalised(const SYSTEMTIME& t) { return FromTicks(Ticks(t)); }
 
-// 'HH:MM', a leading zero of the hour as a space.
-std::string Clock(const SYSTEMTIME& t)
+expected::Reading ReadingOf(const SYSTEMTIME& t)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%2u:%02u", t.wHour, t.wMinute);
-    return text;
+    const SYSTEMTIME n = Normalised(t);
+    return {n.wMonth, n.wDay, n.wHour, n.wMinute, n.wDayOfWeek};
 }
 
 }  // namespace
@@ -98,22 +82,12 @@ std::string Stamp(const SYSTEMTIME& t)
     return text;
 }
 
-std::string RowTimeText(const SYSTEMTIME& t)
-{
-    const std::string clock = Clock(t);
-    return clock[0] == ' ' ? " " + clock : clock;
-}
+std::string RowTimeText(const SYSTEMTIME& t) { return expected::RowTimeText(ReadingOf(t)); }
 
-std::string DayText(const SYSTEMTIME& t) { return kDays[Normalised(t).wDayOfWeek]; }
+std::string DayText(const SYSTEMTIME& t) { return expected::DayText(ReadingOf(t).weekday); }
 
-std::string UtcLineText(const SYSTEMTIME& utc) { return "gmt  " + Clock(utc) + "  " + DayText(utc); }
+std::string UtcLineText(const SYSTEMTIME& utc) { return expected::UtcLineText(ReadingOf(utc)); }
 
-std::string TitleText(const SYSTEMTIME& local)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, " %u:%02u %s %s %u", local.wHour, local.wMinute, DayText(local).c_str(),
-                  kMonths[local.wMonth - 1], local.wDay);
-    return text;
-}
+std::string TitleText(const SYSTEMTIME& local) { return expected::TitleText(ReadingOf(local)); }
 
 }  // namespace e2e
