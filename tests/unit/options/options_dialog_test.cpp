@@ -8,6 +8,7 @@
 #include <string>
 
 #include "OptionsDlg.h"
+#include "expected_options.h"
 #include "Settings.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -159,7 +160,7 @@ TEST_F(OptionsDialog, EmptyStoreShowsDefaultsCentredWithIconAndWritesNothing)
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(initResult);
     // "Black on &creme", "&Dark blue" face, "&Creme" hands, "N&o seconds", "&Custom".
-    EXPECT_EQ(checked, (std::set<int>{1029, 1033, 1041, 1043, 1055}));
+    EXPECT_EQ(checked, std::set<int>(std::begin(expected::kDefaultChecked), std::end(expected::kDefaultChecked)));
     EXPECT_EQ(whileOpen, Values{});
     EXPECT_EQ(ReadStore(), Values{});
 
@@ -197,27 +198,13 @@ TEST_F(OptionsDialog, EachGroupShowsItsOwnKeyAndOutOfRangeValues)
     }
 }
 
-struct ClickCase {
-    int id;
-    const char* key;
-    int code;
-};
-
 TEST_F(OptionsDialog, EachClickStoresItsCodeUnderItsKeyOnly)
 {
-    const ClickCase cases[] = {
-        {1027, "radio", 1},     {1028, "radio", 2},     {1029, "radio", 3},     {1030, "radio", 4},
-        {1031, "face", 5},      {1032, "face", 6},      {1033, "face", 7},      {1034, "face", 8},
-        {1039, "hands", 9},     {1040, "hands", 10},    {1041, "hands", 11},    {1042, "hands", 12},
-        {1044, "show", 14},     {1043, "show", 13},     {1046, "show", 16},     {1045, "show", 15},
-        {1051, "aboutpos", 17}, {1052, "aboutpos", 18}, {1053, "aboutpos", 19}, {1054, "aboutpos", 20},
-        {1055, "aboutpos", 21},
-    };
     const INT_PTR result = RunDialog([&](ProbeDlg& dlg) {
         Values expected;
         std::map<std::string, int> checkedByKey{
             {"radio", 1029}, {"face", 1033}, {"hands", 1041}, {"show", 1043}, {"aboutpos", 1055}};
-        for (const ClickCase& c : cases) {
+        for (const expected::OptionButton& c : expected::kOptionButtons) {
             SCOPED_TRACE(c.id);
             dlg.Click(c.id);
             expected[c.key] = c.code;
@@ -236,7 +223,8 @@ TEST_F(OptionsDialog, EachClickStoresItsCodeUnderItsKeyOnly)
         EXPECT_EQ(ReadStore(), expected);
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(ReadStore(), (Values{{"radio", 4}, {"face", 8}, {"hands", 12}, {"show", 15}, {"aboutpos", 21}}));
+    // The last button of each group in id order.
+    EXPECT_EQ(ReadStore(), (Values{{"radio", 4}, {"face", 8}, {"hands", 12}, {"show", 16}, {"aboutpos", 21}}));
 }
 
 struct CloseCase {
