@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Draws Tallimer's icon, a small clock face, and writes tallimer.ico.
 
-The file holds a 16 x 16 and a 32 x 32 image, 16 colours each (4 bits per pixel with the
-standard VGA palette), so that it looks the same on every display. Standard library only:
-run it again after changing the picture and commit the result beside it.
+The file holds one image for each size Windows asks for at the usual DPI settings (16 to 64
+pixels, and 256 for large views), 16 colours each (the standard VGA palette), so that it looks
+the same on every display and no size is a stretched copy of another. The images up to 64 are
+4-bit DIBs; the 256 one is PNG-compressed, as Windows has stored its large icons since Vista.
+Standard library only: run it again after changing the picture and commit the result beside it.
 
     /usr/bin/python3 draw_icon.py [OUTPUT]   (default: tallimer.ico next to this script)
 """
@@ -11,6 +13,7 @@ run it again after changing the picture and commit the result beside it.
 import math
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 # The sixteen colours of the standard VGA palette, in their usual order.
@@ -43,15 +46,17 @@ def hand(angle, length, back):
     return (-s * back, -c * back, s * length, c * length)
 
 
-def sample(x, y):
-    """Colour of the 32 x 32 picture at a point in face-radius units (centre 0, 0), or None."""
+def sample(x, y, px=1 / 15.5, band=1.6):
+    """Colour of the picture at a point in face-radius units (centre 0, 0), or None.
+
+    Strokes are measured in px, one pixel of the 32 x 32 picture by default; band is the width of
+    each of the rim's two rings, in px."""
     r = math.hypot(x, y)
-    px = 1 / 15.5  # one pixel, in face-radius units
     if r > 1.0:
         return None
-    if r > 1.0 - 1.6 * px:
+    if r > 1.0 - band * px:
         return NAVY
-    if r > 1.0 - 3.2 * px:
+    if r > 1.0 - 2 * band * px:
         return BLUE
     for hour in range(12):
         a = hour / 12 * 2 * math.pi
@@ -99,20 +104,34 @@ def nearest(rgb):
     return min(BLEND_TARGETS, key=lambda i: sum((a - b) ** 2 for a, b in zip(PALETTE[i], rgb)))
 
 
-def render_large(grid=4):
-    """The 32 x 32 picture as palette indices, None for transparent; rows top to bottom.
+def strokes(size):
+    """The px and band of sample() for a picture of this size.
 
-    Like the small one it is an odd 31 pixels across, centred on pixel (15, 15)."""
+    From 32 pixels up the strokes grow with the face. Below, they keep their pixel widths so that
+    hands and ticks stay visible, and the rings are one pixel each, as in the 16 x 16 picture."""
+    radius = (size - 1) / 2
+    if size >= 32:
+        return 1 / 15.5, 1.6
+    return 1 / radius, 1.0
+
+
+def render(size, grid=4):
+    """The picture at this size as palette indices, None for transparent; rows top to bottom.
+
+    Like the small one it is an odd size - 1 pixels across, centred on pixel (size/2 - 1) in
+    both directions, with the last row and column left clear."""
+    radius = (size - 1) / 2
+    px, band = strokes(size)
     rows = []
-    for j in range(32):
+    for j in range(size):
         row = []
-        for i in range(32):
+        for i in range(size):
             hits = []
             for sj in range(grid):
                 for si in range(grid):
-                    x = (i + (si + 0.5) / grid - 15.5) / 15.5
-                    y = (j + (sj + 0.5) / grid - 15.5) / 15.5
-                    colour = sample(x, y)
+                    x = (i + (si + 0.5) / grid - radius) / radius
+                    y = (j + (sj + 0.5) / grid - radius) / radius
+                    colour = sample(x, y, px, band)
                     if colour is not None:
                         hits.append(PALETTE[colour])
             if len(hits) * 2 < grid * grid:
@@ -151,20 +170,48 @@ def icon_image(rows):
     return header + palette + bytes(colour_bits) + bytes(mask_bits)
 
 
+def png_chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+
+def png_image(rows):
+    """One icon image as a PNG: 8-bit RGBA, fully transparent where the picture is None."""
+    size = len(rows)
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)  # no filter
+        for index in row:
+            raw += bytes(PALETTE[index]) + b'\xff' if index is not None else b'\0\0\0\0'
+    header = struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + png_chunk(b'IHDR', header) + png_chunk(b'IDAT', zlib.compress(bytes(raw), 9))
+            + png_chunk(b'IEND', b''))
+
+
 def icon_file(images):
-    """An .ico file of (size, image bytes) pairs."""
+    """An .ico file of (size, PNG or not, image bytes); a 256 size is written as 0."""
     out = struct.pack('<HHH', 0, 1, len(images))
     offset = 6 + 16 * len(images)
     entries = b''
-    for size, data in images:
-        entries += struct.pack('<BBBBHHII', size % 256, size % 256, 16, 0, 1, 4, len(data), offset)
+    for size, png, data in images:
+        colours, bits = (0, 32) if png else (16, 4)
+        entries += struct.pack('<BBBBHHII', size % 256, size % 256, colours, 0, 1, bits, len(data), offset)
         offset += len(data)
-    return out + entries + b''.join(data for _, data in images)
+    return out + entries + b''.join(data for _, _, data in images)
+
+
+# Largest first, as icon editors write them. The small and large icons are 16 and 32 at 96 DPI,
+# 20 and 40 at 120 DPI, 24 and 48 at 144 DPI, 32 and 64 at 192 DPI.
+SIZES = (256, 64, 48, 40, 32, 24, 20, 16)
+PNG_SIZES = (256,)
 
 
 def main():
     target = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name('tallimer.ico')
-    images = [(32, icon_image(render_large())), (16, icon_image(render_small()))]
+    images = []
+    for size in SIZES:
+        rows = render_small() if size == 16 else render(size)
+        png = size in PNG_SIZES
+        images.append((size, png, png_image(rows) if png else icon_image(rows)))
     target.write_bytes(icon_file(images))
 
 

@@ -805,6 +805,152 @@ std::vector<Rgb> CaptureScreen(const RECT& area)
     return pixels;
 }
 
+// ---- The desktop around the program
+
+std::string ToWindowsPath(const std::string& path) { return Narrow(WindowsPath(path)); }
+
+std::optional<DWORD> EndSession(int timeoutMs)
+{
+    // No handles are passed on: wineboot might start a service that would hold them open.
+    std::wstring commandLine = L"wineboot.exe --end-session --shutdown";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process)) {
+        return std::nullopt;
+    }
+    ::CloseHandle(process.hThread);
+    std::optional<DWORD> status;
+    if (::WaitForSingleObject(process.hProcess, static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0) {
+        DWORD code = 0;
+        ::GetExitCodeProcess(process.hProcess, &code);
+        status = code;
+    } else {
+        ::TerminateProcess(process.hProcess, Program::kKilledStatus);
+        ::WaitForSingleObject(process.hProcess, 5000);
+    }
+    ::CloseHandle(process.hProcess);
+    return status;
+}
+
+bool BroadcastTimeChange(int timeoutMs)
+{
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(HWND_BROADCAST, WM_TIMECHANGE, 0, 0, SMTO_ABORTIFHUNG,
+                                 static_cast<UINT>(timeoutMs), &result) != 0;
+}
+
+std::ostream& operator<<(std::ostream& out, const ScreenSize& size)
+{
+    return out << size.width << 'x' << size.height;
+}
+
+ScreenSize PrimaryScreenSize() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+
+std::vector<ScreenSize> DisplaySizes()
+{
+    std::vector<ScreenSize> sizes;
+    DEVMODEW mode{};
+    mode.dmSize = sizeof(mode);
+    for (DWORD index = 0; ::EnumDisplaySettingsW(nullptr, index, &mode); ++index) {
+        const ScreenSize size{static_cast<int>(mode.dmPelsWidth), static_cast<int>(mode.dmPelsHeight)};
+        if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) {
+            sizes.push_back(size);  // the same size comes again for each colour depth
+        }
+    }
+    return sizes;
+}
+
+LONG ChangeDisplaySize(const ScreenSize& size)
+{
+    DEVMODEW mode{};
+    mode.dmSize = sizeof(mode);
+    mode.dmPelsWidth = static_cast<DWORD>(size.width);
+    mode.dmPelsHeight = static_cast<DWORD>(size.height);
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    // Not CDS_UPDATEREGISTRY: the registry keeps the size to come back to.
+    return ::ChangeDisplaySettingsExW(nullptr, &mode, nullptr, 0, nullptr);
+}
+
+LONG RestoreDisplaySize() { return ::ChangeDisplaySettingsExW(nullptr, nullptr, nullptr, 0, nullptr); }
+
+DisplaySizeChange::DisplaySizeChange(const ScreenSize& size) : m_result(ChangeDisplaySize(size)) {}
+
+DisplaySizeChange::~DisplaySizeChange()
+{
+    if (m_result == DISP_CHANGE_SUCCESSFUL) {
+        RestoreDisplaySize();
+    }
+}
+
+std::ostream& operator<<(std::ostream& out, const Monitor& monitor)
+{
+    return out << '{' << monitor.left << ',' << monitor.top << ' ' << monitor.width << 'x' << monitor.height
+               << (monitor.primary ? " primary}" : "}");
+}
+
+namespace {
+
+BOOL CALLBACK CollectMonitor(HMONITOR handle, HDC, LPRECT, LPARAM lParam)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfoW(handle, &info)) {
+        const RECT& r = info.rcMonitor;
+        reinterpret_cast<std::vector<Monitor>*>(lParam)->push_back(
+            {r.left, r.top, r.right - r.left, r.bottom - r.top, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    }
+    return TRUE;
+}
+
+constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+constexpr wchar_t kLogPixels[] = L"LogPixels";
+
+}  // namespace
+
+std::vector<Monitor> Monitors()
+{
+    std::vector<Monitor> monitors;
+    ::EnumDisplayMonitors(nullptr, nullptr, &CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
+
+DpiSetting::DpiSetting(DWORD dpi)
+{
+    Key key;
+    if (CreateKey(kDesktopKey, KEY_QUERY_VALUE | KEY_SET_VALUE, key) != ERROR_SUCCESS) {
+        return;
+    }
+    DWORD old = 0;
+    DWORD type = 0;
+    DWORD size = sizeof(old);
+    if (::RegQueryValueExW(key.Get(), kLogPixels, nullptr, &type, reinterpret_cast<BYTE*>(&old), &size) ==
+            ERROR_SUCCESS &&
+        type == REG_DWORD && size == sizeof(old)) {
+        m_old = old;
+    }
+    m_applied = ::RegSetValueExW(key.Get(), kLogPixels, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                                 sizeof(dpi)) == ERROR_SUCCESS;
+}
+
+DpiSetting::~DpiSetting()
+{
+    if (!m_applied) {
+        return;
+    }
+    Key key;
+    if (OpenKey(kDesktopKey, KEY_SET_VALUE, key) != ERROR_SUCCESS) {
+        return;
+    }
+    if (m_old) {
+        ::RegSetValueExW(key.Get(), kLogPixels, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*m_old),
+                         sizeof(*m_old));
+    } else {
+        ::RegDeleteValueW(key.Get(), kLogPixels);
+    }
+}
+
 }  // namespace e2e
 
 bool operator==(const RECT& a, const RECT& b)

@@ -206,6 +206,96 @@ std::vector<Rgb> WaitForColour(const std::vector<POINT>& screenPoints, Rgb expec
 // and width: the strip above the first row and the margin left of the city names.
 std::vector<POINT> PanelBackgroundPoints(HWND panel);
 
+// ---- The desktop around the program: paths, session end, time, display modes, monitors, DPI
+
+// A Linux path as a Windows program under Wine names it (drive Z: is the Linux root); a Windows
+// path comes back unchanged.
+std::string ToWindowsPath(const std::string& path);
+
+// Ends the session as a log-off does: runs `wineboot --end-session --shutdown` in this prefix and
+// waits for it. Each process with a top-level window gets WM_QUERYENDSESSION, then
+// WM_ENDSESSION(TRUE, 0), and is ended about a millisecond after it answers the last one; a
+// process without windows, such as this driver, goes on. wineboot waits for every answer, so a
+// program stuck in its handler holds it up: after the time limit it is ended and the result is
+// nothing. Otherwise wineboot's exit status.
+std::optional<DWORD> EndSession(int timeoutMs = 15000);
+
+// WM_TIMECHANGE to every top-level window, as a program that sets the clock or the zone sends it
+// (Wine sends none of its own and refuses to set either). Post(window, WM_TIMECHANGE) reaches one
+// window alone. False when the broadcast failed or timed out.
+bool BroadcastTimeChange(int timeoutMs = 2000);
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const ScreenSize& size);
+
+// The primary display's size as this driver sees it now.
+ScreenSize PrimaryScreenSize();
+// The sizes the primary display offers, each once, in the order the system lists them. Under
+// Wine these are the X server's modes: see tools/xdisplay --modes.
+std::vector<ScreenSize> DisplaySizes();
+
+// Switches the primary display to another size through ChangeDisplaySettingsEx, as the display
+// settings of Windows do; Wine then sends WM_DISPLAYCHANGE to every top-level window. (A change
+// made from outside with xrandr -s alters the metrics without a word.) The result is the
+// DISP_CHANGE_ code, DISP_CHANGE_SUCCESSFUL (0) when the display changed.
+LONG ChangeDisplaySize(const ScreenSize& size);
+// Back to the size in the registry, the one the session started with.
+LONG RestoreDisplaySize();
+
+// A display size for the lifetime of the object; the registry's size again when it ends.
+class DisplaySizeChange {
+public:
+    explicit DisplaySizeChange(const ScreenSize& size);
+    ~DisplaySizeChange();
+    DisplaySizeChange(const DisplaySizeChange&) = delete;
+    DisplaySizeChange& operator=(const DisplaySizeChange&) = delete;
+
+    LONG Result() const { return m_result; }
+
+private:
+    LONG m_result;
+};
+
+// One monitor of the desktop, in virtual-screen pixels.
+struct Monitor {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool primary = false;
+    bool operator==(const Monitor&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Monitor& monitor);
+
+// The monitors in the order EnumDisplayMonitors gives them.
+std::vector<Monitor> Monitors();
+
+// The DPI of the programs started while the object lives: HKCU\Control Panel\Desktop\LogPixels,
+// which Wine reads as each process starts (Xvfb's -dpi is ignored), so the session need not
+// restart between values. Programs already running, this driver among them, keep theirs. When
+// it ends the old value is back, or none if there was none. The display must hold what the
+// program shows: the options dialog is 837 x 674 pixels at 144 DPI, which 1024 x 768 holds, and
+// 1086 x 851 at 192 DPI, which needs 1280 x 1024 (tools/test gives the DPI cases 2560 x 1600, the
+// size of a screen that has 192 DPI).
+class DpiSetting {
+public:
+    explicit DpiSetting(DWORD dpi);
+    ~DpiSetting();
+    DpiSetting(const DpiSetting&) = delete;
+    DpiSetting& operator=(const DpiSetting&) = delete;
+
+    // False when the value could not be written.
+    bool Applied() const { return m_applied; }
+
+private:
+    std::optional<DWORD> m_old;
+    bool m_applied = false;
+};
+
 }  // namespace e2e
 
 // How gtest compares and shows a rectangle.

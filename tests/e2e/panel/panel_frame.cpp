@@ -69,7 +69,7 @@ int PlacedWidth(const TemplateSize& size, bool narrowed)
     return narrowed ? size.width - size.faceWidth - size.width / 35 : size.width;
 }
 
-SIZE ScreenSize() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+SIZE ScreenMetrics() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
 RECT WorkArea()
 {

@@ -24,7 +24,7 @@ std::optional<TemplateSize> MeasureTemplate();
 int PlacedWidth(const TemplateSize& size, bool narrowed);
 
 // The display as GetSystemMetrics reports it: the whole screen, taskbars included.
-SIZE ScreenSize();
+SIZE ScreenMetrics();
 // The work area of the primary monitor.
 RECT WorkArea();
 

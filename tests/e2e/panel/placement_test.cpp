@@ -60,7 +60,7 @@ TEST_P(PlacementTest, PanelTakesItsPlaceAndTheFaceLiesOnItsArea)
     const auto& [position, mode] = GetParam();
     const std::optional<TemplateSize> size = MeasureTemplate();
     ASSERT_TRUE(size);
-    const SIZE screen = ScreenSize();
+    const SIZE screen = ScreenMetrics();
     const int width = PlacedWidth(*size, mode.narrowed);
     const auto place = [](Edge edge, int farEdge, int stored) {
         return edge == Edge::Zero ? 0 : edge == Edge::Far ? farEdge : stored;

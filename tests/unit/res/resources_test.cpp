@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -596,7 +597,7 @@ std::ostream& operator<<(std::ostream& out, const IconImage& i) {
                << i.dibBitCount << "}";
 }
 
-TEST(MainIcon, GroupHoldsSixteenColourImagesOfBothSizes) {
+TEST(MainIcon, GroupHoldsSixteenColourImagesOfEverySizeLargestFirst) {
     std::vector<BYTE> group = ResourceBytes(IDR_MAINFRAME, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
     TemplateReader in(group.data(), group.size());
     EXPECT_EQ(in.Word(), 0);  // reserved
@@ -614,7 +615,17 @@ TEST(MainIcon, GroupHoldsSixteenColourImagesOfBothSizes) {
         in.Dword();  // bytes in the image
         WORD id = in.Word();
         std::vector<BYTE> dib = ResourceBytes(id, MAKEINTRESOURCEW(3) /* RT_ICON */);
-        if (dib.size() >= sizeof(BITMAPINFOHEADER)) {
+        static constexpr BYTE kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        if (dib.size() >= 26 && std::equal(std::begin(kPng), std::end(kPng), dib.begin())) {
+            // The 256 image is a PNG: the width and height of its IHDR (big-endian), and its
+            // bits per pixel from the bit depth and the colour type (6: RGBA).
+            auto bigEndian = [&](size_t at) {
+                return dib[at] << 24 | dib[at + 1] << 16 | dib[at + 2] << 8 | dib[at + 3];
+            };
+            image.dibWidth = bigEndian(16);
+            image.dibHeight = bigEndian(20);
+            image.dibBitCount = dib[24] * (dib[25] == 6 ? 4 : 1);
+        } else if (dib.size() >= sizeof(BITMAPINFOHEADER)) {
             const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(dib.data());
             image.dibWidth = header->biWidth;
             image.dibHeight = header->biHeight;  // colour bits and mask together
@@ -623,8 +634,15 @@ TEST(MainIcon, GroupHoldsSixteenColourImagesOfBothSizes) {
         images.push_back(image);
     }
     ASSERT_TRUE(in.ok());
+    // A width and height of 0 in the group stand for 256.
     std::vector<IconImage> expected = {
+        {0, 0, 0, 1, 32, 256, 256, 32},
+        {64, 64, 16, 1, 4, 64, 128, 4},
+        {48, 48, 16, 1, 4, 48, 96, 4},
+        {40, 40, 16, 1, 4, 40, 80, 4},
         {32, 32, 16, 1, 4, 32, 64, 4},
+        {24, 24, 16, 1, 4, 24, 48, 4},
+        {20, 20, 16, 1, 4, 20, 40, 4},
         {16, 16, 16, 1, 4, 16, 32, 4},
     };
     EXPECT_EQ(images, expected);
