@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "CityChoice.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "CliInstant.h"
@@ -10,15 +11,23 @@
 
 namespace {
 
+// The built-in rows never ask a zone database.
+class NoZones : public ZoneRulesSource {
+public:
+    std::optional<ZoneRules> RulesForYear(const std::string&, int) override { return std::nullopt; }
+};
+
 // The cli's year of minutes, 525 600 lines, into a sink that only counts the bytes.
 void BM_CliRangeYearOfMinutes(benchmark::State& state)
 {
     std::string why;
     const time_t from = *ParseInstant("2005-01-01T00:00Z", &why);
     const time_t to = *ParseInstant("2005-12-31T23:59Z", &why);
+    const CityChoices rows = BuiltInCityChoices();
+    NoZones zones;
     size_t bytes = 0;
     for (auto _ : state) {
-        WriteRange(from, to, 60, [&bytes](std::string_view chunk) {
+        WriteRange(from, to, 60, rows, zones, [&bytes](std::string_view chunk) {
             bytes += chunk.size();
             return true;
         });
