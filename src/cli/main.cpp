@@ -9,7 +9,7 @@
 #include <io.h>
 
 #include "CityStore.h"
-#include "WideText.h"
+#include "Utf16.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
 #else
@@ -53,7 +53,7 @@ int wmain(int argc, wchar_t** argv)
     _setmode(_fileno(stderr), _O_BINARY);
     std::vector<std::string> utf8Args;
     for (int i = 1; i < argc; ++i) {
-        utf8Args.push_back(ToUtf8(argv[i]));
+        utf8Args.push_back(Utf16ToUtf8(argv[i]));  // a lone surrogate becomes U+FFFD
     }
     return RunOnStandardStreams(std::vector<std::string_view>(utf8Args.begin(), utf8Args.end()));
 }
