@@ -1,14 +1,25 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "CityChoice.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "CliInstant.h"
 #include "CliRun.h"
+#include "TzdbZoneDatabase.h"
 #include "WallClock.h"
 
 namespace {
+
+// The built-in rows never ask a zone database.
+class NoZones : public ZoneRulesSource {
+public:
+    std::optional<ZoneRules> RulesForYear(const std::string&, int) override { return std::nullopt; }
+};
 
 // The cli's year of minutes, 525 600 lines, into a sink that only counts the bytes.
 void BM_CliRangeYearOfMinutes(benchmark::State& state)
@@ -16,9 +27,11 @@ void BM_CliRangeYearOfMinutes(benchmark::State& state)
     std::string why;
     const time_t from = *ParseInstant("2005-01-01T00:00Z", &why);
     const time_t to = *ParseInstant("2005-12-31T23:59Z", &why);
+    const CityChoices rows = BuiltInCityChoices();
+    NoZones zones;
     size_t bytes = 0;
     for (auto _ : state) {
-        WriteRange(from, to, 60, [&bytes](std::string_view chunk) {
+        WriteRange(from, to, 60, rows, zones, [&bytes](std::string_view chunk) {
             bytes += chunk.size();
             return true;
         });
@@ -28,6 +41,33 @@ void BM_CliRangeYearOfMinutes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_CliRangeYearOfMinutes)->Unit(benchmark::kMillisecond);
+
+// The same year with five --city zones of the tz database, as the native cli runs it: each zone's
+// rules read once per year of the run.
+void BM_CliRangeYearOfMinutesChosenZones(benchmark::State& state)
+{
+    TzdbZoneDatabase database;
+    CliZones zones{database, database, [] { return BuiltInCityChoices(); }};
+    const std::vector<std::string_view> args = {
+        "--city", "=Asia/Kolkata",     "--city", "=Australia/Sydney", "--city", "=Asia/Kathmandu",
+        "--city", "=America/Santiago", "--city", "=Pacific/Chatham",  "--from", "2025-01-01T00:00Z",
+        "--to",   "2025-12-31T23:59Z", "--step", "60"};
+    size_t bytes = 0;
+    const TextSink count = [&bytes](std::string_view text) {
+        bytes += text.size();
+        return true;
+    };
+    for (auto _ : state) {
+        if (RunCli(args, 0, zones, count, count) != CLI_EXIT_OK) {
+            state.SkipWithError("the cli refused the run");
+            return;
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * 525600);
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_CliRangeYearOfMinutesChosenZones)->Unit(benchmark::kMillisecond);
 
 // What the panel does once a minute: the year's transitions, the UTC line and five rows.
 void BM_PanelFullUpdate(benchmark::State& state)
@@ -46,5 +86,47 @@ void BM_PanelFullUpdate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PanelFullUpdate);
+
+// The same with five zones of the user's choice, their rules read from the tz database beforehand:
+// the panel keeps each zone's rules of a year (ZoneRulesCache), so a minute's update never reads
+// the database. The minutes go round one year, whose rules are all kept before the timing.
+void BM_PanelFullUpdateChosenZones(benchmark::State& state)
+{
+    const CityChoices choices = {{{"Kolkata", "Asia/Kolkata"},
+                                  {"Sydney", "Australia/Sydney"},
+                                  {"Kathmandu", "Asia/Kathmandu"},
+                                  {"Santiago", "America/Santiago"},
+                                  {"Chatham", "Pacific/Chatham"}}};
+    TzdbZoneDatabase database;
+    ZoneRulesCache zones(database);
+    // A zone's year may be the one before or after the UTC year.
+    for (const CityChoice& choice : choices) {
+        for (int nYear = 2024; nYear <= 2026; ++nYear) {
+            if (!zones.RulesForYear(choice.strZoneKey, nYear)) {
+                state.SkipWithError("no such zone in the tz database");
+                return;
+            }
+        }
+    }
+    const time_t yearStart = 1735689600;  // 2025-01-01 00:00 UTC
+    const time_t yearEnd = 1767225600;    // 2026-01-01 00:00 UTC
+    time_t now = 1751371200;              // 2025-07-01 12:00 UTC
+    for (auto _ : state) {
+        const CTime tUtcWall = GetUtcWallTime(now);
+        const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
+        CString line = FormatUtcLine(tUtcWall);
+        benchmark::DoNotOptimize(line);
+        for (int i = 0; i < CITY_COUNT; ++i) {
+            CityRowTexts texts =
+                FormatCityChoiceRow(choices[static_cast<size_t>(i)], i, tUtcWall, transitions, zones);
+            benchmark::DoNotOptimize(texts);
+        }
+        now += 60;
+        if (now >= yearEnd) {
+            now = yearStart;
+        }
+    }
+}
+BENCHMARK(BM_PanelFullUpdateChosenZones);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "CityName.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "CliInstant.h"
@@ -13,18 +14,26 @@
 namespace {
 
 constexpr std::string_view USAGE =
-    "Usage: tallimer-cli [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"
+    "Usage: tallimer-cli [--city NAME=ZONE]... [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"
     "Prints the clock's city times as its panel shows them.\n"
     "  (no options)       the UTC line, then each city's name, time and weekday, for now\n"
     "  --at INSTANT       the same for INSTANT\n"
     "  --from A --to B --step S\n"
     "                     one tab-separated line per instant from A to B inclusive, every S seconds:\n"
     "                     the instant, then each city's time and weekday\n"
+    "  --city NAME=ZONE   a city of your own, by the zone database; up to five, and the cities given\n"
+    "                     are the rows, in the order given. An empty NAME takes the zone's first place.\n"
+    "                     ZONE in tallimer-cli.exe: a Windows time zone's key, as tzutil /l lists them\n"
+    "                     (\"AUS Eastern Standard Time\"); in the native build: an IANA name\n"
+    "                     (\"Australia/Sydney\")\n"
     "  --help             this text\n"
     "  --version          the program's version\n"
     "INSTANT is in UTC: YYYY-MM-DDTHH:MM[:SS]Z, years 1970 to 9999.\n"
-    "Every year is shown with the clock's built-in daylight-saving rules, which match the cities' real\n"
-    "history only from 1996 (Los Angeles and New York from 1987).\n";
+    "Without --city the rows are the panel's: in tallimer-cli.exe the cities chosen with Cities... in\n"
+    "the clock's system menu, in the native build the built-in five. A zone's row follows the zone\n"
+    "database's rules for the instant's year. A built-in city's row follows the clock's built-in\n"
+    "daylight-saving rules in every year, which match the cities' real history only from 1996\n"
+    "(Los Angeles and New York from 1987).\n";
 
 // TALLIMER_VERSION comes from the project's version in CMake.
 constexpr std::string_view VERSION_LINE = "tallimer-cli " TALLIMER_VERSION "\n";
@@ -39,6 +48,7 @@ constexpr size_t CHUNK_SIZE = 1 << 16;
 
 struct Options {
     std::string_view lone;  // one of LONE_OPTIONS, or empty
+    std::vector<CityChoice> cities;  // --city, in the order given
     std::optional<time_t> at;
     std::optional<time_t> from;
     std::optional<time_t> to;
@@ -72,6 +82,28 @@ std::string ParseStep(std::string_view value, std::optional<long long>* pStep)
     return std::string();
 }
 
+// NAME=ZONE, split at the first '=': NAME may hold anything but that, a zone key never does.
+std::string ParseCity(std::string_view value, ZoneCatalog& catalog, std::vector<CityChoice>* pCities)
+{
+    if (pCities->size() == CITY_COUNT) {
+        return "--city is given more than five times: the panel has five rows";
+    }
+    const size_t equals = value.find('=');
+    if (equals == std::string_view::npos) {
+        return "--city: bad value " + QuoteArgument(value) + ": not of the form NAME=ZONE";
+    }
+    const std::string zoneKey(value.substr(equals + 1));
+    if (zoneKey.empty()) {
+        return "--city: bad value " + QuoteArgument(value) + ": no zone after '='";
+    }
+    const std::optional<std::string> display = catalog.DisplayName(zoneKey);
+    if (!display) {
+        return "--city: unknown time zone " + QuoteArgument(zoneKey);
+    }
+    pCities->push_back(CityChoice{ChooseCityName(value.substr(0, equals), *display), zoneKey});
+    return std::string();
+}
+
 std::string ParseValue(std::string_view option, std::string_view value, Options* pOptions)
 {
     if (option == "--at") {
@@ -97,7 +129,7 @@ bool IsGiven(std::string_view option, const Options& options)
 }
 
 // Fills the options and gives the reason they are bad, or an empty text.
-std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOptions)
+std::string ParseOptions(const std::vector<std::string_view>& args, ZoneCatalog& catalog, Options* pOptions)
 {
     for (const std::string_view lone : LONE_OPTIONS) {
         if (std::ranges::find(args, lone) != args.end()) {
@@ -111,12 +143,19 @@ std::string ParseOptions(const std::vector<std::string_view>& args, Options* pOp
     }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg != "--at" && arg != "--from" && arg != "--to" && arg != "--step") {
+        if (arg != "--at" && arg != "--from" && arg != "--to" && arg != "--step" && arg != "--city") {
             return (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + QuoteArgument(arg);
         }
         // An option where the value should be means the value is missing, not that it is bad.
         if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
             return std::string(arg) + " needs a value";
+        }
+        if (arg == "--city") {
+            std::string why = ParseCity(args[++i], catalog, &pOptions->cities);
+            if (!why.empty()) {
+                return why;
+            }
+            continue;
         }
         if (IsGiven(arg, *pOptions)) {
             return std::string(arg) + " is given twice";
@@ -151,21 +190,22 @@ void AppendCityTexts(std::string& out, const CityRowTexts& texts)
 
 }  // namespace
 
-bool WriteSnapshot(time_t now, const TextSink& out)
+bool WriteSnapshot(time_t now, std::span<const CityChoice> rows, ZoneRulesSource& zones, const TextSink& out)
 {
     const CTime tUtcWall = GetUtcWallTime(now);
     const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
     std::string text = FormatUtcLine(tUtcWall).str();
     text += '\n';
-    for (const CityRow& row : CITY_TABLE) {
-        text += row.szName;
-        AppendCityTexts(text, FormatCityRow(row, tUtcWall, transitions));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        text += rows[i].strName;
+        AppendCityTexts(text, FormatCityChoiceRow(rows[i], static_cast<int>(i), tUtcWall, transitions, zones));
         text += '\n';
     }
     return out(text);
 }
 
-bool WriteRange(time_t from, time_t to, long long step, const TextSink& out)
+bool WriteRange(time_t from, time_t to, long long step, std::span<const CityChoice> rows, ZoneRulesSource& zones,
+                const TextSink& out)
 {
     std::string chunk;
     chunk.reserve(CHUNK_SIZE + 256);
@@ -177,8 +217,8 @@ bool WriteRange(time_t from, time_t to, long long step, const TextSink& out)
             transitions = FindYearTransitions(nYear);
         }
         AppendIsoInstant(chunk, t);
-        for (const CityRow& row : CITY_TABLE) {
-            AppendCityTexts(chunk, FormatCityRow(row, tUtcWall, *transitions));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            AppendCityTexts(chunk, FormatCityChoiceRow(rows[i], static_cast<int>(i), tUtcWall, *transitions, zones));
         }
         chunk += '\n';
         if (chunk.size() >= CHUNK_SIZE) {
@@ -196,18 +236,29 @@ bool WriteRange(time_t from, time_t to, long long step, const TextSink& out)
     return chunk.empty() || out(chunk);
 }
 
-int RunCli(const std::vector<std::string_view>& args, time_t now, const TextSink& out, const TextSink& err)
+int RunCli(const std::vector<std::string_view>& args, time_t now, CliZones& zones, const TextSink& out,
+           const TextSink& err)
 {
     Options options;
-    const std::string why = ParseOptions(args, &options);
+    const std::string why = ParseOptions(args, zones.catalog, &options);
     if (!why.empty()) {
         err("tallimer-cli: " + why + "\n");
         return CLI_EXIT_USAGE;
     }
-    const bool bWritten = options.lone == "--help"      ? out(USAGE)
-                          : options.lone == "--version" ? out(VERSION_LINE)
-                          : options.from                ? WriteRange(*options.from, *options.to, *options.step, out)
-                                                        : WriteSnapshot(options.at ? *options.at : now, out);
+    bool bWritten = false;
+    if (!options.lone.empty()) {
+        bWritten = out(options.lone == "--help" ? USAGE : VERSION_LINE);
+    } else {
+        std::vector<CityChoice> rows = std::move(options.cities);
+        if (rows.empty()) {
+            const CityChoices stored = zones.defaultRows();
+            rows.assign(stored.begin(), stored.end());
+        }
+        // A range asks for each row's rules at every instant: they are read once per zone and year.
+        ZoneRulesCache rules(zones.rules);
+        bWritten = options.from ? WriteRange(*options.from, *options.to, *options.step, rows, rules, out)
+                                : WriteSnapshot(options.at ? *options.at : now, rows, rules, out);
+    }
     if (!bWritten) {
         err("tallimer-cli: cannot write the output\n");
         return CLI_EXIT_WRITE_FAILED;

@@ -9,7 +9,8 @@ version=$1
 shift
 cli=("$@")
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+cleanups=("rm -rf '$tmp'")
+trap 'for c in "${cleanups[@]}"; do eval "$c"; done' EXIT
 failed=0
 
 fail() {
@@ -71,6 +72,62 @@ grep -q '^Usage: tallimer-cli' "$tmp/out" || fail "--help: no usage"
 expect_error "--help cannot be used with other arguments" extra --help
 expect 0 "tallimer-cli $version"$'\n' --version
 expect_error "--version cannot be used with other arguments" --version extra
+
+# --city: ZONE is a Windows zone key in tallimer-cli.exe and an IANA name in the native build.
+if [[ ${cli[-1]} == *.exe ]]; then
+  emulator=("${cli[@]:0:${#cli[@]}-1}")
+  kolkata='India Standard Time' sydney='AUS Eastern Standard Time' sao_paulo='E. South America Standard Time'
+  kyiv='FLE Standard Time' tokyo='Tokyo Standard Time' other_build=Asia/Kolkata
+  sydney_place=Canberra  # the first place of "(UTC+10:00) Canberra, Melbourne, Sydney"
+else
+  emulator=()
+  kolkata=Asia/Kolkata sydney=Australia/Sydney sao_paulo=America/Sao_Paulo kyiv=Europe/Kyiv tokyo=Asia/Tokyo
+  other_build='India Standard Time' sydney_place=Sydney
+fi
+# Names in any script come out exactly, the rows in the order given; an empty name takes the zone's first place.
+expect 0 $'gmt  12:00  Tue\nHome 🏠\t17:30\tTue\nSão Paulo\t  9:00\tTue\nКиїв\t15:00\tTue\n東京\t21:00\tTue\n'"$sydney_place"$'\t22:00\tTue\n' \
+  --city "Home 🏠=$kolkata" --city "São Paulo=$sao_paulo" --city "Київ=$kyiv" --city "東京=$tokyo" --city "=$sydney" \
+  --at 2025-07-01T12:00Z
+# Sydney leaves daylight time at 16:00 UTC.
+expect 0 $'2025-04-05T15:59:00Z\t  2:59\tSun\t21:29\tSat\n2025-04-05T16:00:00Z\t  2:00\tSun\t21:30\tSat\n' \
+  --city "Sydney=$sydney" --city "=$kolkata" --from 2025-04-05T15:59Z --to 2025-04-05T16:00Z --step 60
+expect_error "--city: unknown time zone 'Mars\\x1b[2J'" --city $'Home=Mars\e[2J'
+expect_error "--city: unknown time zone '$other_build'" --city "Home=$other_build"
+expect_error "--city: bad value 'Sydney': not of the form NAME=ZONE" --city Sydney
+expect_error "--city: bad value 'Sydney=': no zone after '='" --city Sydney=
+expect_error "--city is given more than five times: the panel has five rows" \
+  --city "=$kolkata" --city "=$kolkata" --city "=$kolkata" --city "=$kolkata" --city "=$kolkata" --city "=$kolkata"
+
+if [ ${#emulator[@]} -gt 0 ]; then
+  # Without --city, tallimer-cli.exe shows the panel's stored cities: the Cities key of tallimer.exe,
+  # written here as its Cities dialog writes it (row 3 left built-in, row 4 a zone Windows lacks).
+  reg() { "${emulator[@]}" reg "$@" >/dev/null 2>&1; }
+  # The test prefix is left as it was: the first of these keys that did not exist goes again.
+  for key in 'HKCU\Software\Corvanta' 'HKCU\Software\Corvanta\tallimer' 'HKCU\Software\Corvanta\tallimer\Cities'; do
+    if ! reg query "$key"; then
+      cleanups+=("reg delete '$key' /f")
+      break
+    fi
+  done
+  cities='HKCU\Software\Corvanta\tallimer\Cities'
+  reg delete "$cities" /f
+  reg add "$cities" /v Name1 /t REG_SZ /d 'Home 🏠' /f &&
+    reg add "$cities" /v Zone1 /t REG_SZ /d "$kolkata" /f &&
+    reg add "$cities" /v Zone2 /t REG_SZ /d "$sydney" /f &&
+    reg add "$cities" /v Name4 /t REG_SZ /d 'Mars' /f &&
+    reg add "$cities" /v Zone4 /t REG_SZ /d 'Mars Standard Time' /f &&
+    reg add "$cities" /v Name5 /t REG_SZ /d '東京' /f &&
+    reg add "$cities" /v Zone5 /t REG_SZ /d "$tokyo" /f || fail "cannot write $cities"
+  expect 0 $'gmt  12:00  Tue\nHome 🏠\t17:30\tTue\nCanberra\t22:00\tTue\nLondon\t13:00\tTue\nBerlin\t14:00\tTue\n東京\t21:00\tTue\n' \
+    --at 2025-07-01T12:00Z
+  expect 0 $'2025-07-01T12:00:00Z\t17:30\tTue\t22:00\tTue\t13:00\tTue\t14:00\tTue\t21:00\tTue\n' \
+    --from 2025-07-01T12:00Z --to 2025-07-01T12:00Z --step 60
+  # --city takes their place.
+  expect 0 $'gmt  12:00  Tue\nA\t17:30\tTue\n' --city "A=$kolkata" --at 2025-07-01T12:00Z
+  reg delete "$cities" /f
+  expect 0 $'gmt  12:00  Tue\nLos Angeles\t  5:00\tTue\nNew York\t  8:00\tTue\nLondon\t13:00\tTue\nBerlin\t14:00\tTue\nTokyo\t21:00\tTue\n' \
+    --at 2025-07-01T12:00Z
+fi
 
 # A failed write ends the run at once: status 1 and one line. Every second of every year takes a
 # day to write, so timeout ends a run that goes on; its own status is 124.

@@ -21,6 +21,11 @@ fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
+# Without --city the Windows rows are the panel's stored cities: the prefix must have none.
+if "${windows[@]:0:${#windows[@]}-1}" reg query 'HKCU\Software\Corvanta\tallimer\Cities' >/dev/null 2>&1; then
+  echo "FAIL: the Wine prefix holds the panel's Cities key: tallimer-cli.exe does not show the built-in rows" >&2
+  exit 1
+fi
 
 same() {
   "$native" "$@" >"$tmp/native.out" 2>"$tmp/native.err"
@@ -38,6 +43,51 @@ same() {
     fi
   done
 }
+
+# same_zones PAIRS... -- ARGS...: each pair WINDOWS_KEY=IANA_NAME becomes one --city in each
+# build, under the IANA name, so that both print the same bytes if their databases agree. Each run
+# of differing lines is shown by its first and last instant and its first pair of lines.
+same_zones() {
+  local native_args=() windows_args=()
+  while [ "$1" != -- ]; do
+    windows_args+=(--city "${1#*=}=${1%%=*}")
+    native_args+=(--city "${1#*=}=${1#*=}")
+    shift
+  done
+  shift
+  "$native" "${native_args[@]}" "$@" >"$tmp/native.out" 2>&1
+  local native_status=$?
+  "${windows[@]}" "${windows_args[@]}" "$@" >"$tmp/windows.out" 2>&1
+  local windows_status=$?
+  if [ "$native_status" -ne 0 ] || [ "$windows_status" -ne 0 ]; then
+    echo "FAIL: ${windows_args[*]} $* : exit status $windows_status on Windows, $native_status natively" >&2
+    head -3 "$tmp/native.out" "$tmp/windows.out" >&2
+    failed=1
+  elif ! cmp -s "$tmp/native.out" "$tmp/windows.out"; then
+    echo "FAIL: ${windows_args[*]} $* : the zone databases differ:" >&2
+    paste -d '\n' "$tmp/native.out" "$tmp/windows.out" | awk '
+      function report() { print "  " first " to " last ", " n " lines; native: " a " | Windows: " b; n = 0 }
+      NR % 2 { native = $0; next }
+      $0 != native { if (!n) { first = substr(native, 1, 20); a = native; b = $0 }; n++; last = substr(native, 1, 20); next }
+      n { report() }
+      END { if (n) report() }' | head -10 >&2
+    failed=1
+  fi
+}
+
+# Windows' zones and the tz database's, minute for minute through 2024-2030, a year to a run.
+# Zones whose rules changed after Wine 8 was made (Egypt, Greenland, Paraguay) are left out. Wine's
+# year-by-year rules end with 2030; later years repeat 2030's, which for Santiago (the Sunday on or
+# after 2 September and 2 April) lands a week off in some years, 2031 first.
+for year in 2024 2025 2026 2027 2028 2029 2030; do
+  range=(--from "$year-01-01T00:00Z" --to "$year-12-31T23:59Z" --step 60)
+  same_zones 'India Standard Time=Asia/Kolkata' 'AUS Eastern Standard Time=Australia/Sydney' \
+    'Nepal Standard Time=Asia/Kathmandu' 'Pacific SA Standard Time=America/Santiago' \
+    'Chatham Islands Standard Time=Pacific/Chatham' -- "${range[@]}"
+  same_zones 'New Zealand Standard Time=Pacific/Auckland' 'E. South America Standard Time=America/Sao_Paulo' \
+    -- "${range[@]}"
+done
+same_zones 'India Standard Time=Asia/Kolkata' 'AUS Eastern Standard Time=Australia/Sydney' -- --at 2025-07-01T12:00Z
 
 # A year of minutes.
 same --from 2005-01-01T00:00Z --to 2005-12-31T23:59Z --step 60
@@ -61,4 +111,8 @@ same --Köln
 same --at '２００５-07-01T12:00Ｚ'
 same --at '2005−07−01T12:00Z'
 same --from 2005-07-01T12:00Z --to 2005-07-01T13:00Z --step '６０'
+# --city's errors that do not depend on the zone database.
+same --city Sydney
+same --city Sydney=
+same --city $'Home=Mars\e[2J'
 exit $failed

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
+#include "CitiesTestSupport.h"
 #include "CliInstant.h"
 #include "CliQuote.h"
 #include "CliRun.h"
@@ -17,11 +20,30 @@ struct CliResult {
     std::string err;
 };
 
-CliResult RunArgs(const std::vector<std::string_view>& args, time_t now = 0)
+// Two of Windows' zones, in Windows' shape, and the rows a run shows without --city.
+struct TestZones {
+    TestZones()
+    {
+        fake.Add("India Standard Time", NoDaylight(-330), "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi");
+        // Daylight time from the first Sunday of October at 2:00 to the first Sunday of April at 3:00.
+        fake.Add("AUS Eastern Standard Time", WithDaylight(-600, -60, Weekly(4, 0, 1, 3), Weekly(10, 0, 1, 2)),
+                 "(UTC+10:00) Canberra, Melbourne, Sydney");
+    }
+
+    FakeZones fake;
+    CityChoices defaultRows = BuiltInCityChoices();
+    int nDefaultReads = 0;
+    CliZones zones{fake, fake, [this] {
+                       ++nDefaultReads;
+                       return defaultRows;
+                   }};
+};
+
+CliResult RunArgs(const std::vector<std::string_view>& args, time_t now, TestZones& zones)
 {
     CliResult result;
     result.status = RunCli(
-        args, now,
+        args, now, zones.zones,
         [&result](std::string_view text) {
             result.out += text;
             return true;
@@ -31,6 +53,12 @@ CliResult RunArgs(const std::vector<std::string_view>& args, time_t now = 0)
             return true;
         });
     return result;
+}
+
+CliResult RunArgs(const std::vector<std::string_view>& args, time_t now = 0)
+{
+    TestZones zones;
+    return RunArgs(args, now, zones);
 }
 
 const char* const SNAPSHOT_2005_07_01_1200 =
@@ -78,6 +106,74 @@ TEST(Cli, ReachesBothEndsOfTheYearsItTakes)
               "1970-01-01T00:00:00Z\t16:00\tWed\t19:00\tWed\t  0:00\tThu\t  1:00\tThu\t  9:00\tThu\n");
     EXPECT_EQ(RunArgs({"--from", "9999-12-31T23:59:58Z", "--to", "9999-12-31T23:59:59Z", "--step", "1000000000000"}).out,
               "9999-12-31T23:59:58Z\t15:59\tFri\t18:59\tFri\t23:59\tFri\t  0:59\tSat\t  8:59\tSat\n");
+}
+
+TEST(CliCity, ShowsTheGivenCitiesAsTheRowsInTheOrderGiven)
+{
+    const CliResult at = RunArgs({"--city", "Home \xF0\x9F\x8F\xA0=India Standard Time",
+                                  "--city", "=AUS Eastern Standard Time",  // the zone's first place
+                                  "--city", "Tab\tbed=India Standard Time", "--at", "2025-07-01T12:00Z"});
+    EXPECT_EQ(at.status, 0);
+    EXPECT_EQ(at.out,
+              "gmt  12:00  Tue\n"
+              "Home \xF0\x9F\x8F\xA0\t17:30\tTue\n"
+              "Canberra\t22:00\tTue\n"
+              "Tabbed\t17:30\tTue\n");
+    EXPECT_EQ(at.err, "");
+    // Five is the most; a long name is cut as the panel cuts it.
+    EXPECT_EQ(RunArgs({"--city", "A=India Standard Time", "--city", "B=India Standard Time", "--city",
+                       "C=India Standard Time", "--city", "D=India Standard Time", "--city",
+                       "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch=AUS Eastern Standard Time",
+                       "--at", "2025-07-01T12:00Z"})
+                  .out,
+              "gmt  12:00  Tue\nA\t17:30\tTue\nB\t17:30\tTue\nC\t17:30\tTue\nD\t17:30\tTue\n"
+              "Llanfairpwllgwyngyllgogerychwyr\t22:00\tTue\n");
+}
+
+TEST(CliCity, FollowsEachZoneOverARangeReadingItsRulesOncePerYear)
+{
+    // Sydney leaves daylight time at 3:00 on 6 April 2025, 16:00 UTC the day before.
+    EXPECT_EQ(RunArgs({"--city", "Sydney=AUS Eastern Standard Time", "--city", "Delhi=India Standard Time", "--from",
+                       "2025-04-05T15:59Z", "--to", "2025-04-05T16:01Z", "--step", "60"})
+                  .out,
+              "2025-04-05T15:59:00Z\t  2:59\tSun\t21:29\tSat\n"
+              "2025-04-05T16:00:00Z\t  2:00\tSun\t21:30\tSat\n"
+              "2025-04-05T16:01:00Z\t  2:01\tSun\t21:31\tSat\n");
+
+    // Across a new year: each zone's next year begins at its own midnight.
+    TestZones zones;
+    const CliResult range = RunArgs({"--city", "Sydney=AUS Eastern Standard Time", "--city",
+                                     "Delhi=India Standard Time", "--from", "2025-12-31T00:00Z", "--to",
+                                     "2026-01-01T23:00Z", "--step", "3600"},
+                                    0, zones);
+    EXPECT_EQ(std::count(range.out.begin(), range.out.end(), '\n'), 48);
+    EXPECT_NE(range.out.find("\n2025-12-31T13:00:00Z\t  0:00\tThu\t18:30\tWed\n"), std::string::npos) << range.out;
+    const std::vector<std::pair<std::string, int>> ONCE_EACH = {{"AUS Eastern Standard Time", 2025},
+                                                                {"India Standard Time", 2025},
+                                                                {"AUS Eastern Standard Time", 2026},
+                                                                {"India Standard Time", 2026}};
+    EXPECT_EQ(zones.fake.asked, ONCE_EACH);
+    EXPECT_EQ(zones.nDefaultReads, 0);
+}
+
+TEST(CliCity, WithoutCityShowsTheDefaultRows)
+{
+    TestZones zones;
+    zones.defaultRows[2] = {"Home", "India Standard Time"};
+    EXPECT_EQ(RunArgs({"--at", "2005-07-01T12:00Z"}, 0, zones).out,
+              "gmt  12:00  Fri\n"
+              "Los Angeles\t  5:00\tFri\n"
+              "New York\t  8:00\tFri\n"
+              "Home\t17:30\tFri\n"
+              "Berlin\t14:00\tFri\n"
+              "Tokyo\t21:00\tFri\n");
+    EXPECT_EQ(RunArgs({"--from", "2005-07-01T12:00Z", "--to", "2005-07-01T12:00Z", "--step", "1"}, 0, zones).out,
+              "2005-07-01T12:00:00Z\t  5:00\tFri\t  8:00\tFri\t17:30\tFri\t14:00\tFri\t21:00\tFri\n");
+    EXPECT_EQ(zones.nDefaultReads, 2);
+    // Read only when shown.
+    RunArgs({"--help"}, 0, zones);
+    RunArgs({"--at", "2005-13-01T00:00Z"}, 0, zones);
+    EXPECT_EQ(zones.nDefaultReads, 2);
 }
 
 struct BadCase {
@@ -133,6 +229,17 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         {{"--at", "2005-07-01T12:00Z\n"},
          "tallimer-cli: --at: bad instant '2005-07-01T12:00Z\\n': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
         {{"--\x1b[2J"}, "tallimer-cli: unknown option '--\\x1b[2J'\n"},
+        {{"--city", "Sydney"}, "tallimer-cli: --city: bad value 'Sydney': not of the form NAME=ZONE\n"},
+        {{"--city", "Sydney="}, "tallimer-cli: --city: bad value 'Sydney=': no zone after '='\n"},
+        {{"--city", "=Mars Standard Time"}, "tallimer-cli: --city: unknown time zone 'Mars Standard Time'\n"},
+        // Split at the first '='; the zone's name comes back escaped.
+        {{"--city", "a=b=India Standard Time"}, "tallimer-cli: --city: unknown time zone 'b=India Standard Time'\n"},
+        {{"--city", "Home=India Standard Time\n"}, "tallimer-cli: --city: unknown time zone 'India Standard Time\\n'\n"},
+        {{"--city"}, "tallimer-cli: --city needs a value\n"},
+        {{"--city", "=India Standard Time", "--city", "=India Standard Time", "--city", "=India Standard Time",
+          "--city", "=India Standard Time", "--city", "=India Standard Time", "--city", "=India Standard Time"},
+         "tallimer-cli: --city is given more than five times: the panel has five rows\n"},
+        {{"--city", "=India Standard Time", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
     };
     for (const BadCase& c : CASES) {
         SCOPED_TRACE(c.err);
@@ -147,11 +254,13 @@ TEST(Cli, PrintsItsUsageOnHelp)
 {
     const CliResult help = RunArgs({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: tallimer-cli [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"))
+    EXPECT_TRUE(help.out.starts_with(
+        "Usage: tallimer-cli [--city NAME=ZONE]... [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"))
         << help.out;
     // Years before 1996 take the built-in rules too: the text must not pass them for history.
-    EXPECT_NE(help.out.find("only from 1996 (Los Angeles and New York from 1987)"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("only from 1996\n(Los Angeles and New York from 1987)"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("\n  --version "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\n  --city NAME=ZONE "), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 }
 
@@ -168,6 +277,7 @@ TEST(Cli, StopsAtTheFirstWriteThatFails)
         {DAY, 0},
         {DAY, 3},
         {{"--at", "2005-07-01T12:00Z"}, 0},
+        {{"--city", "=India Standard Time", "--at", "2005-07-01T12:00Z"}, 0},
         {{}, 0},
         {{"--help"}, 0},
     };
@@ -175,8 +285,9 @@ TEST(Cli, StopsAtTheFirstWriteThatFails)
         SCOPED_TRACE(testing::Message() << c.args.size() << " arguments, " << c.nAccepted << " writes accepted");
         int nWrites = 0;
         std::string err;
+        TestZones zones;
         const int status = RunCli(
-            c.args, 0, [&](std::string_view) { return ++nWrites <= c.nAccepted; },
+            c.args, 0, zones.zones, [&](std::string_view) { return ++nWrites <= c.nAccepted; },
             [&err](std::string_view text) {
                 err += text;
                 return true;
