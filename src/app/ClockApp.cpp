@@ -2,6 +2,7 @@
 
 #include "ClockPanelDlg.h"
 #include "ProfileStore.h"
+#include "RunKeyEntry.h"
 #include "RuntimeZone.h"
 
 CClockApp theApp;
@@ -21,7 +22,9 @@ bool CClockApp::InitInstance()
         SetDialogBkColor(colours->background, colours->text);
     }
 
+    RunKeyEntry startWithWindows;
     CClockPanelDlg dlg(m_settings, store);
+    dlg.SetStartWithWindows(&startWithWindows);
     m_pMainWnd = &dlg;
     dlg.DoModal();
     const ScreenPoint place = dlg.LastPlace();

@@ -93,6 +93,10 @@ bool CClockPanelDlg::OnInitDialog()
             sysMenu.AppendMenu(MF_SEPARATOR);
             sysMenu.AppendMenu(MF_STRING, IDM_OPTIONS, strOptions);
         }
+        if (m_pStartWithWindows) {
+            sysMenu.AppendMenu(MF_STRING, IDM_START_WITH_WINDOWS, "Start with &Windows");
+            ShowStartWithWindows();
+        }
     }
 
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
@@ -199,6 +203,12 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
     case WM_TIMER:
         return OnTimer(static_cast<UINT_PTR>(wParam)) ? TRUE : FALSE;
+    case WM_INITMENUPOPUP:
+        // The system menu: another copy, or the user by hand, may have changed the entry since.
+        if (HIWORD(lParam)) {
+            ShowStartWithWindows();
+        }
+        return FALSE;
     default:
         return CDialog::DialogProc(message, wParam, lParam);
     }
@@ -241,7 +251,36 @@ bool CClockPanelDlg::OnSysCommand(UINT nID, LPARAM lParam)
         dlgOptions.DoModal();
         return true;
     }
+    if ((nID & 0xFFF0u) == IDM_START_WITH_WINDOWS) {
+        OnStartWithWindows();
+        return true;
+    }
     return false;
+}
+
+void CClockPanelDlg::OnStartWithWindows()
+{
+    if (!m_pStartWithWindows) {
+        return;
+    }
+    // The mark says what the user saw: clicking a checked entry unchecks it.
+    const UINT state = CMenu(GetSystemMenu(false)).GetMenuState(IDM_START_WITH_WINDOWS, MF_BYCOMMAND);
+    const bool bChecked = state != 0xFFFFFFFFu && (state & MF_CHECKED) != 0;
+    if (!m_pStartWithWindows->Turn(!bChecked)) {
+        ::MessageBoxA(m_hWnd, "Tallimer could not change whether it starts with Windows.", "Tallimer",
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ShowStartWithWindows();
+}
+
+void CClockPanelDlg::ShowStartWithWindows()
+{
+    if (m_pStartWithWindows) {
+        CMenu(GetSystemMenu(false))
+            .CheckMenuItem(IDM_START_WITH_WINDOWS,
+                           MF_BYCOMMAND | (m_pStartWithWindows->IsOn() ? MF_CHECKED : MF_UNCHECKED));
+    }
 }
 
 bool CClockPanelDlg::OnPaint()

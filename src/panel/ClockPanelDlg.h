@@ -9,6 +9,16 @@
 // The panel's one timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
 
+// Whether the user's log-on starts this program, behind the system menu's "Start with &Windows".
+// The application keeps it; the panel shows it and flips it.
+class StartWithWindows {
+public:
+    virtual ~StartWithWindows() = default;
+    virtual bool IsOn() = 0;
+    // False when the change could not be stored.
+    virtual bool Turn(bool bOn) = 0;
+};
+
 // The clock panel: the program's main window for the whole run.
 class CClockPanelDlg : public CDialog {
 public:
@@ -19,6 +29,9 @@ public:
     // The panel's last place on the screen, as the exit stores it: its restored place even when
     // it was closed minimised.
     ScreenPoint LastPlace() const { return m_place; }
+
+    // Before DoModal. Without it the system menu has no "Start with &Windows"; it outlives the panel.
+    void SetStartWithWindows(StartWithWindows* pStart) { m_pStartWithWindows = pStart; }
 
 protected:
     bool OnInitDialog() override;
@@ -36,6 +49,9 @@ protected:
     bool OnTimer(UINT_PTR nIDEvent);
     void OnToggleTitleBar();
     void RememberPosition();
+    void OnStartWithWindows();
+    // Sets the entry's check mark from the stored state.
+    void ShowStartWithWindows();
 
     CString m_strTime;
     int m_bCaption = 0;
@@ -48,6 +64,7 @@ protected:
     CString m_strScratch;
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
     CAnalogFace m_face;
+    StartWithWindows* m_pStartWithWindows = nullptr;
 
 private:
     void PlaceWindow(int nFaceWidth);
