@@ -98,6 +98,9 @@ bool CClockPanelDlg::OnInitDialog()
             ShowStartWithWindows();
         }
     }
+    if (!m_strInstanceMark.empty()) {
+        ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
+    }
 
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
 
@@ -207,6 +210,11 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         // The system menu: another copy, or the user by hand, may have changed the entry since.
         if (HIWORD(lParam)) {
             ShowStartWithWindows();
+        }
+        return FALSE;
+    case WM_DESTROY:
+        if (!m_strInstanceMark.empty()) {
+            ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
         }
         return FALSE;
     default:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "AnalogFace.h"
 #include "CString.h"
 #include "Dialog.h"
@@ -32,6 +35,8 @@ public:
 
     // Before DoModal. Without it the system menu has no "Start with &Windows"; it outlives the panel.
     void SetStartWithWindows(StartWithWindows* pStart) { m_pStartWithWindows = pStart; }
+    // Before DoModal: the name of the window property by which a second start finds this panel.
+    void SetInstanceMark(std::wstring strMark) { m_strInstanceMark = std::move(strMark); }
 
 protected:
     bool OnInitDialog() override;
@@ -65,6 +70,7 @@ protected:
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
     CAnalogFace m_face;
     StartWithWindows* m_pStartWithWindows = nullptr;
+    std::wstring m_strInstanceMark;
 
 private:
     void PlaceWindow(int nFaceWidth);
