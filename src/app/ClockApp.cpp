@@ -10,8 +10,8 @@ CClockApp theApp;
 
 namespace {
 
-// How long a second start looks for the first one's panel: the first may hold the lock while it
-// is still reading its settings.
+// How long a second start looks for the first one's panel: the first takes the lock before it
+// reads its settings and opens the panel.
 constexpr int kFindPanelMs = 5000;
 
 }  // namespace
