@@ -106,6 +106,13 @@ bool CClockPanelDlg::OnInitDialog()
             sysMenu.AppendMenu(MF_SEPARATOR);
             sysMenu.AppendMenu(MF_STRING, IDM_OPTIONS, strOptions);
         }
+        if (m_pStartWithWindows) {
+            sysMenu.AppendMenu(MF_STRING, IDM_START_WITH_WINDOWS, "Start with &Windows");
+            ShowStartWithWindows();
+        }
+    }
+    if (!m_strInstanceMark.empty()) {
+        ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
     }
 
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
@@ -311,6 +318,17 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
             OnEndSession();
         }
         return TRUE;
+    case WM_INITMENUPOPUP:
+        // The system menu: another copy, or the user by hand, may have changed the entry since.
+        if (HIWORD(lParam)) {
+            ShowStartWithWindows();
+        }
+        return FALSE;
+    case WM_DESTROY:
+        if (!m_strInstanceMark.empty()) {
+            ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
+        }
+        return FALSE;
     default:
         return CDialog::DialogProc(message, wParam, lParam);
     }
@@ -353,7 +371,36 @@ bool CClockPanelDlg::OnSysCommand(UINT nID, LPARAM lParam)
         dlgOptions.DoModal();
         return true;
     }
+    if ((nID & 0xFFF0u) == IDM_START_WITH_WINDOWS) {
+        OnStartWithWindows();
+        return true;
+    }
     return false;
+}
+
+void CClockPanelDlg::OnStartWithWindows()
+{
+    if (!m_pStartWithWindows) {
+        return;
+    }
+    // The mark says what the user saw: clicking a checked entry unchecks it.
+    const UINT state = CMenu(GetSystemMenu(false)).GetMenuState(IDM_START_WITH_WINDOWS, MF_BYCOMMAND);
+    const bool bChecked = state != 0xFFFFFFFFu && (state & MF_CHECKED) != 0;
+    if (!m_pStartWithWindows->Turn(!bChecked)) {
+        ::MessageBoxA(m_hWnd, "Tallimer could not change whether it starts with Windows.", "Tallimer",
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ShowStartWithWindows();
+}
+
+void CClockPanelDlg::ShowStartWithWindows()
+{
+    if (m_pStartWithWindows) {
+        CMenu(GetSystemMenu(false))
+            .CheckMenuItem(IDM_START_WITH_WINDOWS,
+                           MF_BYCOMMAND | (m_pStartWithWindows->IsOn() ? MF_CHECKED : MF_UNCHECKED));
+    }
 }
 
 bool CClockPanelDlg::OnPaint()

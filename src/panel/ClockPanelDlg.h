@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "AnalogFace.h"
 #include "CityChoice.h"
 #include "CString.h"
@@ -11,6 +14,16 @@
 // The panel's one timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
 
+// Whether the user's log-on starts this program, behind the system menu's "Start with &Windows".
+// The application keeps it; the panel shows it and flips it.
+class StartWithWindows {
+public:
+    virtual ~StartWithWindows() = default;
+    virtual bool IsOn() = 0;
+    // False when the change could not be stored.
+    virtual bool Turn(bool bOn) = 0;
+};
+
 // The clock panel: the program's main window for the whole run.
 class CClockPanelDlg : public CDialog {
 public:
@@ -21,6 +34,11 @@ public:
     // The panel's last place on the screen, as the exit stores it: its restored place even when
     // it was closed minimised.
     ScreenPoint LastPlace() const { return m_place; }
+
+    // Before DoModal. Without it the system menu has no "Start with &Windows"; it outlives the panel.
+    void SetStartWithWindows(StartWithWindows* pStart) { m_pStartWithWindows = pStart; }
+    // Before DoModal: the name of the window property by which a second start finds this panel.
+    void SetInstanceMark(std::wstring strMark) { m_strInstanceMark = std::move(strMark); }
 
 protected:
     bool OnInitDialog() override;
@@ -49,6 +67,9 @@ protected:
     bool OnTimer(UINT_PTR nIDEvent);
     void OnToggleTitleBar();
     void RememberPosition();
+    void OnStartWithWindows();
+    // Sets the entry's check mark from the stored state.
+    void ShowStartWithWindows();
 
     CString m_strTime;
     int m_bCaption = 0;
@@ -66,6 +87,8 @@ protected:
     CString m_strScratch;
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
     CAnalogFace m_face;
+    StartWithWindows* m_pStartWithWindows = nullptr;
+    std::wstring m_strInstanceMark;
 
 private:
     ScreenPoint ScreenSize();

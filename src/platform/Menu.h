@@ -13,5 +13,10 @@ public:
         return ::AppendMenuA(m_hMenu, nFlags, nIDNewItem, lpszNewItem) != FALSE;
     }
 
+    // nCheck is MF_CHECKED or MF_UNCHECKED, with MF_BYCOMMAND or MF_BYPOSITION.
+    void CheckMenuItem(UINT nIDCheckItem, UINT nCheck) { ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck); }
+    // The item's MF_ flags, or 0xFFFFFFFF when there is no such item.
+    UINT GetMenuState(UINT nID, UINT nFlags) const { return ::GetMenuState(m_hMenu, nID, nFlags); }
+
     HMENU m_hMenu;
 };

@@ -26,6 +26,22 @@ public:
             ::RegCreateKeyExA(hKeyParent, lpszKeyName, 0, nullptr, 0, samDesired, nullptr, &hKey, nullptr);
         return Take(status, hKey);
     }
+    // The same for a key named in UTF-16, for names the ANSI code page cannot hold.
+    LONG Open(HKEY hKeyParent, const wchar_t* lpszKeyName, REGSAM samDesired)
+    {
+        Close();
+        HKEY hKey = nullptr;
+        const LONG status = ::RegOpenKeyExW(hKeyParent, lpszKeyName, 0, samDesired, &hKey);
+        return Take(status, hKey);
+    }
+    LONG Create(HKEY hKeyParent, const wchar_t* lpszKeyName, REGSAM samDesired)
+    {
+        Close();
+        HKEY hKey = nullptr;
+        const LONG status =
+            ::RegCreateKeyExW(hKeyParent, lpszKeyName, 0, nullptr, 0, samDesired, nullptr, &hKey, nullptr);
+        return Take(status, hKey);
+    }
     void Close()
     {
         if (m_hKey) {

@@ -15,6 +15,9 @@
 
 // System-menu command of the "&Options..." entry; the low four bits stay clear for the system.
 #define IDM_OPTIONS                 0x0010
+// 0x0020 and 0x0030 stay unused: commands that must do nothing. 0x0040 is kept for "&Cities...".
+// The "Start with &Windows" check entry, last in the system menu.
+#define IDM_START_WITH_WINDOWS      0x0050
 
 #ifndef IDC_STATIC
 #define IDC_STATIC                  (-1)

@@ -951,6 +951,159 @@ DpiSetting::~DpiSetting()
     }
 }
 
+// ---- The log-on entry
+
+std::optional<RegValue> ReadRunEntry()
+{
+    Key key;
+    if (OpenKey(Widen(kRunKey), KEY_QUERY_VALUE, key) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    const std::wstring name = Widen(kRunValueName);
+    DWORD type = 0;
+    DWORD size = 0;
+    if (::RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    RegValue value{type, std::vector<std::uint8_t>(size)};
+    if (::RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, value.bytes.data(), &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    value.type = type;
+    value.bytes.resize(size);
+    return value;
+}
+
+void WriteRunEntry(const RegValue& value)
+{
+    Key key;
+    CreateKey(Widen(kRunKey), KEY_SET_VALUE, key);
+    ::RegSetValueExW(key.Get(), Widen(kRunValueName).c_str(), 0, value.type, value.bytes.data(),
+                     static_cast<DWORD>(value.bytes.size()));
+}
+
+void DeleteRunEntry()
+{
+    Key key;
+    if (OpenKey(Widen(kRunKey), KEY_SET_VALUE, key) == ERROR_SUCCESS) {
+        ::RegDeleteValueW(key.Get(), Widen(kRunValueName).c_str());
+    }
+}
+
+// ---- Copies of the program and processes found by their image
+
+ProgramCopy::ProgramCopy(const std::string& folder, const std::string& fileName)
+{
+    wchar_t temp[MAX_PATH + 1] = {};
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, temp);
+    if (length == 0 || length > MAX_PATH) {
+        return;
+    }
+    const std::wstring wideFolder = std::wstring(temp, length) + Widen(folder);
+    if (!::CreateDirectoryW(wideFolder.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+        return;
+    }
+    m_folder = Narrow(wideFolder);
+    const std::wstring widePath = wideFolder + L"\\" + Widen(fileName);
+    m_path = Narrow(widePath);
+    m_made = ::CopyFileW(Widen(TallimerPath()).c_str(), widePath.c_str(), FALSE) != FALSE;
+}
+
+ProgramCopy::~ProgramCopy()
+{
+    if (!m_path.empty()) {
+        // A program that has just ended may hold its image a moment longer.
+        WaitUntil([&] { return ::DeleteFileW(Widen(m_path).c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND; },
+                  3000, 100);
+    }
+    if (!m_folder.empty()) {
+        ::RemoveDirectoryW(Widen(m_folder).c_str());
+    }
+}
+
+std::string ProcessImage(DWORD pid)
+{
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process) {
+        return {};
+    }
+    std::wstring image(32768, L'\0');
+    DWORD size = static_cast<DWORD>(image.size());
+    const bool read = ::QueryFullProcessImageNameW(process, 0, image.data(), &size) != FALSE;
+    ::CloseHandle(process);
+    if (!read) {
+        return {};
+    }
+    image.resize(size);
+    return Narrow(image);
+}
+
+namespace {
+
+bool SameImage(const std::string& a, const std::string& b)
+{
+    const std::wstring wideA = Widen(a);
+    const std::wstring wideB = Widen(b);
+    return ::CompareStringOrdinal(wideA.c_str(), static_cast<int>(wideA.size()), wideB.c_str(),
+                                  static_cast<int>(wideB.size()), TRUE) == CSTR_EQUAL;
+}
+
+struct ImageSearch {
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectAnyWindow(HWND hwnd, LPARAM lParam)
+{
+    reinterpret_cast<ImageSearch*>(lParam)->windows.push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> AllTopLevelWindows()
+{
+    ImageSearch search;
+    ::EnumWindows(&CollectAnyWindow, reinterpret_cast<LPARAM>(&search));
+    return search.windows;
+}
+
+DWORD ProcessOf(HWND hwnd)
+{
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hwnd, &pid);
+    return pid;
+}
+
+}  // namespace
+
+std::vector<HWND> PanelsOfImage(const std::string& exePath)
+{
+    std::vector<HWND> panels;
+    for (HWND hwnd : AllTopLevelWindows()) {
+        if (ClassName(hwnd) == "#32770" && !Owner(hwnd) && Visible(hwnd) && SameImage(ProcessImage(ProcessOf(hwnd)), exePath)) {
+            panels.push_back(hwnd);
+        }
+    }
+    return panels;
+}
+
+int KillProcessesOfImage(const std::string& exePath)
+{
+    std::vector<DWORD> pids;
+    for (HWND hwnd : AllTopLevelWindows()) {
+        const DWORD pid = ProcessOf(hwnd);
+        if (std::find(pids.begin(), pids.end(), pid) == pids.end() && SameImage(ProcessImage(pid), exePath)) {
+            pids.push_back(pid);
+        }
+    }
+    for (const DWORD pid : pids) {
+        if (HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+            ::TerminateProcess(process, Program::kKilledStatus);
+            ::WaitForSingleObject(process, 5000);
+            ::CloseHandle(process);
+        }
+    }
+    return static_cast<int>(pids.size());
+}
+
 }  // namespace e2e
 
 bool operator==(const RECT& a, const RECT& b)

@@ -296,6 +296,49 @@ private:
     bool m_applied = false;
 };
 
+// ---- The log-on entry: HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run
+
+inline constexpr char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+inline constexpr char kRunValueName[] = "Tallimer";
+
+// The Run key's "Tallimer" value, or nothing when it is missing.
+std::optional<RegValue> ReadRunEntry();
+// Writes the value, creating the Run key when it is missing.
+void WriteRunEntry(const RegValue& value);
+void DeleteRunEntry();
+
+// ---- Copies of the program and processes found by their image
+
+// tallimer.exe copied under another file name into a new folder under the temp folder (names in
+// UTF-8, any script); the copy and its folder go when the object ends, so every program started
+// from it must have ended before.
+class ProgramCopy {
+public:
+    ProgramCopy(const std::string& folder, const std::string& fileName);
+    ~ProgramCopy();
+    ProgramCopy(const ProgramCopy&) = delete;
+    ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+    bool Made() const { return m_made; }
+    const std::string& Path() const { return m_path; }  // a Windows path
+    // The command line that starts the copy, for StartOptions.
+    std::string CommandLine() const { return "\"" + m_path + "\""; }
+
+private:
+    std::string m_folder;
+    std::string m_path;
+    bool m_made = false;
+};
+
+// The full image path of a process, or an empty text when it cannot be read.
+std::string ProcessImage(DWORD pid);
+// Panels (visible top-level dialogs without an owner) of every process whose image is exePath,
+// compared without regard to case.
+std::vector<HWND> PanelsOfImage(const std::string& exePath);
+// Ends every process that has a top-level window and whose image is exePath, and waits for each;
+// returns how many there were.
+int KillProcessesOfImage(const std::string& exePath);
+
 }  // namespace e2e
 
 // How gtest compares and shows a rectangle.

@@ -1,0 +1,45 @@
+// A DLL whose hook the driver sets on tallimer.exe's user-interface thread, to read a window's
+// system menu from inside the program.
+#include "menu_probe.h"
+
+namespace {
+
+void ReadMenu()
+{
+    HANDLE memory = ::OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, e2e::kMenuProbeMemory);
+    if (!memory) {
+        return;
+    }
+    if (auto* request = static_cast<e2e::InsideMenu*>(
+            ::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(e2e::InsideMenu)))) {
+        HMENU menu = ::GetSystemMenu(request->hwnd, FALSE);
+        request->count = menu ? 0 : -1;
+        const int count = menu ? ::GetMenuItemCount(menu) : 0;
+        for (int i = 0; i < count && request->count < e2e::InsideMenu::kMaxItems; ++i) {
+            e2e::InsideMenuItem& item = request->items[request->count++];
+            const UINT id = ::GetMenuItemID(menu, i);
+            item.id = id == static_cast<UINT>(-1) ? 0 : id;
+            item.state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+            item.text[0] = L'\0';
+            ::GetMenuStringW(menu, static_cast<UINT>(i), item.text, static_cast<int>(sizeof(item.text) / sizeof(wchar_t)),
+                             MF_BYPOSITION);
+        }
+        ::InterlockedExchange(&request->done, 1);
+        ::UnmapViewOfFile(request);
+    }
+    ::CloseHandle(memory);
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK MenuProbeHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    static const UINT trigger = ::RegisterWindowMessageW(e2e::kMenuProbeTrigger);
+    auto* message = reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message && trigger && message->message == trigger) {
+        // The program itself never sees the trigger.
+        message->message = WM_NULL;
+        ReadMenu();
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}

@@ -1,0 +1,101 @@
+#include "system_menu.h"
+
+#include <algorithm>
+
+#include "e2e_support.h"
+#include "menu_probe.h"
+
+namespace e2e {
+
+namespace {
+
+std::string Utf8(const wchar_t* text)
+{
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 1) {
+        return {};
+    }
+    std::string utf8(static_cast<size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
+    utf8.pop_back();  // the terminator
+    return utf8;
+}
+
+std::string ProbePath()
+{
+    std::string path = TALLIMER_MENU_PROBE;
+    if (!path.empty() && path.front() == '/') {
+        path.insert(0, "Z:");
+    }
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const MenuItem& item)
+{
+    return out << "{0x" << std::hex << item.id << std::dec << " \"" << item.text << "\"" << (item.checked ? " checked" : "")
+               << "}";
+}
+
+std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
+{
+    const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
+    const UINT trigger = ::RegisterWindowMessageW(kMenuProbeTrigger);
+    HMODULE probe = ::LoadLibraryA(ProbePath().c_str());
+    if (!thread || !trigger || !probe) {
+        if (probe) {
+            ::FreeLibrary(probe);
+        }
+        return std::nullopt;
+    }
+    const auto hookProc =
+        reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(probe, kMenuProbeHook)));
+    HANDLE memory =
+        ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(InsideMenu), kMenuProbeMemory);
+    auto* request =
+        memory ? static_cast<InsideMenu*>(::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(InsideMenu)))
+               : nullptr;
+    std::optional<std::vector<MenuItem>> menu;
+    if (hookProc && request) {
+        ::ZeroMemory(request, sizeof(InsideMenu));
+        request->hwnd = hwnd;
+        // The system loads the probe into the program when the hook first runs there.
+        if (HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, hookProc, probe, thread)) {
+            if (::PostMessageW(hwnd, trigger, 0, 0) &&
+                WaitUntil([&] { return ::InterlockedCompareExchange(&request->done, 0, 0) != 0; }, 5000) &&
+                request->count >= 0) {
+                menu.emplace();
+                for (LONG i = 0; i < request->count; ++i) {
+                    const InsideMenuItem& item = request->items[i];
+                    menu->push_back({item.id, Utf8(item.text), (item.state & MF_CHECKED) != 0});
+                }
+            }
+            ::UnhookWindowsHookEx(hook);
+        }
+    }
+    if (request) {
+        ::UnmapViewOfFile(request);
+    }
+    if (memory) {
+        ::CloseHandle(memory);
+    }
+    ::FreeLibrary(probe);
+    return menu;
+}
+
+std::optional<MenuItem> SystemMenuItem(HWND hwnd, UINT id)
+{
+    const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(hwnd);
+    if (!menu) {
+        return std::nullopt;
+    }
+    const auto item = std::find_if(menu->begin(), menu->end(), [id](const MenuItem& i) { return i.id == id; });
+    if (item == menu->end()) {
+        return std::nullopt;
+    }
+    return *item;
+}
+
+}  // namespace e2e
