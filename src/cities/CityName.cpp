@@ -5,6 +5,7 @@
 namespace {
 
 bool IsHighSurrogate(Utf16Char unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(Utf16Char unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 std::string_view TrimSpaces(std::string_view text)
 {
@@ -56,6 +57,26 @@ std::string ChooseCityName(std::string_view typed, std::string_view zoneDisplay)
 {
     std::string name = CleanCityName(typed);
     return name.empty() ? FirstPlaceOfDisplayName(zoneDisplay) : name;
+}
+
+std::string NameForNewZone(std::string_view name, std::string_view oldDisplay, std::string_view newDisplay)
+{
+    const std::string cleaned = CleanCityName(name);
+    if (cleaned.empty() || (!oldDisplay.empty() && cleaned == FirstPlaceOfDisplayName(oldDisplay))) {
+        return FirstPlaceOfDisplayName(newDisplay);
+    }
+    return std::string(name);
+}
+
+size_t CityNameFieldLength(Utf16View text)
+{
+    size_t units = 0;
+    for (int nChars = 0; units < text.size() && nChars < kCityNameMaxChars; ++nChars) {
+        const bool bPair =
+            IsHighSurrogate(text[units]) && units + 1 < text.size() && IsLowSurrogate(text[units + 1]);
+        units += bPair ? 2 : 1;
+    }
+    return units;
 }
 
 std::string FitCityName(std::string_view name, int width, const std::function<int(std::string_view)>& measure)
