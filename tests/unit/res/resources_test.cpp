@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ namespace {
 
 struct Control {
     int id;
-    std::wstring windowClass;  // predefined classes as "Button", "Edit", "Static"
+    std::wstring windowClass;  // predefined classes as "Button", "Edit", "Static", "ComboBox"
     std::wstring text;         // an ordinal (a resource id) as "#139"
     int x, y, cx, cy;          // dialog units
     DWORD style;
@@ -114,7 +116,8 @@ std::wstring ClassName(const std::wstring& name) {
         const wchar_t* ordinal;
         const wchar_t* name;
     };
-    for (Predefined p : {Predefined{L"#128", L"Button"}, {L"#129", L"Edit"}, {L"#130", L"Static"}})
+    for (Predefined p : {Predefined{L"#128", L"Button"}, {L"#129", L"Edit"}, {L"#130", L"Static"},
+                          {L"#133", L"ComboBox"}})
         if (name == p.ordinal || _wcsicmp(name.c_str(), p.name) == 0) return p.name;
     return name;
 }
@@ -298,6 +301,93 @@ TEST(OptionsTemplate, ControlsInTabOrder) {
         {-1, L"Static", L"Changes will take effect the next time the Tallimer is started.", 5, 242, 220, 9,
          kLabel, 0},
     });
+}
+
+// Cities: an edit and a drop-down list per row, each row reached by its digit.
+constexpr DWORD kNameBox = kVisible | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP;
+constexpr DWORD kZoneList = kVisible | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kCityLabel = kVisible | SS_LEFT;
+
+TEST(CitiesTemplate, IsAPlainDialogThatShowsItsIcon) {
+    DialogTemplate cities = ReadDialog(IDD_CITIES);
+    ASSERT_TRUE(cities.complete);
+    EXPECT_EQ(cities.version, 1);
+    EXPECT_EQ(cities.signature, 0xFFFF);
+    // No WS_VISIBLE (it shows once centred), no modal frame and no tool window (both hide the icon).
+    EXPECT_EQ(cities.style, static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT));
+    EXPECT_EQ(cities.exStyle, 0u);
+    EXPECT_EQ(cities.x, 0);
+    EXPECT_EQ(cities.y, 0);
+    EXPECT_EQ(cities.cx, 318);
+    EXPECT_EQ(cities.cy, 125);
+    EXPECT_EQ(cities.menu, L"");
+    EXPECT_EQ(cities.windowClass, L"");
+    EXPECT_EQ(cities.title, L"Cities");
+    EXPECT_EQ(cities.pointSize, 8);
+    EXPECT_EQ(cities.weight, 0);
+    EXPECT_EQ(static_cast<int>(cities.italic), 0);
+    EXPECT_EQ(static_cast<int>(cities.charset), DEFAULT_CHARSET);
+    EXPECT_EQ(cities.typeface, L"MS Sans Serif");
+}
+
+TEST(CitiesTemplate, ControlsInTabOrder) {
+    ExpectControls(ReadDialog(IDD_CITIES), {
+        {-1, L"Static", L"Name", 17, 7, 90, 8, kCityLabel, 0},
+        {-1, L"Static", L"Time zone", 111, 7, 200, 8, kCityLabel, 0},
+        {-1, L"Static", L"&1", 7, 21, 8, 8, kCityLabel, 0},
+        {1060, L"Edit", L"", 17, 19, 90, 12, kNameBox, 0},
+        {1061, L"ComboBox", L"", 111, 19, 200, 150, kZoneList, 0},
+        {-1, L"Static", L"&2", 7, 37, 8, 8, kCityLabel, 0},
+        {1062, L"Edit", L"", 17, 35, 90, 12, kNameBox, 0},
+        {1063, L"ComboBox", L"", 111, 35, 200, 150, kZoneList, 0},
+        {-1, L"Static", L"&3", 7, 53, 8, 8, kCityLabel, 0},
+        {1064, L"Edit", L"", 17, 51, 90, 12, kNameBox, 0},
+        {1065, L"ComboBox", L"", 111, 51, 200, 150, kZoneList, 0},
+        {-1, L"Static", L"&4", 7, 69, 8, 8, kCityLabel, 0},
+        {1066, L"Edit", L"", 17, 67, 90, 12, kNameBox, 0},
+        {1067, L"ComboBox", L"", 111, 67, 200, 150, kZoneList, 0},
+        {-1, L"Static", L"&5", 7, 85, 8, 8, kCityLabel, 0},
+        {1068, L"Edit", L"", 17, 83, 90, 12, kNameBox, 0},
+        {1069, L"ComboBox", L"", 111, 83, 200, 150, kZoneList, 0},
+        {1070, L"Button", L"&Defaults", 7, 104, 50, 14, kVisible | BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 0},
+        {1, L"Button", L"OK", 207, 104, 50, 14, kVisible | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 0},
+        {2, L"Button", L"Cancel", 261, 104, 50, 14, kVisible | BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 0},
+    });
+}
+
+TEST(Templates, ControlIdsNameOneControlEach) {
+    // Within a template GetDlgItem finds the first of a repeated id; across templates only IDOK,
+    // IDCANCEL and IDC_STATIC may repeat, so that an id names one control of the program.
+    std::map<int, int> templateOfId;
+    for (int dialog : {IDD_PANEL, IDD_OPTIONS, IDD_CITIES}) {
+        DialogTemplate read = ReadDialog(dialog);
+        ASSERT_TRUE(read.complete) << dialog;
+        std::set<int> seen;
+        for (const Control& c : read.controls) {
+            if (c.id == IDC_STATIC) continue;
+            EXPECT_TRUE(seen.insert(c.id).second) << "id " << c.id << " twice in template " << dialog;
+            if (c.id == IDOK || c.id == IDCANCEL) continue;
+            const auto [at, added] = templateOfId.emplace(c.id, dialog);
+            EXPECT_TRUE(added) << "id " << c.id << " in templates " << at->second << " and " << dialog;
+        }
+    }
+    EXPECT_EQ(templateOfId.size(), 19u + 21u + 11u);  // panel, options, cities
+}
+
+TEST(StringTable, CitiesEntryText) {
+    wchar_t text[64] = L"unchanged";
+    int length = LoadStringW(GetModuleHandleW(nullptr), IDS_CITIES, text, 64);
+    EXPECT_EQ(length, 10);
+    EXPECT_EQ(std::wstring(text), L"&Cities...");
+}
+
+TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn) {
+    for (int command : {IDM_OPTIONS, IDM_CITIES}) {
+        EXPECT_EQ(command & 0xF, 0) << command;
+        EXPECT_GT(command, 0) << command;
+        EXPECT_LT(command, 0xF000) << command;
+    }
+    EXPECT_NE(IDM_OPTIONS & 0xFFF0, IDM_CITIES & 0xFFF0);
 }
 
 TEST(StringTable, OptionsEntryText) {
