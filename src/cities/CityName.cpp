@@ -1,5 +1,7 @@
 #include "CityName.h"
 
+#include <algorithm>
+
 #include "Utf16.h"
 
 namespace {
@@ -77,6 +79,29 @@ size_t CityNameFieldLength(Utf16View text)
         units += bPair ? 2 : 1;
     }
     return units;
+}
+
+NameField CutNameField(Utf16View text, size_t caret)
+{
+    caret = std::min(caret, text.size());
+    size_t nChars = 0;
+    for (size_t i = 0; i < text.size(); ++i, ++nChars) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            ++i;
+        }
+    }
+    NameField field{Utf16String(text), caret};
+    for (; nChars > static_cast<size_t>(kCityNameMaxChars) && field.caret > 0; --nChars) {
+        const size_t at = field.caret;
+        const bool bPair = at >= 2 && IsLowSurrogate(field.text[at - 1]) && IsHighSurrogate(field.text[at - 2]);
+        const size_t units = bPair ? 2 : 1;
+        field.text.erase(at - units, units);
+        field.caret -= units;
+    }
+    // Nothing was inserted before the caret: the end goes instead.
+    field.text.resize(CityNameFieldLength(field.text));
+    field.caret = std::min(field.caret, field.text.size());
+    return field;
 }
 
 std::string FitCityName(std::string_view name, int width, const std::function<int(std::string_view)>& measure)

@@ -36,6 +36,17 @@ std::string NameForNewZone(std::string_view name, std::string_view oldDisplay, s
 // a pair counts as one character and is never split, and so does a lone surrogate.
 size_t CityNameFieldLength(Utf16View text);
 
+// A name field after an insertion (typed or pasted) that ends at the caret, in UTF-16 units. When
+// it made the field longer than kCityNameMaxChars characters, the characters just before the
+// caret go, as many as it is over, so that what was there stays and the insertion is cut; the
+// caret stays after what is left of it.
+struct NameField {
+    Utf16String text;
+    size_t caret = 0;
+    friend bool operator==(const NameField&, const NameField&) = default;
+};
+NameField CutNameField(Utf16View text, size_t caret);
+
 // What a name field of the given width (pixels) shows of name: the name itself when it fits,
 // otherwise its longest start in whole characters followed by "…" that fits (the ellipsis
 // alone when nothing more does). measure gives the width of a UTF-8 text in the field's font.

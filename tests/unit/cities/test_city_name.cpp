@@ -144,6 +144,43 @@ TEST(CityNameFieldLength, KeepsThirtyOneCharactersAndNeverSplitsAPair)
     }
 }
 
+struct CutCase {
+    const char* label;
+    std::u16string text;
+    size_t caret;
+    std::u16string kept;
+    size_t keptCaret;
+};
+
+TEST(CutNameField, CutsWhatWasJustInsertedAndKeepsTheRest)
+{
+    const std::u16string a30(30, u'a');
+    const std::u16string a31(31, u'a');
+    const std::u16string house = u"\U0001F3E0";
+    const CutCase cases[] = {
+        {"fits", u"Z\u00FCrich", 6, u"Z\u00FCrich", 6},
+        {"31 fit", a31, 31, a31, 31},
+        {"typed at the end", a31 + u"x", 32, a31, 31},
+        {"typed in the middle", u"b" + a30 + u"c", 1, a30 + u"c", 0},
+        {"pasted in the middle, its end cut", u"xyz" + a30, 3, u"x" + a30, 1},
+        {"pasted into a full field, all cut", u"xyz" + a31, 3, a31, 0},
+        {"an astral one typed whole", a30 + u"b" + house, 33, a30 + u"b", 31},
+        {"its first half typed", a31 + u"\xD83C", 32, a31, 31},
+        {"its second half after the first was cut", a31 + u"\xDFE0", 32, a31, 31},
+        {"an astral one before the caret goes whole", house + a31, 2, a31, 0},
+        {"the 31st an astral one", a30 + house, 32, a30 + house, 32},
+        {"caret at the start: the end goes", a31 + u"xy", 0, a31, 0},
+        {"caret past the end", a31 + u"x", 99, a31, 31},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Utf16String text(c.text.begin(), c.text.end());
+        const NameField cut = CutNameField(text, c.caret);
+        EXPECT_EQ(cut.text, Utf16String(c.kept.begin(), c.kept.end()));
+        EXPECT_EQ(cut.caret, c.keptCaret);
+    }
+}
+
 }  // namespace
 
 namespace {
