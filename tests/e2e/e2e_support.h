@@ -203,4 +203,13 @@ std::vector<Rgb> WaitForColour(const std::vector<POINT>& screenPoints, Rgb expec
 // and width: the strip above the first row and the margin left of the city names.
 std::vector<POINT> PanelBackgroundPoints(HWND panel);
 
+// ---- Texts in any script
+
+// WM_GETTEXT in its W form, which keeps every character (the A form passes through the code
+// page); nothing when the window does not answer in time.
+std::optional<std::wstring> WindowTextW(HWND hwnd, int timeoutMs = 2000);
+std::optional<std::wstring> ControlTextW(HWND dialog, int id, int timeoutMs = 2000);
+// SendMessageTimeoutW: a string in wParam or lParam reaches the other process in UTF-16.
+std::optional<LRESULT> SendW(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0, int timeoutMs = 2000);
+
 }  // namespace e2e
