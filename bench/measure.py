@@ -441,7 +441,7 @@ def soak(args):
         clock = session.start(args.tallimer)
         time.sleep(2)  # the first paints reach the screen
         began = time.time()
-        options_done = repaints_done = 0
+        options_done = cities_done = repaints_done = 0
 
         def snapshot(label):
             figures = tick_figures(clock.ticks, began, time.time())
@@ -451,6 +451,7 @@ def soak(args):
                 "peak resident memory (VmHWM), KiB": f"{clock.memory_kib('VmHWM'):,}",
                 "CPU time, s": f"{clock.cpu_seconds():.2f}",
                 "options dialog opened and closed": str(options_done),
+                "Cities dialog opened and closed": str(cities_done),
                 "forced repaints": f"{repaints_done:,}",
                 "ticks / skipped / repeated": f"{figures['lines']} / {figures['skipped']} / {figures['repeated']}",
                 "face paints right": "yes" if session.face(clock).startswith("face ok") else "no",
@@ -462,6 +463,8 @@ def soak(args):
             time.sleep(max(0.0, began + (done + 1) * total / rounds - time.time()))
             session.driver.ask(f"options {clock.name} 1")
             options_done += 1
+            session.driver.ask(f"cities {clock.name} 1")
+            cities_done += 1
             session.driver.ask(f"repaint {clock.name} {repaints_per_round}", 120)
             repaints_done += repaints_per_round
             samples.append((time.time() - began, clock.memory_kib("VmRSS")))

@@ -10,6 +10,7 @@
 //                              program without a face); answers the microseconds per repaint
 //   check EXE                  read screen pixels of the face and compare them with its colours
 //   options EXE COUNT          open the options dialog from the system menu and cancel it, COUNT times
+//   cities EXE COUNT           the same with the Cities dialog
 //   close EXE                  send IDCANCEL to the panel
 //   quit
 //
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr UINT kSysOptions = 0x0010;  // the panel's "&Options..." system-menu command
+constexpr UINT kSysCities = 0x0040;   // and its "&Cities..."
 constexpr char kFaceClass[] = "TallimerWnd";
 constexpr char kDialogClass[] = "#32770";
 constexpr char kSettingsKey[] = "Software\\Corvanta\\tallimer";
@@ -304,7 +306,9 @@ bool WaitFor(Done done, int timeoutMs)
     return true;
 }
 
-void Options(const char* exe, int count)
+// Opens the dialog of a system-menu command and cancels it, count times; answers the
+// milliseconds per opening under the given name.
+void OpenAndCancel(const char* exe, int count, UINT command, const char* name)
 {
     HWND panel = FindPanel(exe);
     if (!panel) {
@@ -314,19 +318,19 @@ void Options(const char* exe, int count)
     const double start = Seconds();
     for (int i = 0; i < count; ++i) {
         // Posted: the command runs the dialog modally, so a sent one would not return until it closed.
-        ::PostMessageA(panel, WM_SYSCOMMAND, kSysOptions, 0);
+        ::PostMessageA(panel, WM_SYSCOMMAND, command, 0);
         HWND dialog = nullptr;
         if (!WaitFor([&] { return (dialog = OwnedDialog(panel)) != nullptr; }, 5000)) {
-            Answer("error options dialog %d did not open", i + 1);
+            Answer("error %s dialog %d did not open", name, i + 1);
             return;
         }
         ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         if (!WaitFor([&] { return !::IsWindow(dialog); }, 5000)) {
-            Answer("error options dialog %d did not close", i + 1);
+            Answer("error %s dialog %d did not close", name, i + 1);
             return;
         }
     }
-    Answer("options %d %.1f", count, count > 0 ? (Seconds() - start) * 1000.0 / count : 0.0);
+    Answer("%s %d %.1f", name, count, count > 0 ? (Seconds() - start) * 1000.0 / count : 0.0);
 }
 
 void Close(const char* exe)
@@ -385,7 +389,9 @@ int main()
         } else if (verb == "check") {
             Check(exe);
         } else if (verb == "options") {
-            Options(exe, number);
+            OpenAndCancel(exe, number, kSysOptions, "options");
+        } else if (verb == "cities") {
+            OpenAndCancel(exe, number, kSysCities, "cities");
         } else if (verb == "close") {
             Close(exe);
         } else {

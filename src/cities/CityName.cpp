@@ -1,10 +1,13 @@
 #include "CityName.h"
 
+#include <algorithm>
+
 #include "Utf16.h"
 
 namespace {
 
 bool IsHighSurrogate(Utf16Char unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(Utf16Char unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 std::string_view TrimSpaces(std::string_view text)
 {
@@ -56,6 +59,49 @@ std::string ChooseCityName(std::string_view typed, std::string_view zoneDisplay)
 {
     std::string name = CleanCityName(typed);
     return name.empty() ? FirstPlaceOfDisplayName(zoneDisplay) : name;
+}
+
+std::string NameForNewZone(std::string_view name, std::string_view oldDisplay, std::string_view newDisplay)
+{
+    const std::string cleaned = CleanCityName(name);
+    if (cleaned.empty() || (!oldDisplay.empty() && cleaned == FirstPlaceOfDisplayName(oldDisplay))) {
+        return FirstPlaceOfDisplayName(newDisplay);
+    }
+    return std::string(name);
+}
+
+size_t CityNameFieldLength(Utf16View text)
+{
+    size_t units = 0;
+    for (int nChars = 0; units < text.size() && nChars < kCityNameMaxChars; ++nChars) {
+        const bool bPair =
+            IsHighSurrogate(text[units]) && units + 1 < text.size() && IsLowSurrogate(text[units + 1]);
+        units += bPair ? 2 : 1;
+    }
+    return units;
+}
+
+NameField CutNameField(Utf16View text, size_t caret)
+{
+    caret = std::min(caret, text.size());
+    size_t nChars = 0;
+    for (size_t i = 0; i < text.size(); ++i, ++nChars) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            ++i;
+        }
+    }
+    NameField field{Utf16String(text), caret};
+    for (; nChars > static_cast<size_t>(kCityNameMaxChars) && field.caret > 0; --nChars) {
+        const size_t at = field.caret;
+        const bool bPair = at >= 2 && IsLowSurrogate(field.text[at - 1]) && IsHighSurrogate(field.text[at - 2]);
+        const size_t units = bPair ? 2 : 1;
+        field.text.erase(at - units, units);
+        field.caret -= units;
+    }
+    // Nothing was inserted before the caret: the end goes instead.
+    field.text.resize(CityNameFieldLength(field.text));
+    field.caret = std::min(field.caret, field.text.size());
+    return field;
 }
 
 std::string FitCityName(std::string_view name, int width, const std::function<int(std::string_view)>& measure)

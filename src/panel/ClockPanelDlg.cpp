@@ -6,6 +6,7 @@
 #include <ctime>
 #include <vector>
 
+#include "CitiesDlg.h"
 #include "CityName.h"
 #include "CityTable.h"
 #include "CityTexts.h"
@@ -105,6 +106,9 @@ bool CClockPanelDlg::OnInitDialog()
         if (!strOptions.IsEmpty()) {
             sysMenu.AppendMenu(MF_SEPARATOR);
             sysMenu.AppendMenu(MF_STRING, IDM_OPTIONS, strOptions);
+        }
+        if (const CString strCities = AfxLoadString(IDS_CITIES); !strCities.IsEmpty()) {
+            sysMenu.AppendMenu(MF_STRING, IDM_CITIES, strCities);
         }
         if (m_pStartWithWindows) {
             sysMenu.AppendMenu(MF_STRING, IDM_START_WITH_WINDOWS, "Start with &Windows");
@@ -369,6 +373,14 @@ bool CClockPanelDlg::OnSysCommand(UINT nID, LPARAM lParam)
         // Modal, owned by the panel; the ticks go on behind it.
         COptionsDlg dlgOptions(m_store);
         dlgOptions.DoModal();
+        return true;
+    }
+    if (IsCitiesCommand(nID)) {
+        // Modal too; what it stores shows at once.
+        CCitiesDlg dlgCities(this, m_cities, CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
+        if (dlgCities.DoModal() == IDOK) {
+            ApplyCities(dlgCities.Stored());
+        }
         return true;
     }
     if ((nID & 0xFFF0u) == IDM_START_WITH_WINDOWS) {

@@ -7,3 +7,8 @@ constexpr bool IsOptionsCommand(unsigned nID)
 {
     return (nID & 0xFFF0u) == IDM_OPTIONS;
 }
+
+constexpr bool IsCitiesCommand(unsigned nID)
+{
+    return (nID & 0xFFF0u) == IDM_CITIES;
+}

@@ -15,7 +15,9 @@ INT_PTR CDialog::DoModal()
     } else if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this) {
         owner = app->m_pMainWnd->m_hWnd;
     }
-    const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate), owner,
+    // A Unicode dialog: its controls keep any text a user types or a W call sets, where an ANSI
+    // one would pass it through the code page.
+    const INT_PTR result = ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), owner,
                                              &CDialog::DlgThunk, reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     return result;
@@ -26,9 +28,9 @@ INT_PTR CALLBACK CDialog::DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARA
     if (message == WM_INITDIALOG) {
         auto* self = reinterpret_cast<CDialog*>(lParam);
         self->m_hWnd = hWnd;
-        ::SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
+        ::SetWindowLongPtrW(hWnd, DWLP_USER, lParam);
     }
-    auto* self = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hWnd, DWLP_USER));
+    auto* self = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(hWnd, DWLP_USER));
     if (!self) {
         return FALSE;
     }
@@ -40,7 +42,7 @@ INT_PTR CALLBACK CDialog::DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARA
         result = FALSE;
     }
     if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(hWnd, DWLP_USER, 0);
+        ::SetWindowLongPtrW(hWnd, DWLP_USER, 0);
     }
     return result;
 }

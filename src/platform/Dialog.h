@@ -2,7 +2,7 @@
 
 #include "Wnd.h"
 
-// A modal dialog on a resource template. A derived dialog overrides DialogProc with a plain switch
+// A modal dialog on a resource template, a Unicode window (DialogBoxParamW). A derived dialog overrides DialogProc with a plain switch
 // over the messages it handles and hands the rest to the base.
 class CDialog : public CWnd {
 public:

@@ -7,6 +7,8 @@
 #define IDD_OPTIONS                 100
 #define IDS_OPTIONS                 101
 #define IDD_PANEL                   102
+#define IDD_CITIES                  103
+#define IDS_CITIES                  104
 #define IDR_MAINFRAME               128
 #define IDB_BANNER                  139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
@@ -15,7 +17,9 @@
 
 // System-menu command of the "&Options..." entry; the low four bits stay clear for the system.
 #define IDM_OPTIONS                 0x0010
-// 0x0020 and 0x0030 stay unused: commands that must do nothing. 0x0040 is kept for "&Cities...".
+// ... and of "&Cities...".
+#define IDM_CITIES                  0x0040
+// 0x0020 and 0x0030 stay unused: commands that must do nothing.
 // The "Start with &Windows" check entry, last in the system menu.
 #define IDM_START_WITH_WINDOWS      0x0050
 
@@ -67,5 +71,18 @@
 #define IDC_POS_BOTTOM_LEFT         1053
 #define IDC_POS_BOTTOM_RIGHT        1054
 #define IDC_POS_CUSTOM              1055
+
+// Cities dialog (IDD_CITIES): row N's name box is 1058 + 2N and its zone list 1059 + 2N (N = 1..5).
+#define IDC_CITY_NAME_1             1060
+#define IDC_CITY_ZONE_1             1061
+#define IDC_CITY_NAME_2             1062
+#define IDC_CITY_ZONE_2             1063
+#define IDC_CITY_NAME_3             1064
+#define IDC_CITY_ZONE_3             1065
+#define IDC_CITY_NAME_4             1066
+#define IDC_CITY_ZONE_4             1067
+#define IDC_CITY_NAME_5             1068
+#define IDC_CITY_ZONE_5             1069
+#define IDC_CITIES_DEFAULTS         1070
 
 #endif

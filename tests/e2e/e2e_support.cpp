@@ -1104,6 +1104,42 @@ int KillProcessesOfImage(const std::string& exePath)
     return static_cast<int>(pids.size());
 }
 
+// ---- Texts in any script
+
+std::optional<LRESULT> SendW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, int timeoutMs)
+{
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
+                               &result)) {
+        return std::nullopt;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+std::optional<std::wstring> WindowTextW(HWND hwnd, int timeoutMs)
+{
+    const auto length = SendW(hwnd, WM_GETTEXTLENGTH, 0, 0, timeoutMs);
+    if (!length) {
+        return std::nullopt;
+    }
+    std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
+    const auto copied = SendW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), timeoutMs);
+    if (!copied) {
+        return std::nullopt;
+    }
+    text.resize(std::min(static_cast<size_t>(*copied), text.size() - 1));
+    return text;
+}
+
+std::optional<std::wstring> ControlTextW(HWND dialog, int id, int timeoutMs)
+{
+    HWND control = ::GetDlgItem(dialog, id);
+    if (!control) {
+        return std::nullopt;
+    }
+    return WindowTextW(control, timeoutMs);
+}
+
 }  // namespace e2e
 
 bool operator==(const RECT& a, const RECT& b)

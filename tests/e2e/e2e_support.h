@@ -339,6 +339,15 @@ std::vector<HWND> PanelsOfImage(const std::string& exePath);
 // returns how many there were.
 int KillProcessesOfImage(const std::string& exePath);
 
+// ---- Texts in any script
+
+// WM_GETTEXT in its W form, which keeps every character (the A form passes through the code
+// page); nothing when the window does not answer in time.
+std::optional<std::wstring> WindowTextW(HWND hwnd, int timeoutMs = 2000);
+std::optional<std::wstring> ControlTextW(HWND dialog, int id, int timeoutMs = 2000);
+// SendMessageTimeoutW: a string in wParam or lParam reaches the other process in UTF-16.
+std::optional<LRESULT> SendW(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0, int timeoutMs = 2000);
+
 }  // namespace e2e
 
 // How gtest compares and shows a rectangle.

@@ -20,6 +20,10 @@ struct InsideMessage {
     LRESULT result;
     BOOL answered;  // the window answered in time
     LONG done;      // set last, once the hook has run
+    // Set: no message is sent; the texts of hwnd's system menu come back in menuText instead,
+    // one item a line, a separator as an empty line (menus are the process's own under Wine).
+    BOOL readSystemMenu;
+    wchar_t menuText[1024];
 };
 
 inline constexpr wchar_t kProbeMemory[] = L"TallimerE2EInsideProbe";

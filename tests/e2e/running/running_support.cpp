@@ -19,11 +19,11 @@ std::string WindowsPath(std::string path)
     return path;
 }
 
-}  // namespace
-
-std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+// Hands the request to the probe on the window's own thread; the request as the probe filled it
+// in, or nothing when the hook could not be set or did not answer in time.
+std::optional<InsideMessage> AskInside(const InsideMessage& ask)
 {
-    const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
+    const DWORD thread = ::GetWindowThreadProcessId(ask.hwnd, nullptr);
     const UINT trigger = ::RegisterWindowMessageW(kProbeTrigger);
     HMODULE probe = ::LoadLibraryA(WindowsPath(TALLIMER_INSIDE_PROBE).c_str());
     if (!thread || !trigger || !probe) {
@@ -38,15 +38,15 @@ std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam, LP
     auto* request = memory ? static_cast<InsideMessage*>(
                                  ::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(InsideMessage)))
                            : nullptr;
-    std::optional<LRESULT> answer;
+    std::optional<InsideMessage> answer;
     if (hookProc && request) {
-        *request = {hwnd, message, wParam, lParam, 0, FALSE, 0};
+        *request = ask;
         // The system loads the probe into the program when the hook first runs there.
         if (HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, hookProc, probe, thread)) {
-            if (::PostMessageW(hwnd, trigger, 0, 0) &&
+            if (::PostMessageW(ask.hwnd, trigger, 0, 0) &&
                 WaitUntil([&] { return ::InterlockedCompareExchange(&request->done, 0, 0) != 0; }, 5000) &&
                 request->answered) {
-                answer = request->result;
+                answer = *request;
             }
             ::UnhookWindowsHookEx(hook);
         }
@@ -59,6 +59,34 @@ std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam, LP
     }
     ::FreeLibrary(probe);
     return answer;
+}
+
+}  // namespace
+
+std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const std::optional<InsideMessage> answer =
+        AskInside(InsideMessage{hwnd, message, wParam, lParam, 0, FALSE, 0, FALSE, {}});
+    return answer ? std::optional<LRESULT>(answer->result) : std::nullopt;
+}
+
+std::optional<std::vector<std::wstring>> SystemMenuFromInside(HWND hwnd)
+{
+    const std::optional<InsideMessage> answer = AskInside(InsideMessage{hwnd, 0, 0, 0, 0, FALSE, 0, TRUE, {}});
+    if (!answer) {
+        return std::nullopt;
+    }
+    std::vector<std::wstring> items;
+    std::wstring item;
+    for (const wchar_t* at = answer->menuText; *at; ++at) {
+        if (*at == L'\n') {
+            items.push_back(item);
+            item.clear();
+        } else {
+            item += *at;
+        }
+    }
+    return items;
 }
 
 namespace {

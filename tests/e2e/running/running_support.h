@@ -16,6 +16,9 @@ namespace e2e {
 // Sends the message from the window's own thread, through a hook of the probe DLL; nothing when
 // the hook could not be set or the window did not answer in time.
 std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// The texts of the window's system menu, read by its own thread, in menu order (a separator as an
+// empty text); nothing when the hook could not be set.
+std::optional<std::vector<std::wstring>> SystemMenuFromInside(HWND hwnd);
 
 // ---- Pictures
 

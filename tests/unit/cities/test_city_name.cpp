@@ -86,6 +86,101 @@ TEST(ChooseCityName, TakesTheTypedNameOrElseTheZonesFirstPlace)
     EXPECT_EQ(ChooseCityName("Pune\n", india), "Pune");
 }
 
+struct ZoneChangeCase {
+    const char* label;
+    const char* name;
+    const char* oldDisplay;
+    const char* newDisplay;
+    const char* expected;
+};
+
+TEST(NameForNewZone, FollowsTheZoneUntilTheUserTypesANameOfTheirOwn)
+{
+    const char* india = "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi";
+    const char* tokyo = "(UTC+09:00) Osaka, Sapporo, Tokyo";
+    const ZoneChangeCase cases[] = {
+        {"empty, from the built-in city", "", "", india, "Chennai"},
+        {"empty, from a zone", "", tokyo, india, "Chennai"},
+        {"only controls left", "\t\n", tokyo, india, "Chennai"},
+        {"the old zone's first place", "Osaka", tokyo, india, "Chennai"},
+        {"typed, kept as typed", "Pune\t", tokyo, india, "Pune\t"},
+        {"typed over the built-in city", "Home", "", india, "Home"},
+        {"any script kept", "\xE6\x9D\xB1\xE4\xBA\xAC", tokyo, india, "\xE6\x9D\xB1\xE4\xBA\xAC"},
+        {"same zone again", "Osaka", tokyo, tokyo, "Osaka"},
+    };
+    for (const ZoneChangeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(NameForNewZone(c.name, c.oldDisplay, c.newDisplay), c.expected);
+    }
+}
+
+struct FieldCase {
+    const char* label;
+    std::u16string text;
+    size_t kept;
+};
+
+TEST(CityNameFieldLength, KeepsThirtyOneCharactersAndNeverSplitsAPair)
+{
+    const std::u16string a30(30, u'a');
+    const std::u16string house = u"\U0001F3E0";  // two units
+    const FieldCase cases[] = {
+        {"empty", u"", 0},
+        {"short", u"Z\u00FCrich", 6},
+        {"31 kept whole", a30 + u"b", 31},
+        {"32 cut", a30 + u"bc", 31},
+        {"pair as the 31st", a30 + house + u"b", 32},
+        {"pairs only", house + house + house, 6},
+        {"31 pairs", [&] { std::u16string t; for (int i = 0; i < 32; ++i) t += house; return t; }(), 62},
+        {"half a pair still coming", a30 + u"\xD83C", 31},
+        {"its other half came", a30 + u"\xD83C\xDFE0", 32},
+        {"a lone high surrogate counts one", a30 + u"\xD83C" + u"b", 31},
+        {"a lone low surrogate counts one", u"\xDFE0" + a30 + u"b", 31},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Utf16String text(c.text.begin(), c.text.end());
+        EXPECT_EQ(CityNameFieldLength(text), c.kept);
+    }
+}
+
+struct CutCase {
+    const char* label;
+    std::u16string text;
+    size_t caret;
+    std::u16string kept;
+    size_t keptCaret;
+};
+
+TEST(CutNameField, CutsWhatWasJustInsertedAndKeepsTheRest)
+{
+    const std::u16string a30(30, u'a');
+    const std::u16string a31(31, u'a');
+    const std::u16string house = u"\U0001F3E0";
+    const CutCase cases[] = {
+        {"fits", u"Z\u00FCrich", 6, u"Z\u00FCrich", 6},
+        {"31 fit", a31, 31, a31, 31},
+        {"typed at the end", a31 + u"x", 32, a31, 31},
+        {"typed in the middle", u"b" + a30 + u"c", 1, a30 + u"c", 0},
+        {"pasted in the middle, its end cut", u"xyz" + a30, 3, u"x" + a30, 1},
+        {"pasted into a full field, all cut", u"xyz" + a31, 3, a31, 0},
+        {"an astral one typed whole", a30 + u"b" + house, 33, a30 + u"b", 31},
+        {"its first half typed", a31 + u"\xD83C", 32, a31, 31},
+        {"its second half after the first was cut", a31 + u"\xDFE0", 32, a31, 31},
+        {"an astral one before the caret goes whole", house + a31, 2, a31, 0},
+        {"the 31st an astral one", a30 + house, 32, a30 + house, 32},
+        {"caret at the start: the end goes", a31 + u"xy", 0, a31, 0},
+        {"caret past the end", a31 + u"x", 99, a31, 31},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Utf16String text(c.text.begin(), c.text.end());
+        const NameField cut = CutNameField(text, c.caret);
+        EXPECT_EQ(cut.text, Utf16String(c.kept.begin(), c.kept.end()));
+        EXPECT_EQ(cut.caret, c.keptCaret);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -59,6 +59,15 @@ TEST(PanelEvents, OptionsCommandIgnoresTheLowFourBits)
     EXPECT_FALSE(IsOptionsCommand(0xF060));  // SC_CLOSE
 }
 
+TEST(PanelEvents, CitiesCommandIgnoresTheLowFourBits)
+{
+    EXPECT_TRUE(IsCitiesCommand(0x0040));
+    EXPECT_TRUE(IsCitiesCommand(0x004F));
+    EXPECT_FALSE(IsCitiesCommand(0x0010));  // "&Options..."
+    EXPECT_FALSE(IsCitiesCommand(0x0050));
+    EXPECT_FALSE(IsCitiesCommand(0xF040));
+}
+
 TEST(PanelEvents, TitleBarSwitch)
 {
     EXPECT_EQ(ToggledCaption(1), 0);

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ namespace {
 
 struct Control {
     int id;
-    std::wstring windowClass;  // predefined classes as "Button", "Edit", "Static"
+    std::wstring windowClass;  // predefined classes as "Button", "Edit", "Static", "ComboBox"
     std::wstring text;         // an ordinal (a resource id) as "#139"
     int x, y, cx, cy;          // dialog units
     DWORD style;
@@ -124,7 +126,8 @@ std::wstring ClassName(const std::wstring& name) {
         const wchar_t* ordinal;
         const wchar_t* name;
     };
-    for (Predefined p : {Predefined{L"#128", L"Button"}, {L"#129", L"Edit"}, {L"#130", L"Static"}})
+    for (Predefined p : {Predefined{L"#128", L"Button"}, {L"#129", L"Edit"}, {L"#130", L"Static"},
+                          {L"#133", L"ComboBox"}})
         if (name == p.ordinal || _wcsicmp(name.c_str(), p.name) == 0) return p.name;
     return name;
 }
@@ -270,6 +273,29 @@ std::vector<ExpectedControl> OptionsControls()
     return controls;
 }
 
+// Each row of the Cities dialog: a number, a name box, a zone list (ids 1060..1069 in pairs).
+constexpr DWORD kNameBox = kVisible | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP;
+constexpr DWORD kZoneList = kVisible | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kCityLabel = kVisible | SS_LEFT;
+constexpr DWORD kButton = kVisible | WS_GROUP | WS_TABSTOP;
+
+std::vector<ExpectedControl> CitiesControls()
+{
+    std::vector<ExpectedControl> controls = {
+        {-1, L"Static", L"Name", kCityLabel, 0},
+        {-1, L"Static", L"Time zone", kCityLabel, 0},
+        {1070, L"Button", L"&Defaults", kButton | BS_PUSHBUTTON, 0},
+        {1, L"Button", L"OK", kButton | BS_DEFPUSHBUTTON, 0},
+        {2, L"Button", L"Cancel", kButton | BS_PUSHBUTTON, 0},
+    };
+    for (int row = 0; row < 5; ++row) {
+        controls.push_back({-1, L"Static", L"&" + std::to_wstring(row + 1), kCityLabel, 0});
+        controls.push_back({1060 + 2 * row, L"Edit", L"", kNameBox, 0});
+        controls.push_back({1061 + 2 * row, L"ComboBox", L"", kZoneList, 0});
+    }
+    return controls;
+}
+
 struct TemplateCase {
     const char* name;
     int id;
@@ -283,7 +309,7 @@ void PrintTo(const TemplateCase& c, std::ostream* out) { *out << c.name; }
 
 class TemplateTest : public testing::TestWithParam<TemplateCase> {};
 
-TEST_P(TemplateTest, IsAnExtendedToolWindowInTheDialogFont)
+TEST_P(TemplateTest, HeaderCaptionAndDialogFont)
 {
     const TemplateCase& c = GetParam();
     const DialogTemplate dialog = ReadDialog(c.id);
@@ -335,7 +361,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  WS_EX_TOOLWINDOW | WS_EX_APPWINDOW | WS_EX_STATICEDGE, L"", PanelControls},
                     TemplateCase{"Options", IDD_OPTIONS, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
                                  WS_EX_TOOLWINDOW | WS_EX_STATICEDGE, Wide(expected::kOptionsCaption),
-                                 OptionsControls}),
+                                 OptionsControls},
+                    // No WS_VISIBLE (it shows once centred), no modal frame and no tool window (both
+                    // would hide its icon).
+                    TemplateCase{"Cities", IDD_CITIES, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0, L"Cities",
+                                 CitiesControls}),
     [](const testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
 
 // ---- Where the controls stand
@@ -381,7 +411,10 @@ TEST_P(TemplateTest, EveryShownControlLiesInside)
     ASSERT_TRUE(dialog.complete);
     for (const Control& c : dialog.controls) {
         if (c.style & WS_VISIBLE) {
-            const int bottom = c.windowClass == L"Edit" && !(c.style & WS_BORDER) ? c.y + kLine : Bottom(c);
+            // A drop-down list's box holds its open list too; closed, it is one line with its frame.
+            const int bottom = c.windowClass == L"Edit" && !(c.style & WS_BORDER) ? c.y + kLine
+                               : c.windowClass == L"ComboBox"                    ? c.y + kLine + 4
+                                                                                 : Bottom(c);
             EXPECT_TRUE(c.x >= 0 && c.y >= 0 && Right(c) <= dialog.cx && bottom <= dialog.cy)
                 << c << " in " << dialog.cx << "x" << dialog.cy;
         }
@@ -576,6 +609,42 @@ TEST(OptionsTemplate, FocusStartsOnOk)
     }
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->id, IDOK);
+}
+
+// Cities: an edit and a drop-down list per row, each row reached by its digit.
+TEST(Templates, ControlIdsNameOneControlEach) {
+    // Within a template GetDlgItem finds the first of a repeated id; across templates only IDOK,
+    // IDCANCEL and IDC_STATIC may repeat, so that an id names one control of the program.
+    std::map<int, int> templateOfId;
+    for (int dialog : {IDD_PANEL, IDD_OPTIONS, IDD_CITIES}) {
+        DialogTemplate read = ReadDialog(dialog);
+        ASSERT_TRUE(read.complete) << dialog;
+        std::set<int> seen;
+        for (const Control& c : read.controls) {
+            if (c.id == IDC_STATIC) continue;
+            EXPECT_TRUE(seen.insert(c.id).second) << "id " << c.id << " twice in template " << dialog;
+            if (c.id == IDOK || c.id == IDCANCEL) continue;
+            const auto [at, added] = templateOfId.emplace(c.id, dialog);
+            EXPECT_TRUE(added) << "id " << c.id << " in templates " << at->second << " and " << dialog;
+        }
+    }
+    EXPECT_EQ(templateOfId.size(), 19u + 21u + 11u);  // panel, options, cities
+}
+
+TEST(StringTable, CitiesEntryText) {
+    wchar_t text[64] = L"unchanged";
+    int length = LoadStringW(GetModuleHandleW(nullptr), IDS_CITIES, text, 64);
+    EXPECT_EQ(length, 10);
+    EXPECT_EQ(std::wstring(text), L"&Cities...");
+}
+
+TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn) {
+    for (int command : {IDM_OPTIONS, IDM_CITIES}) {
+        EXPECT_EQ(command & 0xF, 0) << command;
+        EXPECT_GT(command, 0) << command;
+        EXPECT_LT(command, 0xF000) << command;
+    }
+    EXPECT_NE(IDM_OPTIONS & 0xFFF0, IDM_CITIES & 0xFFF0);
 }
 
 TEST(StringTable, OptionsEntryText) {

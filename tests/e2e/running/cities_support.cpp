@@ -1,0 +1,257 @@
+#include "cities_support.h"
+
+#include "resource.h"
+#include "zone_oracle.h"
+
+namespace e2e {
+
+namespace {
+
+std::wstring Wide(const std::string& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+constexpr wchar_t kEllipsis = L'\u2026';
+
+bool NameShows(const std::wstring& shown, const ExpectedRow& row)
+{
+    if (shown == row.name) {
+        return true;
+    }
+    // A start of whole characters, then the ellipsis.
+    return row.fitted && shown.size() >= 2 && shown.back() == kEllipsis &&
+           row.name.compare(0, shown.size() - 1, shown, 0, shown.size() - 1) == 0;
+}
+
+}  // namespace
+
+std::string Utf8(const std::wstring& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int length =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr,
+                          nullptr);
+    return narrow;
+}
+
+bool PrepareCities(const RegValues& values)
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, Wide(kCitiesKey).c_str());
+    HKEY key = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, Wide(kCitiesKey).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                          nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    bool written = true;
+    for (const auto& [name, value] : values) {
+        written = ::RegSetValueExW(key, Wide(name).c_str(), 0, value.type, value.bytes.data(),
+                                   static_cast<DWORD>(value.bytes.size())) == ERROR_SUCCESS && written;
+    }
+    ::RegCloseKey(key);
+    return written;
+}
+
+std::optional<RegValues> ReadCities()
+{
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, Wide(kCitiesKey).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    RegValues values;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256] = {};
+        DWORD nameLength = 256;
+        std::vector<std::uint8_t> data(4096);
+        DWORD size = static_cast<DWORD>(data.size());
+        DWORD type = 0;
+        if (::RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data.data(), &size) != ERROR_SUCCESS) {
+            break;
+        }
+        data.resize(size);
+        values[Utf8(std::wstring(name, nameLength))] = RegValue{type, std::move(data)};
+    }
+    ::RegCloseKey(key);
+    return values;
+}
+
+RegValues CityValues(const std::vector<StoredRow>& rows)
+{
+    RegValues values;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        values["Name" + n] = Sz(rows[i].zone.empty() ? "" : rows[i].name);
+        values["Zone" + n] = Sz(rows[i].zone);
+    }
+    return values;
+}
+
+std::wstring ZoneDisplay(const std::string& zoneKey)
+{
+    const std::wstring path = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\" + Wide(zoneKey);
+    wchar_t text[256] = {};
+    DWORD size = sizeof(text);
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, path.c_str(), L"Display", RRF_RT_REG_SZ, nullptr, text, &size) !=
+        ERROR_SUCCESS) {
+        return {};
+    }
+    return text;
+}
+
+HWND OpenCities(const Program& app, HWND panel)
+{
+    if (!PostSysCommand(panel, kCitiesCommand)) {
+        return nullptr;
+    }
+    return app.WaitForDialogOwnedBy(panel);
+}
+
+bool WaitForCitiesClosed(const Program& app, HWND panel, int timeoutMs)
+{
+    return WaitUntil([&] { return !app.DialogOwnedBy(panel) && Enabled(panel); }, timeoutMs);
+}
+
+HWND NameBox(HWND dialog, int row) { return ::GetDlgItem(dialog, IDC_CITY_NAME_1 + 2 * row); }
+
+HWND ZoneList(HWND dialog, int row) { return ::GetDlgItem(dialog, IDC_CITY_ZONE_1 + 2 * row); }
+
+bool PickZone(HWND dialog, int row, const std::wstring& display)
+{
+    HWND list = ZoneList(dialog, row);
+    const std::optional<LRESULT> index =
+        SendW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(display.c_str()));
+    if (!list || !index || *index == CB_ERR) {
+        return false;
+    }
+    // Both sent, so that the dialog has handled the pick before the next step.
+    return SendW(list, CB_SETCURSEL, static_cast<WPARAM>(*index), 0) == index &&
+           SendW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CITY_ZONE_1 + 2 * row, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list))
+               .has_value();
+}
+
+bool SetName(HWND dialog, int row, const std::wstring& name)
+{
+    return SendW(NameBox(dialog, row), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str())) == TRUE;
+}
+
+std::optional<std::wstring> SelectedZone(HWND dialog, int row)
+{
+    HWND list = ZoneList(dialog, row);
+    const std::optional<LRESULT> index = SendW(list, CB_GETCURSEL);
+    if (!index || *index == CB_ERR) {
+        return std::nullopt;
+    }
+    const std::optional<LRESULT> length = SendW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(*index));
+    if (!length || *length == CB_ERR) {
+        return std::nullopt;
+    }
+    std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
+    if (!SendW(list, CB_GETLBTEXT, static_cast<WPARAM>(*index), reinterpret_cast<LPARAM>(text.data()))) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<size_t>(*length));
+    return text;
+}
+
+std::optional<std::wstring> MessageBoxText(HWND box)
+{
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (_stricmp(ClassName(child).c_str(), "Static") != 0) {
+            continue;
+        }
+        if (const std::optional<std::wstring> text = WindowTextW(child); text && !text->empty()) {
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<ExpectedRow> BuiltInRows()
+{
+    std::vector<ExpectedRow> rows;
+    for (const expected::City& row : expected::kCities) {
+        rows.push_back({Wide(row.name), row.windowsZone});
+    }
+    return rows;
+}
+
+std::ostream& operator<<(std::ostream& out, const ShownRow& row)
+{
+    return out << "{'" << Utf8(row.name) << "' '" << Utf8(row.time) << "' '" << Utf8(row.day) << "'}";
+}
+
+std::vector<ShownRow> ReadRows(HWND panel)
+{
+    std::vector<ShownRow> rows;
+    for (const expected::City& row : expected::kCities) {
+        rows.push_back({ControlTextW(panel, row.nameId).value_or(L"<no answer>"),
+                        ControlTextW(panel, row.timeId).value_or(L"<no answer>"),
+                        ControlTextW(panel, row.dayId).value_or(L"<no answer>")});
+    }
+    return rows;
+}
+
+std::optional<RowsAtMinute> ReadRowsInOneMinute(HWND panel)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RowsAtMinute reading;
+        reading.utc = UtcNow();
+        reading.rows = ReadRows(panel);
+        if (SameMinute(reading.utc, UtcNow())) {
+            return reading;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow>& expected)
+{
+    const std::optional<RowsAtMinute> reading = ReadRowsInOneMinute(panel);
+    if (!reading) {
+        return {"three readings in a row crossed a minute"};
+    }
+    std::vector<std::string> mismatches;
+    for (size_t i = 0; i < expected.size() && i < reading->rows.size(); ++i) {
+        const ShownRow& shown = reading->rows[i];
+        const ExpectedRow& row = expected[i];
+        const std::string where = "row " + std::to_string(i + 1) + " at " + Stamp(reading->utc) + " UTC: ";
+        if (!NameShows(shown.name, row)) {
+            mismatches.push_back(where + "name '" + Utf8(shown.name) + "', expected '" + Utf8(row.name) + "'");
+        }
+        const std::optional<SYSTEMTIME> zoneTime = ZoneTime(row.zone.c_str(), reading->utc);
+        if (!zoneTime) {
+            mismatches.push_back(where + "no zone data for " + Utf8(row.zone));
+            continue;
+        }
+        if (Utf8(shown.time) != RowTimeText(*zoneTime) || Utf8(shown.day) != DayText(*zoneTime)) {
+            mismatches.push_back(where + "'" + Utf8(shown.time) + " " + Utf8(shown.day) + "', expected '" +
+                                 RowTimeText(*zoneTime) + " " + DayText(*zoneTime) + "' (" + Utf8(row.zone) + ")");
+        }
+    }
+    return mismatches;
+}
+
+std::vector<std::string> WaitForRows(HWND panel, const std::vector<ExpectedRow>& expected, int timeoutMs)
+{
+    std::vector<std::string> mismatches;
+    WaitUntil(
+        [&] {
+            mismatches = RowMismatches(panel, expected);
+            return mismatches.empty();
+        },
+        timeoutMs, 50);
+    return mismatches;
+}
+
+}  // namespace e2e

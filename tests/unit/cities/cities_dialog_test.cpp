@@ -1,0 +1,723 @@
+// The Cities dialog on its template, over Wine's zone database and a Cities key of the test's own.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CitiesDlg.h"
+#include "CityStore.h"
+#include "Utf16.h"
+#include "Win32CityStore.h"
+#include "Win32ZoneDatabase.h"
+#include "WinApp.h"
+#include "Wnd.h"
+#include "resource.h"
+
+namespace {
+
+// The dialog's icon comes from the application object.
+CWinApp theApp("TallimerCitiesDialogTest");
+
+const std::wstring kTimeZones = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
+const std::wstring kHouse = L"\U0001F3E0";  // one character, two UTF-16 units
+
+// ---- The registry, read with the plain W calls
+
+// A zone's display name as Windows keeps it.
+std::wstring DisplayOf(const std::wstring& key)
+{
+    wchar_t text[256] = {};
+    DWORD size = sizeof(text);
+    ::RegGetValueW(HKEY_LOCAL_MACHINE, (kTimeZones + L"\\" + key).c_str(), L"Display", RRF_RT_REG_SZ, nullptr, text,
+                   &size);
+    return text;
+}
+
+DWORD ZoneCount()
+{
+    HKEY zones = nullptr;
+    DWORD count = 0;
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kTimeZones.c_str(), 0, KEY_READ, &zones) == ERROR_SUCCESS) {
+        ::RegQueryInfoKeyW(zones, nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr);
+        ::RegCloseKey(zones);
+    }
+    return count;
+}
+
+// One stored value: its type and its text up to the first NUL.
+struct Stored {
+    DWORD type = 0;
+    std::wstring text;
+    size_t bytes = 0;
+    bool operator==(const Stored&) const = default;
+};
+using StoredMap = std::map<std::wstring, Stored>;
+
+void PrintTo(const Stored& s, std::ostream* out)
+{
+    *out << "{type " << s.type << ", " << Utf16ToUtf8(s.text) << ", " << s.bytes << " bytes}";
+}
+
+StoredMap ReadKey(const std::string& path)
+{
+    StoredMap values;
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, Utf8ToUtf16(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        return values;
+    }
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[64] = {};
+        DWORD nameLength = 64;
+        std::vector<BYTE> data(1024);
+        DWORD size = static_cast<DWORD>(data.size());
+        DWORD type = 0;
+        if (::RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data.data(), &size) != ERROR_SUCCESS) {
+            break;
+        }
+        std::wstring text(reinterpret_cast<const wchar_t*>(data.data()), size / sizeof(wchar_t));
+        text.resize(std::min(text.size(), text.find(L'\0')));
+        values[name] = Stored{type, text, size};
+    }
+    ::RegCloseKey(key);
+    return values;
+}
+
+// The ten values as the dialog must write them: REG_SZ, terminated.
+StoredMap TenValues(const std::vector<std::pair<std::wstring, std::wstring>>& rows)
+{
+    StoredMap values;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::wstring n = std::to_wstring(i + 1);
+        values[L"Name" + n] = Stored{REG_SZ, rows[i].first, (rows[i].first.size() + 1) * sizeof(wchar_t)};
+        values[L"Zone" + n] = Stored{REG_SZ, rows[i].second, (rows[i].second.size() + 1) * sizeof(wchar_t)};
+    }
+    return values;
+}
+
+// Makes a key read-only for everyone while it lives, as a locked-down profile would be.
+class ReadOnlyKey {
+public:
+    explicit ReadOnlyKey(const std::string& path)
+    {
+        HKEY key = nullptr;
+        if (::RegCreateKeyExW(HKEY_CURRENT_USER, Utf8ToUtf16(path).c_str(), 0, nullptr, 0, READ_CONTROL | WRITE_DAC,
+                              nullptr, &key, nullptr) != ERROR_SUCCESS) {
+            return;
+        }
+        m_key = key;
+        DWORD size = 0;
+        ::RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, nullptr, &size);
+        m_old.resize(size);
+        if (size == 0 || ::RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, m_old.data(), &size) != ERROR_SUCCESS) {
+            return;
+        }
+        SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+        PSID everyone = nullptr;
+        if (!::AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone)) {
+            return;
+        }
+        std::vector<BYTE> aclBytes(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + ::GetLengthSid(everyone));
+        auto* acl = reinterpret_cast<ACL*>(aclBytes.data());
+        ::InitializeAcl(acl, static_cast<DWORD>(aclBytes.size()), ACL_REVISION);
+        ::AddAccessAllowedAce(acl, ACL_REVISION, KEY_READ, everyone);
+        SECURITY_DESCRIPTOR readOnly;
+        ::InitializeSecurityDescriptor(&readOnly, SECURITY_DESCRIPTOR_REVISION);
+        ::SetSecurityDescriptorDacl(&readOnly, TRUE, acl, FALSE);
+        m_locked = ::RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &readOnly) == ERROR_SUCCESS;
+        ::FreeSid(everyone);
+        HKEY probe = nullptr;
+        m_enforced = m_locked && ::RegOpenKeyExW(HKEY_CURRENT_USER, Utf8ToUtf16(path).c_str(), 0, KEY_SET_VALUE,
+                                                 &probe) == ERROR_ACCESS_DENIED;
+        if (probe) {
+            ::RegCloseKey(probe);
+        }
+    }
+    ~ReadOnlyKey()
+    {
+        if (m_locked) {
+            ::RegSetKeySecurity(m_key, DACL_SECURITY_INFORMATION, m_old.data());
+        }
+        if (m_key) {
+            ::RegCloseKey(m_key);
+        }
+    }
+    ReadOnlyKey(const ReadOnlyKey&) = delete;
+    ReadOnlyKey& operator=(const ReadOnlyKey&) = delete;
+
+    bool Enforced() const { return m_enforced; }
+
+private:
+    HKEY m_key = nullptr;
+    std::vector<BYTE> m_old;
+    bool m_locked = false;
+    bool m_enforced = false;
+};
+
+// ---- The dialog, run with a script inside its modal loop
+
+enum class CloseBy { Ok, Cancel, Escape, CloseBox, None };
+
+constexpr UINT kRunScript = WM_APP + 1;
+constexpr UINT_PTR kWatchdogTimer = 77;
+constexpr UINT_PTR kMessageBoxTimer = 78;
+constexpr UINT_PTR kStartTimer = 79;
+constexpr INT_PTR kTimedOut = 4242;
+
+struct SeenMessageBox {
+    bool seen = false;
+    std::wstring caption;
+    std::wstring text;
+};
+
+class ProbeDlg final : public CCitiesDlg {
+public:
+    ProbeDlg(CWnd* owner, const CityChoices& shown, const std::string& keyPath, const Win32ZoneDatabase& zones)
+        : CCitiesDlg(owner, shown, keyPath, zones)
+    {
+    }
+
+    std::function<void(ProbeDlg&)> script;
+    CloseBy closeBy = CloseBy::Ok;
+    SeenMessageBox messageBox;
+
+    HWND Name(int row) const { return GetDlgItem(IDC_CITY_NAME_1 + 2 * row); }
+    HWND List(int row) const { return GetDlgItem(IDC_CITY_ZONE_1 + 2 * row); }
+
+    std::wstring NameText(int row) const { return TextOf(Name(row)); }
+    bool NameEnabled(int row) const { return ::IsWindowEnabled(Name(row)) != FALSE; }
+    int Selected(int row) const { return static_cast<int>(::SendMessageW(List(row), CB_GETCURSEL, 0, 0)); }
+    std::wstring SelectedText(int row) const { return Entry(row, Selected(row)); }
+
+    std::vector<std::wstring> Entries(int row) const
+    {
+        std::vector<std::wstring> entries;
+        const auto count = static_cast<int>(::SendMessageW(List(row), CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            entries.push_back(Entry(row, i));
+        }
+        return entries;
+    }
+
+    // What a user's pick in the list sends: the selection, then CBN_SELCHANGE to the dialog.
+    void Pick(int row, const std::wstring& display) const
+    {
+        const auto index = ::SendMessageW(List(row), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                          reinterpret_cast<LPARAM>(display.c_str()));
+        ASSERT_NE(index, CB_ERR) << Utf16ToUtf8(display);
+        ::SendMessageW(List(row), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        ::SendMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_CITY_ZONE_1 + 2 * row, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(List(row)));
+    }
+
+    // Typed one UTF-16 unit at a time, as the keyboard's WM_CHAR messages bring an astral character.
+    void Type(int row, const std::wstring& text) const
+    {
+        for (wchar_t unit : text) {
+            ::SendMessageW(Name(row), WM_CHAR, unit, 1);
+        }
+    }
+
+    void Clear(int row) const { ::SetWindowTextW(Name(row), L""); }
+
+    void Click(int id) const { ::SendMessageW(GetDlgItem(id), BM_CLICK, 0, 0); }
+
+    // Closes the message box that the next modal wait brings, noting what it said.
+    void ExpectMessageBox() { SetTimer(kMessageBoxTimer, 100); }
+
+protected:
+    bool OnInitDialog() override
+    {
+        const bool result = CCitiesDlg::OnInitDialog();
+        // The dialog manager shows the dialog once its queue is empty, when timers come.
+        SetTimer(kStartTimer, 10);
+        SetTimer(kWatchdogTimer, 15000);
+        return result;
+    }
+
+    INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kRunScript) {
+            if (script) {
+                script(*this);
+            }
+            Close();
+            return TRUE;
+        }
+        if (message == WM_TIMER && wParam == kStartTimer && ::IsWindowVisible(m_hWnd)) {
+            KillTimer(kStartTimer);
+            ::PostMessageW(m_hWnd, kRunScript, 0, 0);
+            return TRUE;
+        }
+        if (message == WM_TIMER && wParam == kWatchdogTimer) {
+            EndDialog(static_cast<int>(kTimedOut));
+            return TRUE;
+        }
+        if (message == WM_TIMER && wParam == kMessageBoxTimer) {
+            if (HWND box = FindMessageBox()) {
+                KillTimer(kMessageBoxTimer);
+                messageBox.seen = true;
+                messageBox.caption = TextOf(box);
+                messageBox.text = StaticTextIn(box);
+                ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            }
+            return TRUE;
+        }
+        return CCitiesDlg::DialogProc(message, wParam, lParam);
+    }
+
+private:
+    static std::wstring TextOf(HWND hWnd)
+    {
+        wchar_t text[512] = {};
+        ::GetWindowTextW(hWnd, text, 512);
+        return text;
+    }
+
+    std::wstring Entry(int row, int index) const
+    {
+        const auto length = ::SendMessageW(List(row), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length == CB_ERR) {
+            return L"<none>";
+        }
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        ::SendMessageW(List(row), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<size_t>(length));
+        return text;
+    }
+
+    HWND FindMessageBox() const
+    {
+        struct Search {
+            HWND owner;
+            HWND found;
+        } search{m_hWnd, nullptr};
+        struct Callback {
+            static BOOL CALLBACK Visit(HWND hWnd, LPARAM lParam)
+            {
+                auto* s = reinterpret_cast<Search*>(lParam);
+                wchar_t cls[16] = {};
+                ::GetClassNameW(hWnd, cls, 16);
+                if (std::wstring(cls) == L"#32770" && ::GetWindow(hWnd, GW_OWNER) == s->owner) {
+                    s->found = hWnd;
+                    return FALSE;
+                }
+                return TRUE;
+            }
+        };
+        ::EnumThreadWindows(::GetCurrentThreadId(), &Callback::Visit, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    static std::wstring StaticTextIn(HWND box)
+    {
+        for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t cls[16] = {};
+            ::GetClassNameW(child, cls, 16);
+            const std::wstring text = TextOf(child);
+            if (_wcsicmp(cls, L"Static") == 0 && !text.empty()) {
+                return text;
+            }
+        }
+        return L"";
+    }
+
+    // Posted, so that the dialog manager's own loop handles it as it handles the user's input.
+    void Close() const
+    {
+        switch (closeBy) {
+        case CloseBy::Ok:
+            ::PostMessageW(GetDlgItem(IDOK), BM_CLICK, 0, 0);
+            break;
+        case CloseBy::Cancel:
+            ::PostMessageW(GetDlgItem(IDCANCEL), BM_CLICK, 0, 0);
+            break;
+        case CloseBy::Escape:
+            ::PostMessageW(GetDlgItem(IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
+            break;
+        case CloseBy::CloseBox:
+            ::PostMessageW(m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case CloseBy::None:
+            break;
+        }
+    }
+};
+
+class CitiesDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Remove();
+        // The panel's stand-in: the dialog is owned by it and centred on it.
+        ASSERT_TRUE(m_owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 300, 100, 250, 120, nullptr, nullptr));
+    }
+    void TearDown() override
+    {
+        if (m_owner.m_hWnd) {
+            ::DestroyWindow(m_owner.m_hWnd);
+        }
+        Remove();
+    }
+
+    void Remove() const
+    {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, Utf8ToUtf16(m_path).c_str());
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, Utf8ToUtf16("Software\\Corvanta\\" + m_app).c_str());
+    }
+
+    // Runs the dialog on the given rows; the script runs once it shows, then it is closed.
+    INT_PTR Run(const CityChoices& shown, std::function<void(ProbeDlg&)> script, CloseBy closeBy = CloseBy::Ok,
+                CityChoices* stored = nullptr, SeenMessageBox* seen = nullptr)
+    {
+        ProbeDlg dlg(&m_owner, shown, m_path, m_zones);
+        dlg.script = std::move(script);
+        dlg.closeBy = closeBy;
+        const INT_PTR result = dlg.DoModal();
+        if (stored) {
+            *stored = dlg.Stored();
+        }
+        if (seen) {
+            *seen = dlg.messageBox;
+        }
+        return result;
+    }
+
+    const std::string m_app = "TallimerCitiesDialogTest" + std::to_string(::GetCurrentProcessId());
+    const std::string m_path = CitiesKeyPath(m_app);
+    Win32ZoneDatabase m_zones;
+    CWnd m_owner;
+};
+
+const wchar_t* const kBuiltInEntries[5] = {L"Los Angeles (built in)", L"New York (built in)", L"London (built in)",
+                                           L"Berlin (built in)", L"Tokyo (built in)"};
+const wchar_t* const kBuiltInNames[5] = {L"Los Angeles", L"New York", L"London", L"Berlin", L"Tokyo"};
+
+// Minutes east of UTC in a display name's "(UTC+05:30)" or "(UTC)", read here on its own.
+int OffsetOf(const std::wstring& display)
+{
+    if (display.rfind(L"(UTC)", 0) == 0) {
+        return 0;
+    }
+    wchar_t sign = 0;
+    int hours = 0;
+    int minutes = 0;
+    if (std::swscanf(display.c_str(), L"(UTC%lc%d:%d)", &sign, &hours, &minutes) != 3) {
+        ADD_FAILURE() << "no offset in " << Utf16ToUtf8(display);
+        return 0;
+    }
+    return (sign == L'-' ? -1 : 1) * (hours * 60 + minutes);
+}
+
+TEST_F(CitiesDialog, BuiltInRowsListEveryZoneInWindowsOrderCentredOnThePanel)
+{
+    std::vector<std::wstring> entries[5];
+    std::wstring names[5];
+    bool enabled[5] = {};
+    int selected[5] = {};
+    RECT window{};
+    RECT owner{};
+    HICON big = nullptr;
+    HICON small = nullptr;
+    const INT_PTR result = Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) {
+        for (int row = 0; row < 5; ++row) {
+            entries[row] = dlg.Entries(row);
+            names[row] = dlg.NameText(row);
+            enabled[row] = dlg.NameEnabled(row);
+            selected[row] = dlg.Selected(row);
+        }
+        dlg.GetWindowRect(&window);
+        ::GetWindowRect(::GetWindow(dlg.m_hWnd, GW_OWNER), &owner);
+        big = reinterpret_cast<HICON>(dlg.SendMessage(WM_GETICON, ICON_BIG, 0));
+        small = reinterpret_cast<HICON>(dlg.SendMessage(WM_GETICON, ICON_SMALL, 0));
+    }, CloseBy::Cancel);
+    EXPECT_EQ(result, IDCANCEL);
+
+    const DWORD zones = ZoneCount();
+    ASSERT_GT(zones, 100u);
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(entries[row].size(), zones + 1);
+        EXPECT_EQ(entries[row][0], kBuiltInEntries[row]);
+        EXPECT_EQ(selected[row], 0);
+        EXPECT_EQ(names[row], kBuiltInNames[row]);
+        EXPECT_FALSE(enabled[row]) << "a built-in row's name is its city's";
+        EXPECT_TRUE(std::equal(entries[row].begin() + 1, entries[row].end(), entries[0].begin() + 1))
+            << "every row lists the same zones";
+    }
+    // West to east, then by name, as Windows lists them.
+    const std::vector<std::wstring>& list = entries[0];
+    for (size_t i = 2; i < list.size(); ++i) {
+        SCOPED_TRACE(Utf16ToUtf8(list[i - 1]) + " | " + Utf16ToUtf8(list[i]));
+        const int before = OffsetOf(list[i - 1]);
+        const int now = OffsetOf(list[i]);
+        EXPECT_LE(before, now);
+        if (before == now) {
+            EXPECT_LT(Utf16ToUtf8(list[i - 1]), Utf16ToUtf8(list[i]));
+        }
+    }
+    EXPECT_EQ(OffsetOf(list[1]), -12 * 60);
+    EXPECT_EQ(OffsetOf(list.back()), 14 * 60);
+    EXPECT_NE(std::find(list.begin(), list.end(), L"(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi"), list.end());
+
+    // Centred on the owner, which has room all round it.
+    EXPECT_NEAR((window.left + window.right) / 2, (owner.left + owner.right) / 2, 1);
+    EXPECT_NEAR((window.top + window.bottom) / 2, (owner.top + owner.bottom) / 2, 1);
+    EXPECT_EQ(big, theApp.LoadIcon(IDR_MAINFRAME));
+    EXPECT_NE(small, nullptr);
+
+    EXPECT_EQ(ReadKey(m_path), StoredMap{}) << "opening and cancelling writes nothing";
+}
+
+TEST_F(CitiesDialog, ShowsThePanelsRowsInAnyScript)
+{
+    const CityChoices shown = {{{"S\xC3\xA3o Paulo", "E. South America Standard Time"},
+                                {"Z\xC3\xBCrich", "W. Europe Standard Time"},
+                                {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "FLE Standard Time"},
+                                {"Berlin", ""},
+                                {"Home \xF0\x9F\x8F\xA0", "No Such Zone"}}};
+    std::wstring names[5];
+    std::wstring zones[5];
+    bool enabled[5] = {};
+    Run(shown, [&](ProbeDlg& dlg) {
+        for (int row = 0; row < 5; ++row) {
+            names[row] = dlg.NameText(row);
+            zones[row] = dlg.SelectedText(row);
+            enabled[row] = dlg.NameEnabled(row);
+        }
+    }, CloseBy::Cancel);
+    const std::wstring expectedNames[5] = {L"S\u00E3o Paulo", L"Z\u00FCrich", L"\u041A\u0438\u0457\u0432", L"Berlin",
+                                           L"Tokyo"};
+    const std::wstring expectedZones[5] = {DisplayOf(L"E. South America Standard Time"),
+                                           DisplayOf(L"W. Europe Standard Time"), DisplayOf(L"FLE Standard Time"),
+                                           L"Berlin (built in)", L"Tokyo (built in)"};
+    const bool expectedEnabled[5] = {true, true, true, false, false};
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(names[row], expectedNames[row]);
+        EXPECT_EQ(zones[row], expectedZones[row]);
+        EXPECT_EQ(enabled[row], expectedEnabled[row]);
+    }
+    EXPECT_EQ(zones[0], L"(UTC-03:00) Brasilia");
+    EXPECT_EQ(ReadKey(m_path), StoredMap{});
+}
+
+TEST_F(CitiesDialog, OkStoresTenStringsAndNamesFollowTheirZones)
+{
+    CityChoices stored;
+    std::wstring afterPick[5];
+    bool enabledAfterPick = false;
+    const INT_PTR result = Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) {
+        // The built-in name gives way to the zone's first place.
+        dlg.Pick(0, DisplayOf(L"India Standard Time"));
+        afterPick[0] = dlg.NameText(0);
+        enabledAfterPick = dlg.NameEnabled(0);
+        // A name of the user's own stays when the zone changes again...
+        dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
+        dlg.Clear(1);
+        dlg.Type(1, L"\u6771\u4EAC");
+        dlg.Pick(1, DisplayOf(L"Korea Standard Time"));
+        afterPick[1] = dlg.NameText(1);
+        // ...and a first place left as it was follows the zone.
+        dlg.Pick(2, DisplayOf(L"Tokyo Standard Time"));
+        dlg.Pick(2, DisplayOf(L"FLE Standard Time"));
+        afterPick[2] = dlg.NameText(2);
+        // Emptied: at OK the zone's first place.
+        dlg.Pick(3, DisplayOf(L"GMT Standard Time"));
+        dlg.Clear(3);
+        // Row 5 stays the built-in Tokyo.
+    }, CloseBy::Ok, &stored);
+
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(afterPick[0], L"Chennai");
+    EXPECT_TRUE(enabledAfterPick);
+    EXPECT_EQ(afterPick[1], L"\u6771\u4EAC");
+    EXPECT_EQ(afterPick[2], L"Helsinki");
+    EXPECT_EQ(ReadKey(m_path), TenValues({{L"Chennai", L"India Standard Time"},
+                                           {L"\u6771\u4EAC", L"Korea Standard Time"},
+                                           {L"Helsinki", L"FLE Standard Time"},
+                                           {L"Dublin", L"GMT Standard Time"},
+                                           {L"", L""}}));
+    const CityChoices expected = {{{"Chennai", "India Standard Time"},
+                                   {"\xE6\x9D\xB1\xE4\xBA\xAC", "Korea Standard Time"},
+                                   {"Helsinki", "FLE Standard Time"},
+                                   {"Dublin", "GMT Standard Time"},
+                                   {"Tokyo", ""}}};
+    EXPECT_EQ(stored, expected);
+}
+
+TEST_F(CitiesDialog, DefaultsPutEveryRowBackAndOkStoresThemEmpty)
+{
+    const CityChoices shown = {{{"Chennai", "India Standard Time"},
+                                {"Home", "Tokyo Standard Time"},
+                                {"London", ""},
+                                {"Kyiv", "FLE Standard Time"},
+                                {"S\xC3\xA3o Paulo", "E. South America Standard Time"}}};
+    CityChoices stored;
+    std::wstring names[5];
+    int selected[5] = {};
+    bool enabled[5] = {};
+    const INT_PTR result = Run(shown, [&](ProbeDlg& dlg) {
+        dlg.Click(IDC_CITIES_DEFAULTS);
+        for (int row = 0; row < 5; ++row) {
+            names[row] = dlg.NameText(row);
+            selected[row] = dlg.Selected(row);
+            enabled[row] = dlg.NameEnabled(row);
+        }
+        EXPECT_EQ(ReadKey(m_path), StoredMap{}) << "Defaults alone writes nothing";
+    }, CloseBy::Ok, &stored);
+    EXPECT_EQ(result, IDOK);
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(names[row], kBuiltInNames[row]);
+        EXPECT_EQ(selected[row], 0);
+        EXPECT_FALSE(enabled[row]);
+    }
+    EXPECT_EQ(ReadKey(m_path), TenValues({{L"", L""}, {L"", L""}, {L"", L""}, {L"", L""}, {L"", L""}}));
+    EXPECT_EQ(stored, BuiltInCityChoices());
+}
+
+TEST_F(CitiesDialog, CancelEscapeAndTheCloseBoxChangeNothing)
+{
+    const CityChoices before = {{{"Chennai", "India Standard Time"},
+                                 {"New York", ""},
+                                 {"Home \xF0\x9F\x8F\xA0", "Tokyo Standard Time"},
+                                 {"Berlin", ""},
+                                 {"Tokyo", ""}}};
+    ASSERT_TRUE(WriteCityValues(m_path, before));
+    const StoredMap stored = ReadKey(m_path);
+    ASSERT_EQ(stored.size(), 10u);
+
+    const std::pair<CloseBy, const char*> closes[] = {
+        {CloseBy::Cancel, "Cancel"}, {CloseBy::Escape, "Escape"}, {CloseBy::CloseBox, "close box"}};
+    for (const auto& [closeBy, label] : closes) {
+        SCOPED_TRACE(label);
+        CityChoices after = BuiltInCityChoices();
+        after[0].strName = "untouched";
+        const INT_PTR result = Run(before, [&](ProbeDlg& dlg) {
+            dlg.Pick(0, DisplayOf(L"Korea Standard Time"));
+            dlg.Type(2, L"x");
+            dlg.Pick(4, DisplayOf(L"FLE Standard Time"));
+            dlg.Click(IDC_CITIES_DEFAULTS);
+        }, closeBy, &after);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(ReadKey(m_path), stored);
+        EXPECT_EQ(after, CityChoices{}) << "nothing stored to apply";
+    }
+}
+
+TEST_F(CitiesDialog, NamesStopAtThirtyOneCharactersWithoutSplittingAPair)
+{
+    CityChoices stored;
+    std::wstring typed;
+    std::wstring pasted;
+    std::wstring inserted;
+    const std::wstring a30(30, L'a');
+    const INT_PTR result = Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) {
+        dlg.Pick(0, DisplayOf(L"India Standard Time"));
+        dlg.Clear(0);
+        // 30 letters, the house (31 characters, 32 units), then more that does not go in.
+        dlg.Type(0, a30 + kHouse + L"b" + kHouse);
+        typed = dlg.NameText(0);
+
+        // Set as a whole, as a paste of a long text is.
+        dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
+        ::SetWindowTextW(dlg.Name(1), (std::wstring(28, L'z') + kHouse + L"cdefgh").c_str());
+        pasted = dlg.NameText(1);
+
+        // Typed in the middle of a full box: the box keeps what it had.
+        dlg.Pick(2, DisplayOf(L"FLE Standard Time"));
+        ::SetWindowTextW(dlg.Name(2), std::wstring(31, L'k').c_str());
+        ::SendMessageW(dlg.Name(2), EM_SETSEL, 5, 5);
+        dlg.Type(2, kHouse + L"q");
+        inserted = dlg.NameText(2);
+    }, CloseBy::Ok, &stored);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(typed, a30 + kHouse);
+    EXPECT_EQ(pasted, std::wstring(28, L'z') + kHouse + L"cd");
+    EXPECT_EQ(inserted, std::wstring(31, L'k'));
+    const StoredMap values = ReadKey(m_path);
+    ASSERT_EQ(values.count(L"Name1"), 1u);
+    EXPECT_EQ(values.at(L"Name1").text, a30 + kHouse);
+    EXPECT_EQ(values.at(L"Name2").text, std::wstring(28, L'z') + kHouse + L"cd");
+    EXPECT_EQ(stored[0].strName, std::string(30, 'a') + "\xF0\x9F\x8F\xA0");
+}
+
+TEST_F(CitiesDialog, UnicodeNamesComeBackAsTheyWereStored)
+{
+    const std::wstring names[5] = {L"S\u00E3o Paulo", L"Z\u00FCrich", L"\u041A\u0438\u0457\u0432", L"\u6771\u4EAC",
+                                   L"Home " + kHouse};
+    const wchar_t* const zones[5] = {L"E. South America Standard Time", L"W. Europe Standard Time",
+                                     L"FLE Standard Time", L"Tokyo Standard Time", L"India Standard Time"};
+    const INT_PTR first = Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) {
+        for (int row = 0; row < 5; ++row) {
+            dlg.Pick(row, DisplayOf(zones[row]));
+            dlg.Clear(row);
+            dlg.Type(row, names[row]);
+        }
+    });
+    EXPECT_EQ(first, IDOK);
+    std::vector<std::pair<std::wstring, std::wstring>> rows;
+    for (int row = 0; row < 5; ++row) {
+        rows.emplace_back(names[row], zones[row]);
+    }
+    EXPECT_EQ(ReadKey(m_path), TenValues(rows));
+
+    // Opened again on what the panel reads back, and closed with OK unchanged.
+    std::wstring shownAgain[5];
+    const INT_PTR second = Run(LoadCityChoices(m_path, m_zones), [&](ProbeDlg& dlg) {
+        for (int row = 0; row < 5; ++row) {
+            shownAgain[row] = dlg.NameText(row);
+        }
+    });
+    EXPECT_EQ(second, IDOK);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(shownAgain[row], names[row]) << row;
+    }
+    EXPECT_EQ(ReadKey(m_path), TenValues(rows));
+}
+
+TEST_F(CitiesDialog, AStoreThatFailsSaysSoAndKeepsTheDialogOpen)
+{
+    const CityChoices before = {{{"Chennai", "India Standard Time"},
+                                 {"New York", ""},
+                                 {"London", ""},
+                                 {"Berlin", ""},
+                                 {"Tokyo", ""}}};
+    ASSERT_TRUE(WriteCityValues(m_path, before));
+    const StoredMap stored = ReadKey(m_path);
+    const ReadOnlyKey lock(m_path);
+    ASSERT_TRUE(lock.Enforced()) << "the registry does not enforce the lock";
+
+    CityChoices applied;
+    SeenMessageBox seen;
+    bool openAfter = false;
+    std::wstring kept;
+    const INT_PTR result = Run(before, [&](ProbeDlg& dlg) {
+        dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
+        dlg.Clear(1);
+        dlg.Type(1, L"Home " + kHouse);
+        dlg.ExpectMessageBox();
+        dlg.Click(IDOK);
+        openAfter = ::IsWindowVisible(dlg.m_hWnd) != FALSE;
+        kept = dlg.NameText(1);
+    }, CloseBy::Cancel, &applied, &seen);
+
+    EXPECT_TRUE(seen.seen) << "no message box came";
+    EXPECT_EQ(seen.caption, L"Cities");
+    EXPECT_EQ(seen.text, CCitiesDlg::kStoreFailedText);
+    EXPECT_TRUE(openAfter) << "the dialog closed on a failed store";
+    EXPECT_EQ(kept, L"Home " + kHouse);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(applied, CityChoices{});
+    EXPECT_EQ(ReadKey(m_path), stored);
+}
+
+}  // namespace
