@@ -4,23 +4,14 @@
 
 static_assert(kStoredStringType == REG_SZ);
 
-OwnedRegKey OpenRegKey(HKEY parent, const std::string& path, REGSAM access)
+bool OpenRegKey(CRegKey& key, HKEY parent, const std::string& path, REGSAM access)
 {
-    HKEY key = nullptr;
-    if (::RegOpenKeyExW(parent, Utf8ToUtf16(path).c_str(), 0, access, &key) != ERROR_SUCCESS) {
-        return OwnedRegKey();
-    }
-    return OwnedRegKey(key);
+    return key.Open(parent, Utf8ToUtf16(path).c_str(), access) == ERROR_SUCCESS;
 }
 
-OwnedRegKey CreateRegKey(HKEY parent, const std::string& path, REGSAM access)
+bool CreateRegKey(CRegKey& key, HKEY parent, const std::string& path, REGSAM access)
 {
-    HKEY key = nullptr;
-    if (::RegCreateKeyExW(parent, Utf8ToUtf16(path).c_str(), 0, nullptr, 0, access, nullptr, &key, nullptr)
-        != ERROR_SUCCESS) {
-        return OwnedRegKey();
-    }
-    return OwnedRegKey(key);
+    return key.Create(parent, Utf8ToUtf16(path).c_str(), access) == ERROR_SUCCESS;
 }
 
 StoredValue QueryRegValue(HKEY key, const std::string& name)

@@ -5,13 +5,13 @@
 StoredCityValues ReadCityValues(const std::string& keyPath)
 {
     StoredCityValues values;
-    const OwnedRegKey key = OpenRegKey(HKEY_CURRENT_USER, keyPath, KEY_QUERY_VALUE);
-    if (!key) {
+    CRegKey key;
+    if (!OpenRegKey(key, HKEY_CURRENT_USER, keyPath, KEY_QUERY_VALUE)) {
         return values;
     }
     for (int i = 0; i < CITY_COUNT; ++i) {
-        values.names[static_cast<size_t>(i)] = QueryRegValue(key.Get(), CityNameValueName(i));
-        values.zones[static_cast<size_t>(i)] = QueryRegValue(key.Get(), CityZoneValueName(i));
+        values.names[static_cast<size_t>(i)] = QueryRegValue(key, CityNameValueName(i));
+        values.zones[static_cast<size_t>(i)] = QueryRegValue(key, CityZoneValueName(i));
     }
     return values;
 }
@@ -23,12 +23,12 @@ CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog)
 
 bool WriteCityValues(const std::string& keyPath, const CityChoices& choices)
 {
-    const OwnedRegKey key = CreateRegKey(HKEY_CURRENT_USER, keyPath, KEY_SET_VALUE);
-    if (!key) {
+    CRegKey key;
+    if (!CreateRegKey(key, HKEY_CURRENT_USER, keyPath, KEY_SET_VALUE)) {
         return false;
     }
     for (const CityValueText& value : CityValuesToStore(choices)) {
-        if (!SetRegString(key.Get(), value.strValueName, value.strText)) {
+        if (!SetRegString(key, value.strValueName, value.strText)) {
             return false;
         }
     }

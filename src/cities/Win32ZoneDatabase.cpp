@@ -65,25 +65,26 @@ std::optional<std::string> Win32ZoneDatabase::DisplayName(const std::string& zon
     if (!IsPlausibleZoneKey(zoneKey)) {
         return std::nullopt;
     }
-    const OwnedRegKey zones = OpenRegKey(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS);
-    const OwnedRegKey zone = zones ? OpenRegKey(zones.Get(), zoneKey, KEY_QUERY_VALUE) : OwnedRegKey();
-    if (!zone) {
+    CRegKey zones;
+    CRegKey zone;
+    if (!OpenRegKey(zones, HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS) ||
+        !OpenRegKey(zone, zones, zoneKey, KEY_QUERY_VALUE)) {
         return std::nullopt;
     }
-    return DecodeStoredString(QueryRegValue(zone.Get(), "Display")).value_or(zoneKey);
+    return DecodeStoredString(QueryRegValue(zone, "Display")).value_or(zoneKey);
 }
 
 std::vector<ZoneEntry> Win32ZoneDatabase::ListZones() const
 {
     std::vector<ZoneEntry> entries;
-    const OwnedRegKey zones = OpenRegKey(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS);
-    if (!zones) {
+    CRegKey zones;
+    if (!OpenRegKey(zones, HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS)) {
         return entries;
     }
     for (DWORD index = 0;; ++index) {
         wchar_t name[256];  // a key name has at most 255 characters
         DWORD length = 256;
-        const LONG status = ::RegEnumKeyExW(zones.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        const LONG status = ::RegEnumKeyExW(zones, index, name, &length, nullptr, nullptr, nullptr, nullptr);
         if (status == ERROR_NO_MORE_ITEMS) {
             break;
         }
@@ -92,12 +93,12 @@ std::vector<ZoneEntry> Win32ZoneDatabase::ListZones() const
         }
         ZoneEntry entry;
         entry.strKey = Utf16ToUtf8(Utf16View(name, length));
-        const OwnedRegKey zone = OpenRegKey(zones.Get(), entry.strKey, KEY_QUERY_VALUE);
-        if (!zone || !IsPlausibleZoneKey(entry.strKey)) {
+        CRegKey zone;
+        if (!IsPlausibleZoneKey(entry.strKey) || !OpenRegKey(zone, zones, entry.strKey, KEY_QUERY_VALUE)) {
             continue;
         }
-        entry.strDisplay = DecodeStoredString(QueryRegValue(zone.Get(), "Display")).value_or(entry.strKey);
-        entry.nBias = BiasOf(QueryRegValue(zone.Get(), "TZI")).value_or(0);
+        entry.strDisplay = DecodeStoredString(QueryRegValue(zone, "Display")).value_or(entry.strKey);
+        entry.nBias = BiasOf(QueryRegValue(zone, "TZI")).value_or(0);
         entries.push_back(std::move(entry));
     }
     SortZoneList(entries);

@@ -28,9 +28,9 @@ protected:
     // A value written as a test needs it, type and bytes as given.
     void Put(const char* name, DWORD type, const std::vector<BYTE>& bytes) const
     {
-        const OwnedRegKey key = CreateRegKey(HKEY_CURRENT_USER, m_path, KEY_SET_VALUE);
-        ASSERT_TRUE(key);
-        ASSERT_EQ(::RegSetValueExW(key.Get(), Utf8ToUtf16(name).c_str(), 0, type, bytes.data(),
+        CRegKey key;
+        ASSERT_TRUE(CreateRegKey(key, HKEY_CURRENT_USER, m_path, KEY_SET_VALUE));
+        ASSERT_EQ(::RegSetValueExW(key, Utf8ToUtf16(name).c_str(), 0, type, bytes.data(),
                                    static_cast<DWORD>(bytes.size())),
                   ERROR_SUCCESS);
     }
@@ -57,12 +57,12 @@ TEST_F(Win32StoreTest, NamesInAnyScriptAreStoredAndReadBackExactly)
     EXPECT_EQ(LoadCityChoices(m_path, m_zones), choices);
 
     // What the registry holds: UTF-16 with its terminator, as any Windows program reads it.
-    const OwnedRegKey key = OpenRegKey(HKEY_CURRENT_USER, m_path, KEY_QUERY_VALUE);
-    ASSERT_TRUE(key);
-    const StoredValue tokyo = QueryRegValue(key.Get(), "Name4");
+    CRegKey key;
+    ASSERT_TRUE(OpenRegKey(key, HKEY_CURRENT_USER, m_path, KEY_QUERY_VALUE));
+    const StoredValue tokyo = QueryRegValue(key, "Name4");
     EXPECT_EQ(tokyo.nType, static_cast<std::uint32_t>(REG_SZ));
     EXPECT_EQ(tokyo.data, (std::vector<std::uint8_t>{0x71, 0x67, 0xAC, 0x4E, 0x00, 0x00}));
-    const StoredValue home = QueryRegValue(key.Get(), "Name5");
+    const StoredValue home = QueryRegValue(key, "Name5");
     EXPECT_EQ(home.data, (std::vector<std::uint8_t>{'H', 0, 'o', 0, 'm', 0, 'e', 0, ' ', 0, 0x3C, 0xD8, 0xE0, 0xDF, 0, 0}));
 }
 
