@@ -10,23 +10,8 @@ public:
     CRegKey(const CRegKey&) = delete;
     CRegKey& operator=(const CRegKey&) = delete;
 
-    // ERROR_SUCCESS, or the registry's error; on an error no key is held.
-    LONG Open(HKEY hKeyParent, const char* lpszKeyName, REGSAM samDesired)
-    {
-        Close();
-        HKEY hKey = nullptr;
-        const LONG status = ::RegOpenKeyExA(hKeyParent, lpszKeyName, 0, samDesired, &hKey);
-        return Take(status, hKey);
-    }
-    LONG Create(HKEY hKeyParent, const char* lpszKeyName, REGSAM samDesired)
-    {
-        Close();
-        HKEY hKey = nullptr;
-        const LONG status =
-            ::RegCreateKeyExA(hKeyParent, lpszKeyName, 0, nullptr, 0, samDesired, nullptr, &hKey, nullptr);
-        return Take(status, hKey);
-    }
-    // The same for a key named in UTF-16, for names the ANSI code page cannot hold.
+    // ERROR_SUCCESS, or the registry's error; on an error no key is held. Names are UTF-16, so
+    // that any script reaches the registry as it is.
     LONG Open(HKEY hKeyParent, const wchar_t* lpszKeyName, REGSAM samDesired)
     {
         Close();

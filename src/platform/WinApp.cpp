@@ -1,16 +1,17 @@
 #include "WinApp.h"
 
+#include "Utf16.h"
 
 namespace {
 
 CWinApp* g_pApp = nullptr;
 
-// The executable's file name without folder and extension.
+// The executable's file name without folder and extension, in UTF-8 whatever its script.
 std::string ModuleBaseName()
 {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string name(path, length);
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::string name = Utf16ToUtf8(Utf16View(path, length));
     const size_t slash = name.find_last_of("\\/");
     if (slash != std::string::npos) {
         name.erase(0, slash + 1);
@@ -59,7 +60,7 @@ bool CWinApp::OpenProfileSection(CRegKey& key, const char* lpszSection, bool bFo
     if (m_strRegistryKey.empty()) {
         return false;
     }
-    const std::string path = ProfileKeyPath(lpszSection);
+    const Utf16String path = Utf8ToUtf16(ProfileKeyPath(lpszSection));
     const LONG status = bForWriting ? key.Create(HKEY_CURRENT_USER, path.c_str(), KEY_SET_VALUE)
                                     : key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_QUERY_VALUE);
     return status == ERROR_SUCCESS;
