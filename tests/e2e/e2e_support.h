@@ -17,6 +17,10 @@
 
 namespace e2e {
 
+// UTF-8 to UTF-16 and back, for the W calls.
+std::wstring Widen(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
 // ---- The settings store: HKEY_CURRENT_USER\Software\Corvanta\tallimer\Config
 
 inline constexpr char kVendorKey[] = "Software\\Corvanta";

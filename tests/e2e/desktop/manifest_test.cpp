@@ -102,7 +102,6 @@ private:
     HANDLE m_handle = INVALID_HANDLE_VALUE;
 };
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 std::string GuidText(const GUID& id)
 {

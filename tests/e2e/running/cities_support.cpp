@@ -7,17 +7,6 @@ namespace e2e {
 
 namespace {
 
-std::wstring Wide(const std::string& text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
 constexpr wchar_t kEllipsis = L'\u2026';
 
 bool NameShows(const std::wstring& shown, const ExpectedRow& row)
@@ -32,30 +21,17 @@ bool NameShows(const std::wstring& shown, const ExpectedRow& row)
 
 }  // namespace
 
-std::string Utf8(const std::wstring& text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr,
-                          nullptr);
-    return narrow;
-}
-
 bool PrepareCities(const RegValues& values)
 {
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, Wide(kCitiesKey).c_str());
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, Widen(kCitiesKey).c_str());
     HKEY key = nullptr;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, Wide(kCitiesKey).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, Widen(kCitiesKey).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                           nullptr) != ERROR_SUCCESS) {
         return false;
     }
     bool written = true;
     for (const auto& [name, value] : values) {
-        written = ::RegSetValueExW(key, Wide(name).c_str(), 0, value.type, value.bytes.data(),
+        written = ::RegSetValueExW(key, Widen(name).c_str(), 0, value.type, value.bytes.data(),
                                    static_cast<DWORD>(value.bytes.size())) == ERROR_SUCCESS && written;
     }
     ::RegCloseKey(key);
@@ -65,7 +41,7 @@ bool PrepareCities(const RegValues& values)
 std::optional<RegValues> ReadCities()
 {
     HKEY key = nullptr;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, Wide(kCitiesKey).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, Widen(kCitiesKey).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
         return std::nullopt;
     }
     RegValues values;
@@ -79,7 +55,7 @@ std::optional<RegValues> ReadCities()
             break;
         }
         data.resize(size);
-        values[Utf8(std::wstring(name, nameLength))] = RegValue{type, std::move(data)};
+        values[Narrow(std::wstring(name, nameLength))] = RegValue{type, std::move(data)};
     }
     ::RegCloseKey(key);
     return values;
@@ -98,7 +74,7 @@ RegValues CityValues(const std::vector<StoredRow>& rows)
 
 std::wstring ZoneDisplay(const std::string& zoneKey)
 {
-    const std::wstring path = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\" + Wide(zoneKey);
+    const std::wstring path = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\" + Widen(zoneKey);
     wchar_t text[256] = {};
     DWORD size = sizeof(text);
     if (::RegGetValueW(HKEY_LOCAL_MACHINE, path.c_str(), L"Display", RRF_RT_REG_SZ, nullptr, text, &size) !=
@@ -181,14 +157,14 @@ std::vector<ExpectedRow> BuiltInRows()
 {
     std::vector<ExpectedRow> rows;
     for (const expected::City& row : expected::kCities) {
-        rows.push_back({Wide(row.name), row.windowsZone});
+        rows.push_back({Widen(row.name), row.windowsZone});
     }
     return rows;
 }
 
 std::ostream& operator<<(std::ostream& out, const ShownRow& row)
 {
-    return out << "{'" << Utf8(row.name) << "' '" << Utf8(row.time) << "' '" << Utf8(row.day) << "'}";
+    return out << "{'" << Narrow(row.name) << "' '" << Narrow(row.time) << "' '" << Narrow(row.day) << "'}";
 }
 
 std::vector<ShownRow> ReadRows(HWND panel)
@@ -227,16 +203,16 @@ std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow
         const ExpectedRow& row = expected[i];
         const std::string where = "row " + std::to_string(i + 1) + " at " + Stamp(reading->utc) + " UTC: ";
         if (!NameShows(shown.name, row)) {
-            mismatches.push_back(where + "name '" + Utf8(shown.name) + "', expected '" + Utf8(row.name) + "'");
+            mismatches.push_back(where + "name '" + Narrow(shown.name) + "', expected '" + Narrow(row.name) + "'");
         }
         const std::optional<SYSTEMTIME> zoneTime = ZoneTime(row.zone.c_str(), reading->utc);
         if (!zoneTime) {
-            mismatches.push_back(where + "no zone data for " + Utf8(row.zone));
+            mismatches.push_back(where + "no zone data for " + Narrow(row.zone));
             continue;
         }
-        if (Utf8(shown.time) != RowTimeText(*zoneTime) || Utf8(shown.day) != DayText(*zoneTime)) {
-            mismatches.push_back(where + "'" + Utf8(shown.time) + " " + Utf8(shown.day) + "', expected '" +
-                                 RowTimeText(*zoneTime) + " " + DayText(*zoneTime) + "' (" + Utf8(row.zone) + ")");
+        if (Narrow(shown.time) != RowTimeText(*zoneTime) || Narrow(shown.day) != DayText(*zoneTime)) {
+            mismatches.push_back(where + "'" + Narrow(shown.time) + " " + Narrow(shown.day) + "', expected '" +
+                                 RowTimeText(*zoneTime) + " " + DayText(*zoneTime) + "' (" + Narrow(row.zone) + ")");
         }
     }
     return mismatches;

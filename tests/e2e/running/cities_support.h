@@ -85,6 +85,5 @@ std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow
 // Polls until the rows match or the time runs out; returns the mismatches last seen.
 std::vector<std::string> WaitForRows(HWND panel, const std::vector<ExpectedRow>& expected, int timeoutMs);
 
-std::string Utf8(const std::wstring& text);
 
 }  // namespace e2e

@@ -25,7 +25,7 @@ constexpr wchar_t kStoreFailed[] = L"The cities could not be stored, so the pane
 
 ExpectedRow Chosen(const std::wstring& name, const std::wstring& zone) { return ExpectedRow{name, zone}; }
 
-std::string Text(const std::optional<std::wstring>& text) { return text ? Utf8(*text) : "<no answer>"; }
+std::string Text(const std::optional<std::wstring>& text) { return text ? Narrow(*text) : "<no answer>"; }
 
 // What the dialog's fields of each row must hold: a built-in row its city's name and entry.
 void ExpectDialogRows(HWND dialog, const std::vector<ExpectedRow>& rows)
@@ -36,9 +36,9 @@ void ExpectDialogRows(HWND dialog, const std::vector<ExpectedRow>& rows)
         const ExpectedRow& row = rows[static_cast<size_t>(i)];
         const bool isBuiltIn = row.name == builtIn[static_cast<size_t>(i)].name &&
                                row.zone == builtIn[static_cast<size_t>(i)].zone;
-        EXPECT_EQ(Text(WindowTextW(NameBox(dialog, i))), Utf8(row.name));
+        EXPECT_EQ(Text(WindowTextW(NameBox(dialog, i))), Narrow(row.name));
         EXPECT_EQ(Text(SelectedZone(dialog, i)),
-                  Utf8(isBuiltIn ? row.name + L" (built in)" : ZoneDisplay(Utf8(row.zone))));
+                  Narrow(isBuiltIn ? row.name + L" (built in)" : ZoneDisplay(Narrow(row.zone))));
         EXPECT_EQ(Enabled(NameBox(dialog, i)), !isBuiltIn);
     }
 }
@@ -58,7 +58,7 @@ TEST_F(CitiesMenuTest, EntryComesRightAfterOptions)
     const auto options = std::find(items->begin(), items->end(), L"&Options...");
     ASSERT_NE(options, items->end());
     ASSERT_NE(options + 1, items->end());
-    EXPECT_EQ(Utf8(*(options + 1)), "&Cities...");
+    EXPECT_EQ(Narrow(*(options + 1)), "&Cities...");
     EXPECT_EQ(std::count(items->begin(), items->end(), L"&Cities..."), 1);
     ASSERT_TRUE(app.CloseWithCancel());
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
@@ -163,7 +163,7 @@ RegValues PickedValues()
 {
     std::vector<StoredRow> rows;
     for (const Pick& pick : kPicks) {
-        rows.push_back({Utf8(pick.name), pick.zone});
+        rows.push_back({Narrow(pick.name), pick.zone});
     }
     return CityValues(rows);
 }
@@ -262,7 +262,7 @@ TEST_P(CitiesCloseTest, ChangesNothingShownOrStored)
 {
     const RegValues stored = CityValues({{"Chennai", "India Standard Time"},
                                          {"", ""},
-                                         {Utf8(kHome), "Tokyo Standard Time"},
+                                         {Narrow(kHome), "Tokyo Standard Time"},
                                          {"", ""},
                                          {"", ""}});
     ASSERT_TRUE(PrepareCities(stored));
@@ -468,15 +468,15 @@ TEST_F(CitiesReadOnlyTest, AFailedStoreSaysSoAndKeepsTheRowsAndWhatWasTyped)
 
     HWND box = app.WaitForDialogOwnedBy(dialog);
     ASSERT_NE(box, nullptr) << "no message came";
-    EXPECT_EQ(Text(MessageBoxText(box)), Utf8(kStoreFailed));
+    EXPECT_EQ(Text(MessageBoxText(box)), Narrow(kStoreFailed));
     EXPECT_EQ(Text(WindowTextW(box)), "Cities");
     EXPECT_EQ(RowMismatches(panel, shown), std::vector<std::string>{}) << "the panel keeps its rows";
 
     ASSERT_TRUE(Post(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(box); }, 5000));
     EXPECT_TRUE(Visible(dialog)) << "the dialog stays open";
-    EXPECT_EQ(Text(WindowTextW(NameBox(dialog, 1))), Utf8(kHome)) << "with what was typed";
-    EXPECT_EQ(Text(SelectedZone(dialog, 1)), Utf8(ZoneDisplay("Tokyo Standard Time")));
+    EXPECT_EQ(Text(WindowTextW(NameBox(dialog, 1))), Narrow(kHome)) << "with what was typed";
+    EXPECT_EQ(Text(SelectedZone(dialog, 1)), Narrow(ZoneDisplay("Tokyo Standard Time")));
 
     ASSERT_TRUE(PostClick(dialog, IDCANCEL));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));

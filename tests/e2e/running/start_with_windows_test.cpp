@@ -79,10 +79,11 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     ASSERT_NE(panel, nullptr);
     const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(panel);
     ASSERT_TRUE(menu.has_value()) << "the probe could not read the system menu";
-    ASSERT_GE(menu->size(), 3u);
-    const std::vector<MenuItem> tail(menu->end() - 3, menu->end());
+    ASSERT_GE(menu->size(), 4u);
+    const std::vector<MenuItem> tail(menu->end() - 4, menu->end());
     EXPECT_EQ(tail, (std::vector<MenuItem>{{0, "", false},
                                            {IDM_OPTIONS, "&Options...", false},
+                                           {IDM_CITIES, "&Cities...", false},
                                            {IDM_START_WITH_WINDOWS, kEntryText, false}}));
     EXPECT_EQ(ReadRunEntry(), std::nullopt);
 

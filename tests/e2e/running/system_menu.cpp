@@ -9,18 +9,6 @@ namespace e2e {
 
 namespace {
 
-std::string Utf8(const wchar_t* text)
-{
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) {
-        return {};
-    }
-    std::string utf8(static_cast<size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-    utf8.pop_back();  // the terminator
-    return utf8;
-}
-
 std::string ProbePath()
 {
     std::string path = TALLIMER_MENU_PROBE;
@@ -69,7 +57,7 @@ std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
                 menu.emplace();
                 for (LONG i = 0; i < request->count; ++i) {
                     const InsideMenuItem& item = request->items[i];
-                    menu->push_back({item.id, Utf8(item.text), (item.state & MF_CHECKED) != 0});
+                    menu->push_back({item.id, Narrow(item.text), (item.state & MF_CHECKED) != 0});
                 }
             }
             ::UnhookWindowsHookEx(hook);
