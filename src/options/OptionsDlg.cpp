@@ -3,20 +3,15 @@
 #include "Gdi.h"
 #include "OptionsTable.h"
 #include "Settings.h"
-#include "WinApp.h"
+#include "WindowIcons.h"
 #include "resource.h"
 
-COptionsDlg::COptionsDlg(SettingsStore& store) : CDialog(IDD_OPTIONS), m_store(store)
-{
-    if (CWinApp* app = AfxGetApp()) {
-        m_hIcon = app->LoadIcon(IDR_MAINFRAME);
-    }
-}
+COptionsDlg::COptionsDlg(SettingsStore& store) : CDialog(IDD_OPTIONS), m_store(store) {}
 
 bool COptionsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SetWindowIcons(m_hWnd, IDR_MAINFRAME);
 
     // Checking a button here sends no click, so opening the dialog stores nothing.
     for (const OptionGroup& group : kOptionGroups) {

@@ -23,5 +23,4 @@ protected:
     HWND FindBanner() const;
 
     SettingsStore& m_store;
-    HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
 };

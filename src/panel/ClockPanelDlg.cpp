@@ -9,6 +9,7 @@
 #include "CityName.h"
 #include "CityTable.h"
 #include "CityTexts.h"
+#include "Dpi.h"
 #include "DstRule.h"
 #include "Gdi.h"
 #include "Menu.h"
@@ -24,6 +25,7 @@
 #include "RuntimeZone.h"
 #include "WallClock.h"
 #include "WinApp.h"
+#include "WindowIcons.h"
 #include "resource.h"
 
 namespace {
@@ -86,7 +88,6 @@ unsigned CurrentMilliseconds()
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
     : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY}
 {
-    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 }
 
 bool CClockPanelDlg::OnInitDialog()
@@ -96,6 +97,7 @@ bool CClockPanelDlg::OnInitDialog()
     RECT rcFace{};
     ::GetWindowRect(GetDlgItem(IDC_FACE_AREA), &rcFace);
     ScreenToClient(&rcFace);
+    m_face.SetDpi(WindowDpi(m_hWnd));
     m_face.CreateFace(FaceSettingsOf(m_settings), 0, WS_CHILD | WS_VISIBLE, rcFace, this);
 
     PlaceWindow(rcFace.right - rcFace.left);
@@ -108,7 +110,8 @@ bool CClockPanelDlg::OnInitDialog()
         }
     }
 
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    // The minimised paint and the drag icon show the big one.
+    m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
 
     m_bCaption = 1;
     m_strMinuteKey = "  ";
