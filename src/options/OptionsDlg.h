@@ -19,6 +19,7 @@ protected:
 
     void OnOptionClicked(const OptionButton& button);
     void ReleaseBanner();
+    void ScaleBanner();
     void MakeRoomForBanner();
     HWND FindBanner() const;
 
