@@ -1,7 +1,5 @@
 #include "running_support.h"
 
-#include "inside_probe.h"
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -18,50 +16,6 @@ std::string WindowsPath(std::string path)
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
 }
-
-}  // namespace
-
-std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
-    const UINT trigger = ::RegisterWindowMessageW(kProbeTrigger);
-    HMODULE probe = ::LoadLibraryA(WindowsPath(TALLIMER_INSIDE_PROBE).c_str());
-    if (!thread || !trigger || !probe) {
-        if (probe) {
-            ::FreeLibrary(probe);
-        }
-        return std::nullopt;
-    }
-    const auto hookProc = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(probe, kProbeHook)));
-    HANDLE memory =
-        ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(InsideMessage), kProbeMemory);
-    auto* request = memory ? static_cast<InsideMessage*>(
-                                 ::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(InsideMessage)))
-                           : nullptr;
-    std::optional<LRESULT> answer;
-    if (hookProc && request) {
-        *request = {hwnd, message, wParam, lParam, 0, FALSE, 0};
-        // The system loads the probe into the program when the hook first runs there.
-        if (HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, hookProc, probe, thread)) {
-            if (::PostMessageW(hwnd, trigger, 0, 0) &&
-                WaitUntil([&] { return ::InterlockedCompareExchange(&request->done, 0, 0) != 0; }, 5000) &&
-                request->answered) {
-                answer = request->result;
-            }
-            ::UnhookWindowsHookEx(hook);
-        }
-    }
-    if (request) {
-        ::UnmapViewOfFile(request);
-    }
-    if (memory) {
-        ::CloseHandle(memory);
-    }
-    ::FreeLibrary(probe);
-    return answer;
-}
-
-namespace {
 
 std::uint32_t Little(const std::string& bytes, size_t at, size_t size)
 {
