@@ -94,9 +94,7 @@ bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    RECT rcFace{};
-    ::GetWindowRect(GetDlgItem(IDC_FACE_AREA), &rcFace);
-    ScreenToClient(&rcFace);
+    const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
     m_face.CreateFace(FaceSettingsOf(m_settings), 0, WS_CHILD | WS_VISIBLE, rcFace, this);
 
@@ -181,6 +179,25 @@ void CClockPanelDlg::PlaceAgain()
         SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RememberPosition();
     }
+}
+
+RECT CClockPanelDlg::FaceArea() const
+{
+    RECT rc{};
+    ::GetWindowRect(GetDlgItem(IDC_FACE_AREA), &rc);
+    ScreenToClient(&rc);
+    return rc;
+}
+
+void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
+{
+    // The rectangle the system suggests for the new DPI first, as it asks; then the face over its
+    // area as it is now, and the corner again for the new outer size. The dialog manager is left
+    // out: a second move of its own would undo the corner.
+    SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
+                 rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_face.MoveFace(FaceArea(), nDpi);
+    PlaceAgain();
 }
 
 void CClockPanelDlg::UpdateClocks()
@@ -304,6 +321,12 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_DISPLAYCHANGE:
         PlaceAgain();
+        return TRUE;
+    case WM_DPICHANGED:
+        // The new DPI in both words of wParam (the same for x and y); the rectangle in lParam.
+        if (lParam) {
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        }
         return TRUE;
     case WM_QUERYENDSESSION:
         // The panel never holds a session up; a dialog answers through DWLP_MSGRESULT.
