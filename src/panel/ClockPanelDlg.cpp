@@ -118,6 +118,10 @@ bool CClockPanelDlg::OnInitDialog()
     for (const CityRow& row : CITY_TABLE) {
         // The time fields are exactly as wide as "22:28" in the dialog font; no margin may clip it.
         ::SendMessageA(GetDlgItem(row.nTimeId), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        // Names and days keep their left margin. At 120 and 144 DPI the font grows faster than the
+        // dialog units, and a right margin would clip "Los Angeles" and "Wed" by a pixel.
+        ::SendMessageA(GetDlgItem(row.nNameId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
+        ::SendMessageA(GetDlgItem(row.nDayId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
     }
     m_cities = LoadCityChoices(CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
     ShowCityNames();
