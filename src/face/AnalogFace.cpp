@@ -27,6 +27,27 @@ bool CAnalogFace::CreateFace(const FaceSettings& settings, DWORD dwExStyle, DWOR
                     rect.bottom - rect.top, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, nullptr);
 }
 
+void CAnalogFace::SetDpi(int nDpi)
+{
+    if (nDpi != m_nDpi) {
+        m_nDpi = nDpi;
+        m_bPainted = false;
+    }
+}
+
+bool CAnalogFace::MoveFace(const RECT& rect, int nDpi)
+{
+    SetDpi(nDpi);
+    m_bSized = FALSE;
+    m_bPainted = false;
+    if (!SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                      SWP_NOZORDER | SWP_NOACTIVATE)) {
+        return false;
+    }
+    Invalidate();
+    return true;
+}
+
 LRESULT CAnalogFace::WindowProc(UINT message, WPARAM, LPARAM)
 {
     switch (message) {
@@ -69,9 +90,9 @@ void CAnalogFace::DrawFace(CDC* pDC)
     CPen rimPen;
     CBrush faceBrush;
     CBrush markBrush;
-    if (!handPen.CreatePen(kPenStyle, 1, ToColorRef(colours.hands)) ||
-        !edgePen.CreatePen(kPenStyle, 2, ToColorRef(colours.edge)) ||
-        !rimPen.CreatePen(kPenStyle, 1, ToColorRef(colours.rim)) ||
+    if (!handPen.CreatePen(kPenStyle, picture.handPenWidth, ToColorRef(colours.hands)) ||
+        !edgePen.CreatePen(kPenStyle, picture.edgePenWidth, ToColorRef(colours.edge)) ||
+        !rimPen.CreatePen(kPenStyle, picture.rimPenWidth, ToColorRef(colours.rim)) ||
         !faceBrush.CreateSolidBrush(ToColorRef(colours.face)) ||
         !markBrush.CreateSolidBrush(ToColorRef(colours.rim))) {
         return;
@@ -102,7 +123,7 @@ void CAnalogFace::DrawFace(CDC* pDC)
         m_nSecondY = picture.secondTip.y;
     }
 
-    // A 1-pixel line in the hands colour over a 2-pixel one in the edge colour.
+    // A thin line in the hands colour over a wider one in the edge colour (1 and 2 pixels at 96 DPI).
     pen.Select(edgePen);
     DrawHands(*pDC, picture.centre.x, picture.centre.y, picture.showsSeconds);
     pen.Select(handPen);
@@ -113,7 +134,7 @@ void CAnalogFace::DrawFace(CDC* pDC)
 
 FacePicture CAnalogFace::Compose() const
 {
-    return ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, m_settings);
+    return ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, m_settings, m_nDpi);
 }
 
 bool CAnalogFace::NeedsRepaint() const

@@ -27,6 +27,13 @@ public:
     // Keeps a copy for the next paint; does not repaint.
     void SetTime(CString strTime) { m_strTime = std::move(strTime); }
 
+    // The DPI of the window the face is drawn in, kFaceBaseDpi until set: its hand widths, dots
+    // and pens follow it from the next paint on.
+    void SetDpi(int nDpi);
+    // Lays the window over rect (in the parent's client coordinates) for a new DPI: the next
+    // paint takes the client size again and draws the whole picture anew.
+    bool MoveFace(const RECT& rect, int nDpi);
+
     // One complete picture on dc; in MODE_NONE nothing at all.
     void DrawFace(CDC* pDC);
 
@@ -54,6 +61,7 @@ protected:
     int m_nSecondY = 0;
     BOOL m_bSized = FALSE;
     FaceSettings m_settings{};
+    int m_nDpi = kFaceBaseDpi;
 
 private:
     FacePicture Compose() const;

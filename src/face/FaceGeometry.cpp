@@ -23,7 +23,7 @@ FacePoint Turn(double dx, double dy, double angle, FacePoint centre)
     return {RoundToInt(RotateX(dx, dy, angle) + centre.x), RoundToInt(RotateY(dx, dy, angle) + centre.y)};
 }
 
-FaceBox DotBox(int index, FacePoint centre)
+FaceBox DotBox(int index, FacePoint centre, int nDpi)
 {
     const double angle = 30.0 * index;
     const double r = centre.y / 10.0 - centre.y;
@@ -31,10 +31,23 @@ FaceBox DotBox(int index, FacePoint centre)
     const int y = RoundToInt(RotateY(0, r, angle) + centre.y);
     // The turned offset is rounded once, then again after the stretch.
     const int x = RoundToInt((x0 - centre.x) * kDotStretch) + centre.x;
-    return {x - 1, y - 2, x + 2, y + 1};
+    const int one = ScaleFacePixels(1, nDpi);
+    const int two = ScaleFacePixels(2, nDpi);
+    return {x - one, y - two, x + two, y + one};
 }
 
 }  // namespace
+
+int ScaleFacePixels(int pixels, int nDpi)
+{
+    if (nDpi <= 0 || nDpi == kFaceBaseDpi) {
+        return pixels;
+    }
+    // In 64 bits: a length times a DPI may pass the int range.
+    const long long scaled = static_cast<long long>(pixels) * nDpi;
+    const long long half = kFaceBaseDpi / 2;
+    return static_cast<int>(scaled >= 0 ? (scaled + half) / kFaceBaseDpi : -((-scaled + half) / kFaceBaseDpi));
+}
 
 double HourAngle(double x)
 {
@@ -66,7 +79,7 @@ double RotateY(double dx, double dy, double angle)
     return dx * std::sin(r) + dy * std::cos(r);
 }
 
-FacePicture ComposeFace(int width, int height, const CString& strTime, const FaceSettings& settings)
+FacePicture ComposeFace(int width, int height, const CString& strTime, const FaceSettings& settings, int nDpi)
 {
     FacePicture picture;
     if (settings.nMode == MODE_NONE) {
@@ -83,8 +96,12 @@ FacePicture ComposeFace(int width, int height, const CString& strTime, const Fac
     const double cy = c.y;
 
     for (int i = 0; i < 12; ++i) {
-        picture.dots[static_cast<size_t>(i)] = DotBox(i, c);
+        picture.dots[static_cast<size_t>(i)] = DotBox(i, c, nDpi);
     }
+    const auto px = [nDpi](int pixels) { return ScaleFacePixels(pixels, nDpi); };
+    picture.handPenWidth = px(1);
+    picture.edgePenWidth = px(2);
+    picture.rimPenWidth = px(1);
 
     const int hours = GetHours(strTime);
     const int minutes = GetMinutes(strTime);
@@ -93,13 +110,13 @@ FacePicture ComposeFace(int width, int height, const CString& strTime, const Fac
     // The hour hand creeps with the minutes, the minute hand with the seconds.
     const double hourAngle = HourAngle(hours) + HourAngle(minutes / 60.0);
     const double hourTip = cy / 2 - cy;
-    picture.hour = {Turn(-3, 4, hourAngle, c), Turn(-3, hourTip, hourAngle, c), Turn(4, hourTip, hourAngle, c),
-                    Turn(4, 4, hourAngle, c)};
+    picture.hour = {Turn(-px(3), px(4), hourAngle, c), Turn(-px(3), hourTip, hourAngle, c),
+                    Turn(px(4), hourTip, hourAngle, c), Turn(px(4), px(4), hourAngle, c)};
 
     const double minuteAngle = MinuteAngle(minutes) + MinuteAngle(seconds / 60.0);
     const double minuteTip = cy / 3.5 - cy;
-    picture.minute = {Turn(-1, 4, minuteAngle, c), Turn(-1, minuteTip, minuteAngle, c),
-                      Turn(2, minuteTip, minuteAngle, c), Turn(2, 4, minuteAngle, c)};
+    picture.minute = {Turn(-px(1), px(4), minuteAngle, c), Turn(-px(1), minuteTip, minuteAngle, c),
+                      Turn(px(2), minuteTip, minuteAngle, c), Turn(px(2), px(4), minuteAngle, c)};
 
     picture.secondTip = Turn(0, cy / 5 - cy, SecondAngle(seconds), c);
     return picture;

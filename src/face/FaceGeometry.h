@@ -9,6 +9,14 @@
 
 // Angles are degrees, clockwise on the screen from 12 o'clock. Offsets are pixels, y downward.
 
+// The DPI at which the face's fixed sizes (hand widths, dot boxes, pen widths) are the pixels
+// written here; at another DPI they grow or shrink with it.
+inline constexpr int kFaceBaseDpi = 96;
+
+// A length of the face at kFaceBaseDpi, in pixels at nDpi, rounded half away from zero. A DPI of
+// 0 or less (what a failed query returns) counts as kFaceBaseDpi.
+int ScaleFacePixels(int pixels, int nDpi);
+
 // Hours above 12 fold onto the dial: 13 gives 30, and 12 gives 360 (0 gives 0).
 double HourAngle(double x);
 double MinuteAngle(double x);
@@ -59,12 +67,17 @@ struct FacePicture {
     std::array<FacePoint, 4> hour{};    // outline corners in drawing order
     std::array<FacePoint, 4> minute{};
     FacePoint secondTip{};              // the second hand runs from the centre to here
+    int handPenWidth = 1;               // the hands' line
+    int edgePenWidth = 2;               // the border drawn under it
+    int rimPenWidth = 1;                // the face's outline and the dots'
 };
 
 // The picture for a client area of width x height (as taken at the face's first paint), an
-// HH:MM:SS text and the face's settings. The height alone sets the hands' reach and the dots' circle;
-// the width only places the centre.
-FacePicture ComposeFace(int width, int height, const CString& strTime, const FaceSettings& settings);
+// HH:MM:SS text, the face's settings and the DPI of the window it is drawn in. The height alone
+// sets the hands' reach and the dots' circle; the width only places the centre; the DPI sets the
+// hands' widths, the dots' size and the pens'.
+FacePicture ComposeFace(int width, int height, const CString& strTime, const FaceSettings& settings,
+                        int nDpi = kFaceBaseDpi);
 
 // True when two pictures of the same face put the hands on different pixels. In the default mode
 // the hands move a pixel only every few seconds, so most ticks need no repaint.

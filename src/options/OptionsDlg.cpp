@@ -1,22 +1,18 @@
 #include "OptionsDlg.h"
 
+#include "Dpi.h"
 #include "Gdi.h"
 #include "OptionsTable.h"
 #include "Settings.h"
-#include "WinApp.h"
+#include "WindowIcons.h"
 #include "resource.h"
 
-COptionsDlg::COptionsDlg(SettingsStore& store) : CDialog(IDD_OPTIONS), m_store(store)
-{
-    if (CWinApp* app = AfxGetApp()) {
-        m_hIcon = app->LoadIcon(IDR_MAINFRAME);
-    }
-}
+COptionsDlg::COptionsDlg(SettingsStore& store) : CDialog(IDD_OPTIONS), m_store(store) {}
 
 bool COptionsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SetWindowIcons(m_hWnd, IDR_MAINFRAME);
 
     // Checking a button here sends no click, so opening the dialog stores nothing.
     for (const OptionGroup& group : kOptionGroups) {
@@ -26,6 +22,7 @@ bool COptionsDlg::OnInitDialog()
         }
     }
 
+    ScaleBanner();
     MakeRoomForBanner();
     // Over the screen rather than over the panel, which may sit in a corner.
     CenterWindow(::GetDesktopWindow());
@@ -76,11 +73,38 @@ HWND COptionsDlg::FindBanner() const
     return nullptr;
 }
 
+void COptionsDlg::ScaleBanner()
+{
+    // The picture is drawn for 96 DPI, where it is shown as it is. At another DPI it is shown at
+    // its size times DPI / 96, smoothly resampled, as the dialog around it grew with its font.
+    HWND banner = FindBanner();
+    const int dpi = WindowDpi(m_hWnd);
+    if (!banner || dpi <= 0 || dpi == USER_DEFAULT_SCREEN_DPI) {
+        return;
+    }
+    const auto original = reinterpret_cast<HBITMAP>(::SendMessageW(banner, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP size{};
+    if (!original || !::GetObjectW(original, sizeof(size), &size)) {
+        return;
+    }
+    CBitmap scaled;
+    if (!scaled.CreateScaled(original, ::MulDiv(size.bmWidth, dpi, USER_DEFAULT_SCREEN_DPI),
+                             ::MulDiv(size.bmHeight, dpi, USER_DEFAULT_SCREEN_DPI))) {
+        return;
+    }
+    // The control takes the new picture's size and gives back the template's, which is ours to
+    // delete (see ReleaseBanner).
+    CBitmap replaced;
+    replaced.Attach(reinterpret_cast<HBITMAP>(
+        ::SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(scaled.Detach()))));
+}
+
 void COptionsDlg::MakeRoomForBanner()
 {
-    // The picture keeps its own 250 pixels of height, while the controls under it are placed in
-    // dialog units: with a dialog font shorter than the one the layout was made for, the labels
-    // would cover the picture's bottom rows. They move down by what the picture overhangs its box.
+    // The picture keeps its own pixels, while the controls under it are placed in dialog units:
+    // with a dialog font shorter than the one the layout was made for, the labels would cover the
+    // picture's bottom rows. They move down by what the picture overhangs its box; the dialog
+    // grows by as much, and wider by what the picture overhangs the box on the right.
     HWND banner = FindBanner();
     if (!banner) {
         return;
@@ -91,9 +115,12 @@ void COptionsDlg::MakeRoomForBanner()
     ::GetWindowRect(banner, &picture);
     ScreenToClient(&picture);
     const int overhang = picture.bottom - box.bottom;
-    if (overhang <= 0) {
+    const int overhangRight = picture.right - box.right;
+    if (overhang <= 0 && overhangRight <= 0) {
         return;
     }
+    const int down = overhang > 0 ? overhang : 0;
+    const int right = overhangRight > 0 ? overhangRight : 0;
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (child == banner) {
             continue;
@@ -101,11 +128,11 @@ void COptionsDlg::MakeRoomForBanner()
         RECT rc{};
         ::GetWindowRect(child, &rc);
         ScreenToClient(&rc);
-        ::SetWindowPos(child, nullptr, rc.left, rc.top + overhang, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(child, nullptr, rc.left, rc.top + down, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     RECT window{};
     GetWindowRect(&window);
-    SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + overhang,
+    SetWindowPos(nullptr, 0, 0, window.right - window.left + right, window.bottom - window.top + down,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -19,9 +19,9 @@ protected:
 
     void OnOptionClicked(const OptionButton& button);
     void ReleaseBanner();
+    void ScaleBanner();
     void MakeRoomForBanner();
     HWND FindBanner() const;
 
     SettingsStore& m_store;
-    HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
 };

@@ -10,6 +10,7 @@
 #include "CityName.h"
 #include "CityTable.h"
 #include "CityTexts.h"
+#include "Dpi.h"
 #include "DstRule.h"
 #include "Gdi.h"
 #include "Menu.h"
@@ -25,6 +26,7 @@
 #include "RuntimeZone.h"
 #include "WallClock.h"
 #include "WinApp.h"
+#include "WindowIcons.h"
 #include "resource.h"
 
 namespace {
@@ -87,16 +89,14 @@ unsigned CurrentMilliseconds()
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
     : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY}
 {
-    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 }
 
 bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    RECT rcFace{};
-    ::GetWindowRect(GetDlgItem(IDC_FACE_AREA), &rcFace);
-    ScreenToClient(&rcFace);
+    const RECT rcFace = FaceArea();
+    m_face.SetDpi(WindowDpi(m_hWnd));
     m_face.CreateFace(FaceSettingsOf(m_settings), 0, WS_CHILD | WS_VISIBLE, rcFace, this);
 
     PlaceWindow(rcFace.right - rcFace.left);
@@ -119,7 +119,8 @@ bool CClockPanelDlg::OnInitDialog()
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
     }
 
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    // The minimised paint and the drag icon show the big one.
+    m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
 
     m_bCaption = 1;
     m_strMinuteKey = "  ";
@@ -128,6 +129,10 @@ bool CClockPanelDlg::OnInitDialog()
     for (const CityRow& row : CITY_TABLE) {
         // The time fields are exactly as wide as "22:28" in the dialog font; no margin may clip it.
         ::SendMessageA(GetDlgItem(row.nTimeId), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        // Names and days keep their left margin. At 120 and 144 DPI the font grows faster than the
+        // dialog units, and a right margin would clip "Los Angeles" and "Wed" by a pixel.
+        ::SendMessageA(GetDlgItem(row.nNameId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
+        ::SendMessageA(GetDlgItem(row.nDayId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
     }
     m_cities = LoadCityChoices(CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
     ShowCityNames();
@@ -189,6 +194,25 @@ void CClockPanelDlg::PlaceAgain()
         SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RememberPosition();
     }
+}
+
+RECT CClockPanelDlg::FaceArea() const
+{
+    RECT rc{};
+    ::GetWindowRect(GetDlgItem(IDC_FACE_AREA), &rc);
+    ScreenToClient(&rc);
+    return rc;
+}
+
+void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
+{
+    // The rectangle the system suggests for the new DPI first, as it asks; then the face over its
+    // area as it is now, and the corner again for the new outer size. The dialog manager is left
+    // out: a second move of its own would undo the corner.
+    SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
+                 rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_face.MoveFace(FaceArea(), nDpi);
+    PlaceAgain();
 }
 
 void CClockPanelDlg::UpdateClocks()
@@ -312,6 +336,12 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_DISPLAYCHANGE:
         PlaceAgain();
+        return TRUE;
+    case WM_DPICHANGED:
+        // The new DPI in both words of wParam (the same for x and y); the rectangle in lParam.
+        if (lParam) {
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        }
         return TRUE;
     case WM_QUERYENDSESSION:
         // The panel never holds a session up; a dialog answers through DWLP_MSGRESULT.

@@ -59,6 +59,9 @@ protected:
     void OnTimeChange();
     // The session ends and the process with it: what a normal exit stores, stored now.
     void OnEndSession();
+    // The panel now stands on a monitor of another DPI (WM_DPICHANGED): the suggested rectangle,
+    // the face laid out again and drawn for that DPI, the corner again.
+    void OnDpiChanged(int nDpi, const RECT& rcSuggested);
 
     // Each handler returns false for the dialog manager's default processing.
     bool OnSysCommand(UINT nID, LPARAM lParam);
@@ -95,5 +98,7 @@ private:
     void PlaceWindow(int nFaceWidth);
     // After a display change: a corner again by the same rule, a custom place kept unless lost.
     void PlaceAgain();
+    // The face area's rectangle in client coordinates: where the face window lies.
+    RECT FaceArea() const;
     void ArmTick();
 };

@@ -32,6 +32,49 @@ bool CGdiObject::Attach(HGDIOBJ hObject)
     return hObject != nullptr;
 }
 
+HGDIOBJ CGdiObject::Detach()
+{
+    return std::exchange(m_hObject, nullptr);
+}
+
+bool CBitmap::CreateScaled(HBITMAP hSource, int width, int height)
+{
+    DeleteObject();
+    BITMAP source{};
+    if (!hSource || width <= 0 || height <= 0 || !::GetObjectW(hSource, sizeof(source), &source)) {
+        return false;
+    }
+    HDC screen = ::GetDC(nullptr);
+    HDC from = ::CreateCompatibleDC(screen);
+    HDC to = ::CreateCompatibleDC(screen);
+    // A device-dependent bitmap: a control may copy a 32-bit DIB section instead of keeping it.
+    HBITMAP scaled = ::CreateCompatibleBitmap(screen, width, height);
+    bool made = false;
+    if (from && to && scaled) {
+        HGDIOBJ oldFrom = ::SelectObject(from, hSource);
+        HGDIOBJ oldTo = ::SelectObject(to, scaled);
+        ::SetStretchBltMode(to, HALFTONE);
+        ::SetBrushOrgEx(to, 0, 0, nullptr);  // HALFTONE leaves the brush origin undefined
+        made = ::StretchBlt(to, 0, 0, width, height, from, 0, 0, source.bmWidth, source.bmHeight, SRCCOPY) != FALSE;
+        ::SelectObject(to, oldTo);
+        ::SelectObject(from, oldFrom);
+    }
+    if (to) {
+        ::DeleteDC(to);
+    }
+    if (from) {
+        ::DeleteDC(from);
+    }
+    ::ReleaseDC(nullptr, screen);
+    if (!made) {
+        if (scaled) {
+            ::DeleteObject(scaled);
+        }
+        return false;
+    }
+    return Attach(scaled);
+}
+
 bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
 {
     return Attach(::CreatePen(nPenStyle, nWidth, crColor));

@@ -21,6 +21,8 @@ protected:
 
     // Replaces the held handle (deleting the old one); false when the new one is null.
     bool Attach(HGDIOBJ hObject);
+    // The held handle, no longer held.
+    HGDIOBJ Detach();
 
 private:
     HGDIOBJ m_hObject = nullptr;
@@ -45,6 +47,13 @@ class CBitmap : public CGdiObject {
 public:
     CBitmap() = default;
     bool Attach(HBITMAP hBitmap) { return CGdiObject::Attach(hBitmap); }
+    // Hands the bitmap over, to a control that keeps it; this object owns nothing afterwards.
+    HBITMAP Detach() { return static_cast<HBITMAP>(CGdiObject::Detach()); }
+    // This bitmap becomes hSource resampled to width x height with HALFTONE, which blends
+    // neighbouring source pixels instead of repeating or dropping them. (Wine 8 interpolates when
+    // enlarging, as the options banner is; it does not average when shrinking.) False, and
+    // nothing held, when it cannot be made.
+    bool CreateScaled(HBITMAP hSource, int width, int height);
 };
 
 // Borrows a device context: never releases or deletes it.

@@ -1,13 +1,17 @@
 // Display changes as a program makes them (tallimer-display, ChangeDisplaySize): the size the
-// system reports, and the WM_DISPLAYCHANGE that every window gets. They need a display that
-// offers other sizes, as tools/xdisplay --modes makes one: 1280 x 1024 with 1024 x 768 and
-// 800 x 600 besides.
+// system reports, the WM_DISPLAYCHANGE that every window gets, and where the panel goes. They
+// need a display that offers other sizes, as tools/xdisplay --modes makes one: 1280 x 1024 with
+// 1024 x 768 and 800 x 600 besides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "dial_pixels.h"
+#include "e2e_fixture.h"
+#include "panel_checks.h"
+#include "panel_frame.h"
 #include "probe_reports.h"
 
 namespace e2e {
@@ -23,13 +27,21 @@ bool Offers(const ScreenSize& size)
     return std::find(sizes.begin(), sizes.end(), size) != sizes.end();
 }
 
+bool DisplayOffersTheSizes()
+{
+    return PrimaryScreenSize() == kStart && Offers(kSmall) && Offers(kMiddle);
+}
+
+constexpr char kNeedsDisplay[] =
+    "needs a 1280x1024 display that offers 1024x768 and 800x600 "
+    "(tools/xdisplay --size 1280x1024 --modes 1024x768,800x600)";
+
 class DisplayChangeTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (PrimaryScreenSize() != kStart || !Offers(kSmall) || !Offers(kMiddle)) {
-            GTEST_SKIP() << "needs a 1280x1024 display that offers 1024x768 and 800x600 "
-                            "(tools/xdisplay --size 1280x1024 --modes 1024x768,800x600)";
+        if (!DisplayOffersTheSizes()) {
+            GTEST_SKIP() << kNeedsDisplay;
         }
         ASSERT_TRUE(m_probe.Start());
     }
@@ -125,6 +137,98 @@ TEST_F(DisplayChangeTest, SizeNotOnOfferIsRefusedWithoutAWord)
     ::Sleep(300);
     EXPECT_TRUE(m_probe.Reports("WM_DISPLAYCHANGE").empty());
 }
+
+// Where the panel goes when the display changes under it: a corner again by the same rule, with
+// the window's own size; a custom place kept while any of the panel is on the screen, otherwise
+// brought onto it by the least move.
+enum class Goes { Corner, Stays, IntoWorkArea };
+
+struct DisplayPlaceCase {
+    const char* name;
+    int position;
+    int mode;
+    POINT stored;
+    Goes onSmall;  // on 800 x 600; back on 1280 x 1024 it stays where that left it
+};
+
+void PrintTo(const DisplayPlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class DisplayPlaceTest : public StoreTestWithParam<DisplayPlaceCase> {
+protected:
+    void SetUp() override
+    {
+        if (!DisplayOffersTheSizes()) {
+            GTEST_SKIP() << kNeedsDisplay;
+        }
+        StoreTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (PrimaryScreenSize() != kStart) {
+            RestoreDisplaySize();
+        }
+        StoreTest::TearDown();
+    }
+};
+
+SIZE AsSize(const ScreenSize& size) { return {size.width, size.height}; }
+
+TEST_P(DisplayPlaceTest, PanelFindsItsPlaceOnEachSizeAndTheFaceStaysOnItsArea)
+{
+    const DisplayPlaceCase& c = GetParam();
+    PrepareStore({{"show", Dword(c.mode)}, {"aboutpos", Dword(c.position)}, {"position_x", Dword(c.stored.x)},
+                  {"position_y", Dword(c.stored.y)}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    const SIZE size = SizeOf(WindowRect(panel));
+    const auto expected = [&](Goes goes, POINT from) {
+        const RECT stays{from.x, from.y, from.x + size.cx, from.y + size.cy};
+        switch (goes) {
+        case Goes::Corner:
+            return CornerRect(c.position, AsSize(PrimaryScreenSize()), size);
+        case Goes::IntoWorkArea:
+            return IntoWorkArea(from, size, WorkAreaAt({0, 0}));
+        case Goes::Stays:
+        default:
+            return stays;
+        }
+    };
+    const Goes onStart = c.onSmall == Goes::Corner ? Goes::Corner : Goes::Stays;
+    EXPECT_TRUE(PanelAt(panel, expected(onStart, c.stored))) << "at the start, " << PrimaryScreenSize();
+    EXPECT_TRUE(FaceOnItsArea(panel));
+
+    RECT onSmall{};
+    {
+        const DisplaySizeChange change(kSmall);
+        ASSERT_EQ(change.Result(), DISP_CHANGE_SUCCESSFUL);
+        onSmall = expected(c.onSmall, c.stored);
+        EXPECT_TRUE(PanelAt(panel, onSmall)) << "on " << PrimaryScreenSize();
+        EXPECT_TRUE(FaceOnItsArea(panel));
+    }
+    ASSERT_EQ(PrimaryScreenSize(), kStart);
+    EXPECT_TRUE(PanelAt(panel, expected(onStart, {onSmall.left, onSmall.top}))) << "back on " << PrimaryScreenSize();
+    EXPECT_TRUE(FaceOnItsArea(panel));
+    if (c.mode == 13) {
+        // And it still draws the dial on it.
+        BringToTop(panel);
+        const DialReading dial = WaitForDial(FaceWindow(panel), kDefaultDial);
+        EXPECT_TRUE(ShowsDial(dial, kDefaultDial)) << dial;
+    }
+    ExpectNormalEnd(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayPlaceTest,
+    testing::Values(DisplayPlaceCase{"TopLeft", 17, 13, {300, 100}, Goes::Corner},
+                    DisplayPlaceCase{"TopRight", 18, 13, {300, 100}, Goes::Corner},
+                    DisplayPlaceCase{"BottomLeft", 19, 13, {300, 100}, Goes::Corner},
+                    DisplayPlaceCase{"BottomRight", 20, 13, {300, 100}, Goes::Corner},
+                    DisplayPlaceCase{"BottomRightNarrowed", 20, 15, {300, 100}, Goes::Corner},
+                    DisplayPlaceCase{"CustomOffTheSmallScreen", 21, 13, {1000, 900}, Goes::IntoWorkArea},
+                    DisplayPlaceCase{"CustomOffTheSmallScreenNarrowed", 21, 15, {1000, 900}, Goes::IntoWorkArea},
+                    DisplayPlaceCase{"CustomOnBoth", 21, 13, {100, 100}, Goes::Stays}),
+    CaseName{});
 
 }  // namespace
 }  // namespace e2e

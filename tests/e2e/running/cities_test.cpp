@@ -8,7 +8,9 @@
 #include "cities_support.h"
 #include "e2e_fixture.h"
 #include "resource.h"
+#include "inside_calls.h"
 #include "running_support.h"
+#include "system_menu.h"
 #include "ticks.h"
 #include "zone_oracle.h"
 
@@ -53,13 +55,14 @@ TEST_F(CitiesMenuTest, EntryComesRightAfterOptions)
     ASSERT_TRUE(app.Start());
     HWND panel = app.WaitForPanel();
     ASSERT_NE(panel, nullptr);
-    const std::optional<std::vector<std::wstring>> items = SystemMenuFromInside(panel);
+    const std::optional<std::vector<MenuItem>> items = SystemMenuFromInside(panel);
     ASSERT_TRUE(items.has_value()) << "the probe could not read the system menu";
-    const auto options = std::find(items->begin(), items->end(), L"&Options...");
+    const auto named = [](const char* text) { return [text](const MenuItem& item) { return item.text == text; }; };
+    const auto options = std::find_if(items->begin(), items->end(), named("&Options..."));
     ASSERT_NE(options, items->end());
     ASSERT_NE(options + 1, items->end());
-    EXPECT_EQ(Narrow(*(options + 1)), "&Cities...");
-    EXPECT_EQ(std::count(items->begin(), items->end(), L"&Cities..."), 1);
+    EXPECT_EQ(*(options + 1), (MenuItem{IDM_CITIES, "&Cities...", false}));
+    EXPECT_EQ(std::count_if(items->begin(), items->end(), named("&Cities...")), 1);
     ASSERT_TRUE(app.CloseWithCancel());
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
 }

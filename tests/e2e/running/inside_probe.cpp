@@ -1,27 +1,131 @@
-// A DLL whose hook the driver sets on tallimer.exe's user-interface thread, to send one message
-// from inside the program, or to read a window's system menu there.
+// A DLL whose hook the driver sets on tallimer.exe's user-interface thread, to carry out one
+// request from inside the program.
 #include "inside_probe.h"
 
-#include <algorithm>
-#include <string>
+#include <cstring>
 
 namespace {
 
-void ReadSystemMenu(e2e::InsideMessage& request)
+bool Send(e2e::InsideMessage& request, LPARAM lParam)
 {
-    HMENU menu = ::GetSystemMenu(request.hwnd, FALSE);
-    const int count = menu ? ::GetMenuItemCount(menu) : -1;
-    std::wstring text;
-    for (int i = 0; i < count; ++i) {
-        wchar_t item[128] = {};
-        ::GetMenuStringW(menu, static_cast<UINT>(i), item, 128, MF_BYPOSITION);
-        text += item;
-        text += L'\n';
+    DWORD_PTR result = 0;
+    const bool answered = ::SendMessageTimeoutW(request.hwnd, request.message, request.wParam, lParam,
+                                                SMTO_ABORTIFHUNG, 2000, &result) != 0;
+    request.result = static_cast<LRESULT>(result);
+    return answered;
+}
+
+// Draws the icon at its own size on a background of one byte value.
+bool DrawIcon(HICON icon, int width, int height, BYTE background, RGBQUAD* out)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = dc ? ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    bool drawn = false;
+    if (bitmap && bits) {
+        HGDIOBJ old = ::SelectObject(dc, bitmap);
+        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(RGBQUAD);
+        std::memset(bits, background, bytes);
+        drawn = ::DrawIconEx(dc, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL) != FALSE;
+        ::GdiFlush();
+        std::memcpy(out, bits, bytes);
+        ::SelectObject(dc, old);
     }
-    const size_t room = sizeof(request.menuText) / sizeof(wchar_t) - 1;
-    text.copy(request.menuText, room);
-    request.menuText[std::min(text.size(), room)] = L'\0';
-    request.answered = count >= 0;
+    if (bitmap) {
+        ::DeleteObject(bitmap);
+    }
+    if (dc) {
+        ::DeleteDC(dc);
+    }
+    return drawn;
+}
+
+bool Icon(e2e::InsideMessage& request)
+{
+    request.message = WM_GETICON;
+    if (!Send(request, 0) || !request.result) {
+        return false;
+    }
+    const auto icon = reinterpret_cast<HICON>(request.result);
+    ICONINFO info{};
+    if (!::GetIconInfo(icon, &info)) {
+        return false;
+    }
+    BITMAP bitmap{};
+    const bool sized = ::GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap) != 0;
+    if (info.hbmColor) {
+        ::DeleteObject(info.hbmColor);
+    }
+    ::DeleteObject(info.hbmMask);
+    // A monochrome icon's mask holds the AND and the XOR bits, one above the other.
+    const int height = info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2;
+    if (!sized || bitmap.bmWidth <= 0 || height <= 0 || bitmap.bmWidth > e2e::kMaxInsideIcon ||
+        height > e2e::kMaxInsideIcon) {
+        return false;
+    }
+    request.iconWidth = bitmap.bmWidth;
+    request.iconHeight = height;
+    return DrawIcon(icon, bitmap.bmWidth, height, 0x00, request.onBlack) &&
+           DrawIcon(icon, bitmap.bmWidth, height, 0xFF, request.onWhite);
+}
+
+bool TextExtents(e2e::InsideMessage& request)
+{
+    HWND control = request.hwnd;
+    HDC dc = ::GetDC(control);
+    if (!dc) {
+        return false;
+    }
+    const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+    bool measured = true;
+    for (int i = 0; i < request.textCount && i < e2e::kMaxInsideTexts; ++i) {
+        wchar_t own[e2e::kMaxInsideText] = {};
+        const wchar_t* text = request.texts[i];
+        if (text[0] == L'\0') {
+            ::GetWindowTextW(control, own, e2e::kMaxInsideText);
+            text = own;
+        }
+        measured = ::GetTextExtentPoint32W(dc, text, lstrlenW(text), &request.extents[i]) != FALSE && measured;
+    }
+    if (old) {
+        ::SelectObject(dc, old);
+    }
+    ::ReleaseDC(control, dc);
+    wchar_t className[16] = {};
+    ::GetClassNameW(control, className, 16);
+    if (lstrcmpiW(className, L"Edit") == 0) {
+        ::SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&request.rect));
+    } else {
+        ::GetClientRect(control, &request.rect);
+    }
+    return measured && font != nullptr;
+}
+
+bool CarryOut(e2e::InsideMessage& request)
+{
+    switch (request.request) {
+    case e2e::InsideRequest::kSend:
+        return Send(request, request.lParam);
+    case e2e::InsideRequest::kSendRect: {
+        RECT rect = request.rect;
+        const bool answered = Send(request, reinterpret_cast<LPARAM>(&rect));
+        request.rect = rect;
+        return answered;
+    }
+    case e2e::InsideRequest::kIcon:
+        return Icon(request);
+    case e2e::InsideRequest::kTextExtents:
+        return TextExtents(request);
+    }
+    return false;
 }
 
 void Answer()
@@ -32,14 +136,7 @@ void Answer()
     }
     if (auto* request = static_cast<e2e::InsideMessage*>(
             ::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(e2e::InsideMessage)))) {
-        if (request->readSystemMenu) {
-            ReadSystemMenu(*request);
-        } else {
-            DWORD_PTR result = 0;
-            request->answered = ::SendMessageTimeoutA(request->hwnd, request->message, request->wParam,
-                                                      request->lParam, SMTO_ABORTIFHUNG, 2000, &result) != 0;
-            request->result = static_cast<LRESULT>(result);
-        }
+        request->answered = CarryOut(*request);
         ::InterlockedExchange(&request->done, 1);
         ::UnmapViewOfFile(request);
     }

@@ -1,29 +1,51 @@
 #pragma once
 
-// One message that the probe sends from the program's own user-interface thread. Wine cannot
-// carry the messages that answer with a handle (WM_GETICON, WM_QUERYDRAGICON, WM_GETFONT) from
-// one process to another; sent by the thread that owns the window, they are a plain call.
+// Requests that the probe carries out on the program's own user-interface thread. Wine cannot
+// carry the messages that answer with a handle (WM_GETICON, WM_QUERYDRAGICON, WM_GETFONT) or
+// point to memory (WM_DPICHANGED) from one process to another, and a handle of the program's is
+// of no use in another process; on the thread that owns the window they are plain calls.
 //
 // The driver shares one InsideMessage under kProbeMemory, hooks the window's thread with
 // kProbeHook from the probe DLL, and posts it the kProbeTrigger message. The hook, run by that
-// thread as it takes the message from its queue, sends the message and fills in the answer.
+// thread as it takes the message from its queue, does what the request asks and fills in the
+// answer.
 
 #include <windows.h>
 
 namespace e2e {
 
+enum class InsideRequest : LONG {
+    kSend,         // sends the message with wParam and lParam; the answer in result
+    kSendRect,     // the same with lParam pointing to a copy of rect, written back afterwards
+    kIcon,         // WM_GETICON(wParam), drawn at its own size on black and on white
+    kTextExtents,  // each text's extent in control hwnd's own font, and the room it gives text
+};
+
+inline constexpr int kMaxInsideIcon = 256;
+inline constexpr int kMaxInsideTexts = 32;
+inline constexpr int kMaxInsideText = 64;
+
 struct InsideMessage {
+    InsideRequest request;
     HWND hwnd;
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+    // kSendRect: in and out. kTextExtents: out, the control's formatting rectangle (edit
+    // controls) or client area (any other).
+    RECT rect;
     LRESULT result;
-    BOOL answered;  // the window answered in time
-    LONG done;      // set last, once the hook has run
-    // Set: no message is sent; the texts of hwnd's system menu come back in menuText instead,
-    // one item a line, a separator as an empty line (menus are the process's own under Wine).
-    BOOL readSystemMenu;
-    wchar_t menuText[1024];
+    BOOL answered;  // the window answered in time, or the request was carried out
+    // kTextExtents: in, the texts (an empty one stands for the control's own); out, their sizes.
+    int textCount;
+    wchar_t texts[kMaxInsideTexts][kMaxInsideText];
+    SIZE extents[kMaxInsideTexts];
+    // kIcon: out, the icon's size and its pixels drawn on each background, top row first.
+    int iconWidth;
+    int iconHeight;
+    RGBQUAD onBlack[kMaxInsideIcon * kMaxInsideIcon];
+    RGBQUAD onWhite[kMaxInsideIcon * kMaxInsideIcon];
+    LONG done;  // set last, once the hook has run
 };
 
 inline constexpr wchar_t kProbeMemory[] = L"TallimerE2EInsideProbe";

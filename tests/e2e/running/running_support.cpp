@@ -1,7 +1,5 @@
 #include "running_support.h"
 
-#include "inside_probe.h"
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -18,78 +16,6 @@ std::string WindowsPath(std::string path)
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
 }
-
-// Hands the request to the probe on the window's own thread; the request as the probe filled it
-// in, or nothing when the hook could not be set or did not answer in time.
-std::optional<InsideMessage> AskInside(const InsideMessage& ask)
-{
-    const DWORD thread = ::GetWindowThreadProcessId(ask.hwnd, nullptr);
-    const UINT trigger = ::RegisterWindowMessageW(kProbeTrigger);
-    HMODULE probe = ::LoadLibraryA(WindowsPath(TALLIMER_INSIDE_PROBE).c_str());
-    if (!thread || !trigger || !probe) {
-        if (probe) {
-            ::FreeLibrary(probe);
-        }
-        return std::nullopt;
-    }
-    const auto hookProc = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(probe, kProbeHook)));
-    HANDLE memory =
-        ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(InsideMessage), kProbeMemory);
-    auto* request = memory ? static_cast<InsideMessage*>(
-                                 ::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(InsideMessage)))
-                           : nullptr;
-    std::optional<InsideMessage> answer;
-    if (hookProc && request) {
-        *request = ask;
-        // The system loads the probe into the program when the hook first runs there.
-        if (HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, hookProc, probe, thread)) {
-            if (::PostMessageW(ask.hwnd, trigger, 0, 0) &&
-                WaitUntil([&] { return ::InterlockedCompareExchange(&request->done, 0, 0) != 0; }, 5000) &&
-                request->answered) {
-                answer = *request;
-            }
-            ::UnhookWindowsHookEx(hook);
-        }
-    }
-    if (request) {
-        ::UnmapViewOfFile(request);
-    }
-    if (memory) {
-        ::CloseHandle(memory);
-    }
-    ::FreeLibrary(probe);
-    return answer;
-}
-
-}  // namespace
-
-std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const std::optional<InsideMessage> answer =
-        AskInside(InsideMessage{hwnd, message, wParam, lParam, 0, FALSE, 0, FALSE, {}});
-    return answer ? std::optional<LRESULT>(answer->result) : std::nullopt;
-}
-
-std::optional<std::vector<std::wstring>> SystemMenuFromInside(HWND hwnd)
-{
-    const std::optional<InsideMessage> answer = AskInside(InsideMessage{hwnd, 0, 0, 0, 0, FALSE, 0, TRUE, {}});
-    if (!answer) {
-        return std::nullopt;
-    }
-    std::vector<std::wstring> items;
-    std::wstring item;
-    for (const wchar_t* at = answer->menuText; *at; ++at) {
-        if (*at == L'\n') {
-            items.push_back(item);
-            item.clear();
-        } else {
-            item += *at;
-        }
-    }
-    return items;
-}
-
-namespace {
 
 std::uint32_t Little(const std::string& bytes, size_t at, size_t size)
 {

@@ -1,24 +1,16 @@
 #pragma once
 
 // What the running-clock cases share beyond the support library: messages sent from inside the
-// program, and pictures: the banner's file and the static that shows it.
+// program (inside_calls.h), and pictures: the banner's file and the static that shows it.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "e2e_support.h"
+#include "inside_calls.h"
 
 namespace e2e {
-
-// ---- Messages that only a thread of the program itself can send under Wine
-
-// Sends the message from the window's own thread, through a hook of the probe DLL; nothing when
-// the hook could not be set or the window did not answer in time.
-std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-// The texts of the window's system menu, read by its own thread, in menu order (a separator as an
-// empty text); nothing when the hook could not be set.
-std::optional<std::vector<std::wstring>> SystemMenuFromInside(HWND hwnd);
 
 // ---- Pictures
 

@@ -304,3 +304,90 @@ TEST(HandsDiffer, OnlyAMovedHandNeedsANewPaint)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScaleFacePixels, GrowsWithTheDpiRoundingHalvesAwayFromZero)
+{
+    const struct {
+        int pixels;
+        int nDpi;
+        int expected;
+    } cases[] = {
+        {1, 96, 1},   {3, 96, 3},    {1, 120, 1},   {2, 120, 3},   {1, 144, 2}, {2, 144, 3},
+        {3, 144, 5},  {4, 144, 6},   {1, 192, 2},   {7, 192, 14},  {0, 144, 0}, {-3, 144, -5},
+        {-1, 120, -1}, {4, 72, 3},   {4, 0, 4},     {4, -120, 4},  // an unknown DPI keeps the base size
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleFacePixels(c.pixels, c.nDpi), c.expected) << c.pixels << " px at " << c.nDpi << " DPI";
+    }
+}
+
+FacePicture ComposeAt(int nDpi, const char* time = "00:00:00")
+{
+    return ComposeFace(100, 80, time, {FACE_DARK_BLUE, HANDS_CREME, MODE_SHOW_SECONDS, kCreme}, nDpi);
+}
+
+TEST(ComposeFace, FixedSizesGrowWithTheDpiAndTheReachStays)
+{
+    // At midnight every hand points straight up from the centre (50, 40), so each corner is the
+    // centre plus the hand's half widths: hour -3..4 and minute -1..2 at 96 DPI, the base 4 below
+    // the centre. The tips, the second hand and the dots' places depend on the height alone.
+    using Corners = std::array<FacePoint, 4>;
+    const struct {
+        int nDpi;
+        Corners hour;
+        Corners minute;
+        FaceBox twelve;  // the dot at (50, 4)
+        FaceBox three;   // the dot at (91, 40)
+        int handPen;
+        int edgePen;
+        int rimPen;
+    } cases[] = {
+        {96, {{{47, 44}, {47, 20}, {54, 20}, {54, 44}}}, {{{49, 44}, {49, 11}, {52, 11}, {52, 44}}},
+         {49, 2, 52, 5}, {90, 38, 93, 41}, 1, 2, 1},
+        {120, {{{46, 45}, {46, 20}, {55, 20}, {55, 45}}}, {{{49, 45}, {49, 11}, {53, 11}, {53, 45}}},
+         {49, 1, 53, 5}, {90, 37, 94, 41}, 1, 3, 1},
+        {144, {{{45, 46}, {45, 20}, {56, 20}, {56, 46}}}, {{{48, 46}, {48, 11}, {53, 11}, {53, 46}}},
+         {48, 1, 53, 6}, {89, 37, 94, 42}, 2, 3, 2},
+        {192, {{{44, 48}, {44, 20}, {58, 20}, {58, 48}}}, {{{48, 48}, {48, 11}, {54, 11}, {54, 48}}},
+         {48, 0, 54, 6}, {89, 36, 95, 42}, 2, 4, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nDpi << " DPI");
+        const FacePicture p = ComposeAt(c.nDpi);
+        EXPECT_EQ(p.centre, (FacePoint{50, 40}));
+        EXPECT_EQ(p.hour, c.hour);
+        EXPECT_EQ(p.minute, c.minute);
+        EXPECT_EQ(p.secondTip, (FacePoint{50, 8}));
+        EXPECT_EQ(p.dots[0], c.twelve);
+        EXPECT_EQ(p.dots[3], c.three);
+        EXPECT_EQ(p.handPenWidth, c.handPen);
+        EXPECT_EQ(p.edgePenWidth, c.edgePen);
+        EXPECT_EQ(p.rimPenWidth, c.rimPen);
+    }
+}
+
+TEST(ComposeFace, TurnedHandsScaleBeforeTheTurn)
+{
+    // 10:10:30 at 192 DPI: the 96-DPI offsets doubled, then turned like those of the 96-DPI face.
+    const FacePicture p = ComposeAt(192, "10:10:30");
+    EXPECT_EQ(p.hour, (std::array<FacePoint, 4>{{{53, 50}, {30, 33}, {38, 22}, {61, 38}}}));
+    EXPECT_EQ(p.minute, (std::array<FacePoint, 4>{{{42, 42}, {75, 25}, {77, 31}, {45, 47}}}));
+    EXPECT_EQ(p.secondTip, (FacePoint{50, 72}));
+}
+
+TEST(ComposeFace, BaseDpiAndAnUnknownOneDrawTheBasePicture)
+{
+    const FacePicture base = Compose(100, 80, "10:10:30");
+    for (const int nDpi : {96, 0, -1}) {
+        const FacePicture p = ComposeFace(100, 80, "10:10:30",
+                                          {FACE_DARK_BLUE, HANDS_CREME, MODE_SHOW_SECONDS, kCreme}, nDpi);
+        EXPECT_EQ(p.hour, base.hour) << nDpi;
+        EXPECT_EQ(p.minute, base.minute) << nDpi;
+        EXPECT_EQ(p.dots, base.dots) << nDpi;
+        EXPECT_EQ(p.edgePenWidth, 2) << nDpi;
+    }
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// The drawing layer's handle rules: the selection guard against a fake select function, and the
-// owners against real GDI.
+// The drawing layer: the selection guard against a fake select function, the owners against real
+// GDI, and the smooth copy of a bitmap at another size.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -142,6 +142,100 @@ TEST(GdiOwners, AGuardedPenIsDeselectedAndDeleted)
     EXPECT_EQ(::GetCurrentObject(hDC, OBJ_PEN), hOriginal);
     EXPECT_EQ(::GetObjectType(hPen), 0u);
     ::DeleteDC(hDC);
+}
+
+// The colour of each pixel of a bitmap, top row first.
+std::vector<COLORREF> Pixels(HBITMAP hBitmap)
+{
+    BITMAP size{};
+    ::GetObjectW(hBitmap, sizeof(size), &size);
+    std::vector<COLORREF> pixels;
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    for (int y = 0; y < size.bmHeight; ++y) {
+        for (int x = 0; x < size.bmWidth; ++x) {
+            pixels.push_back(::GetPixel(hDC, x, y));
+        }
+    }
+    ::SelectObject(hDC, hOld);
+    ::DeleteDC(hDC);
+    return pixels;
+}
+
+// A width x 1 bitmap, black on the left half and white on the right.
+HBITMAP HalfAndHalf(int width)
+{
+    HDC hScreen = ::GetDC(nullptr);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, width, 1);
+    ::ReleaseDC(nullptr, hScreen);
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    for (int x = 0; x < width; ++x) {
+        ::SetPixel(hDC, x, 0, x < width / 2 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    }
+    ::SelectObject(hDC, hOld);
+    ::DeleteDC(hDC);
+    return hBitmap;
+}
+
+TEST(GdiBitmap, EnlargedCopyBlendsWhereTheColoursMeet)
+{
+    CBitmap source;
+    ASSERT_TRUE(source.Attach(HalfAndHalf(2)));
+    const auto hSource = static_cast<HBITMAP>(source.GetSafeHandle());
+
+    CBitmap scaled;
+    ASSERT_TRUE(scaled.CreateScaled(hSource, 8, 1));
+    const std::vector<COLORREF> row = Pixels(static_cast<HBITMAP>(scaled.GetSafeHandle()));
+    ASSERT_EQ(row.size(), 8u);
+    // Black at one end, white at the other, and greys between that a copy repeating each pixel
+    // four times would not have, growing lighter from left to right.
+    EXPECT_EQ(row.front(), RGB(0, 0, 0));
+    EXPECT_EQ(row.back(), RGB(255, 255, 255));
+    int greys = 0;
+    for (size_t x = 0; x < row.size(); ++x) {
+        SCOPED_TRACE(testing::Message() << "x " << x << ": " << std::hex << row[x]);
+        EXPECT_EQ(GetRValue(row[x]), GetGValue(row[x]));
+        EXPECT_EQ(GetRValue(row[x]), GetBValue(row[x]));
+        if (x > 0) {
+            EXPECT_GE(GetRValue(row[x]), GetRValue(row[x - 1]));
+        }
+        greys += GetRValue(row[x]) != 0 && GetRValue(row[x]) != 255 ? 1 : 0;
+    }
+    EXPECT_GE(greys, 2);
+
+    // The source stays as it was, and with its owner.
+    EXPECT_EQ(Pixels(hSource), (std::vector<COLORREF>{RGB(0, 0, 0), RGB(255, 255, 255)}));
+    EXPECT_EQ(source.GetSafeHandle(), hSource);
+}
+
+TEST(GdiBitmap, NothingIsMadeOfNoSourceOrNoSize)
+{
+    CBitmap source;
+    ASSERT_TRUE(source.Attach(HalfAndHalf(4)));
+    CBitmap scaled;
+    ASSERT_TRUE(scaled.CreateScaled(static_cast<HBITMAP>(source.GetSafeHandle()), 2, 2));
+    const HGDIOBJ hFirst = scaled.GetSafeHandle();
+    // A failed attempt gives up the bitmap held before.
+    EXPECT_FALSE(scaled.CreateScaled(nullptr, 2, 2));
+    EXPECT_EQ(scaled.GetSafeHandle(), nullptr);
+    EXPECT_EQ(::GetObjectType(hFirst), 0u);
+    EXPECT_FALSE(scaled.CreateScaled(static_cast<HBITMAP>(source.GetSafeHandle()), 0, 2));
+    EXPECT_FALSE(scaled.CreateScaled(static_cast<HBITMAP>(source.GetSafeHandle()), 2, -1));
+    EXPECT_EQ(scaled.GetSafeHandle(), nullptr);
+}
+
+TEST(GdiBitmap, DetachedBitmapOutlivesItsOwner)
+{
+    HBITMAP hBitmap = nullptr;
+    {
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.Attach(HalfAndHalf(2)));
+        hBitmap = bitmap.Detach();
+        EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
+    }
+    EXPECT_EQ(::GetObjectType(hBitmap), static_cast<DWORD>(OBJ_BITMAP));
+    ::DeleteObject(hBitmap);
 }
 
 }  // namespace

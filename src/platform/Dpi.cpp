@@ -1,0 +1,33 @@
+#include "Dpi.h"
+
+namespace {
+
+using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+
+// Looked up once: a direct import would keep the program from starting on Windows 7 and 8.
+GetDpiForWindowFn FindGetDpiForWindow()
+{
+    HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
+    return user32 ? reinterpret_cast<GetDpiForWindowFn>(
+                        reinterpret_cast<void*>(::GetProcAddress(user32, "GetDpiForWindow")))
+                  : nullptr;
+}
+
+}  // namespace
+
+int WindowDpi(HWND hWnd)
+{
+    static const GetDpiForWindowFn getDpiForWindow = FindGetDpiForWindow();
+    if (getDpiForWindow && hWnd) {
+        if (const UINT dpi = getDpiForWindow(hWnd); dpi != 0) {
+            return static_cast<int>(dpi);
+        }
+    }
+    HDC dc = ::GetDC(hWnd);
+    if (!dc) {
+        return 0;
+    }
+    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+    ::ReleaseDC(hWnd, dc);
+    return dpi;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// What only a thread of the program itself can do under Wine, done through a hook of the probe
+// DLL (inside_probe.h): messages that answer with a handle or point to memory, the pictures of
+// the program's icons, and text measured in its controls' own fonts.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+
+namespace e2e {
+
+// Sends the message from the window's own thread; nothing when the hook could not be set or the
+// window did not answer in time.
+std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// The same with lParam pointing to a copy of `rect` in the program (WM_DPICHANGED's suggested
+// rectangle); the copy as the window left it comes back in `rect`.
+std::optional<LRESULT> SendRectFromInside(HWND hwnd, UINT message, WPARAM wParam, RECT& rect);
+
+// A window's icon (WM_GETICON with ICON_BIG or ICON_SMALL) drawn at its own size, once on black
+// and once on white, top row first.
+struct IconDrawing {
+    int width = 0;
+    int height = 0;
+    std::vector<RGBQUAD> onBlack;
+    std::vector<RGBQUAD> onWhite;
+};
+// Nothing when the window has no such icon or the probe could not draw it.
+std::optional<IconDrawing> IconFromInside(HWND hwnd, WPARAM which);
+
+// Texts measured in a control's own font (WM_GETFONT), against the room the control gives text:
+// an edit control's formatting rectangle, any other control's client area.
+struct TextMeasure {
+    std::vector<SIZE> extents;  // one per text asked for
+    RECT room{};
+};
+// An empty text stands for the control's own. At most kMaxTextsMeasured texts of at most 63
+// UTF-16 units each; nothing when the control has no font or the probe could not measure.
+inline constexpr size_t kMaxTextsMeasured = 32;
+std::optional<TextMeasure> MeasureFromInside(HWND control, const std::vector<std::string>& texts);
+
+}  // namespace e2e
