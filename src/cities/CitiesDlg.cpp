@@ -8,6 +8,7 @@
 #include "Gdi.h"
 #include "Utf16.h"
 #include "Win32CityStore.h"
+#include "WindowIcons.h"
 #include "Win32ZoneDatabase.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -37,19 +38,12 @@ std::string BuiltInEntryText(int nRow) { return std::string(CITY_TABLE[static_ca
 CCitiesDlg::CCitiesDlg(CWnd* pPanel, const CityChoices& shown, std::string keyPath, const Win32ZoneDatabase& zones)
     : CDialog(IDD_CITIES, pPanel), m_pPanel(pPanel), m_shown(shown), m_strKeyPath(std::move(keyPath)), m_zones(zones)
 {
-    if (CWinApp* app = AfxGetApp()) {
-        m_hIcon = app->LoadIcon(IDR_MAINFRAME);
-    }
-    m_hSmallIcon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME),
-                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
-                                                   ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
 }
 
 bool CCitiesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
+    SetWindowIcons(m_hWnd, IDR_MAINFRAME);
 
     // Read now and dropped with the dialog: the list costs nothing while the dialog is closed.
     m_zoneList = m_zones.ListZones();

@@ -59,6 +59,4 @@ private:
     std::vector<ZoneEntry> m_zoneList;         // read once per opening, for all five lists
     std::array<int, CITY_COUNT> m_shownEntry{};  // each list's entry before its last change
     CityChoices m_stored;
-    HICON m_hIcon = nullptr;       // shared resource icons: never destroyed
-    HICON m_hSmallIcon = nullptr;
 };
