@@ -205,8 +205,8 @@ std::vector<Probe> FaceProbes(int width, int height)
     const double secondAngle = 6.0 * now.wSecond;
     // A few seconds of margin: the hands may move while the pixels are read.
     auto clearance = [&](double angle) {
-        return std::min({AngleBetween(angle, hourAngle), AngleBetween(angle, minuteAngle),
-                         AngleBetween(angle, secondAngle)});
+        return std::min(
+            {AngleBetween(angle, hourAngle), AngleBetween(angle, minuteAngle), AngleBetween(angle, secondAngle)});
     };
 
     const int cx = width / 2;
@@ -257,8 +257,8 @@ void Check(const char* exe)
         ::ClientToScreen(face, &at);
         const COLORREF got = ::GetPixel(screen, at.x, at.y);
         char line[160];
-        std::snprintf(line, sizeof line, " %s(%ld,%ld)=%d,%d,%d", probe.what, probe.at.x, probe.at.y,
-                      GetRValue(got), GetGValue(got), GetBValue(got));
+        std::snprintf(line, sizeof line, " %s(%ld,%ld)=%d,%d,%d", probe.what, probe.at.x, probe.at.y, GetRValue(got),
+                      GetGValue(got), GetBValue(got));
         report += line;
         if (got != probe.want) {
             ok = false;
@@ -293,8 +293,7 @@ HWND OwnedDialog(HWND owner)
     return search.found;
 }
 
-template <typename Done>
-bool WaitFor(Done done, int timeoutMs)
+template <typename Done> bool WaitFor(Done done, int timeoutMs)
 {
     const double deadline = Seconds() + timeoutMs / 1000.0;
     while (!done()) {

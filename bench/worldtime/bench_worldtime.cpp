@@ -48,10 +48,10 @@ void BM_CliRangeYearOfMinutesChosenZones(benchmark::State& state)
 {
     TzdbZoneDatabase database;
     CliZones zones{database, database, [] { return BuiltInCityChoices(); }};
-    const std::vector<std::string_view> args = {
-        "--city", "=Asia/Kolkata",     "--city", "=Australia/Sydney", "--city", "=Asia/Kathmandu",
-        "--city", "=America/Santiago", "--city", "=Pacific/Chatham",  "--from", "2025-01-01T00:00Z",
-        "--to",   "2025-12-31T23:59Z", "--step", "60"};
+    const std::vector<std::string_view> args = {"--city", "=Asia/Kolkata",     "--city", "=Australia/Sydney",
+                                                "--city", "=Asia/Kathmandu",   "--city", "=America/Santiago",
+                                                "--city", "=Pacific/Chatham",  "--from", "2025-01-01T00:00Z",
+                                                "--to",   "2025-12-31T23:59Z", "--step", "60"};
     size_t bytes = 0;
     const TextSink count = [&bytes](std::string_view text) {
         bytes += text.size();
@@ -117,8 +117,7 @@ void BM_PanelFullUpdateChosenZones(benchmark::State& state)
         CString line = FormatUtcLine(tUtcWall);
         benchmark::DoNotOptimize(line);
         for (int i = 0; i < CITY_COUNT; ++i) {
-            CityRowTexts texts =
-                FormatCityChoiceRow(choices[static_cast<size_t>(i)], i, tUtcWall, transitions, zones);
+            CityRowTexts texts = FormatCityChoiceRow(choices[static_cast<size_t>(i)], i, tUtcWall, transitions, zones);
             benchmark::DoNotOptimize(texts);
         }
         now += 60;

@@ -24,8 +24,7 @@ std::wstring_view ProgramOfRunCommand(std::wstring_view command)
     return command.substr(0, command.find_first_of(L" \t"));
 }
 
-bool RunEntryStartsProgram(const std::optional<std::wstring>& command, std::wstring_view exePath,
-                           SamePath samePath)
+bool RunEntryStartsProgram(const std::optional<std::wstring>& command, std::wstring_view exePath, SamePath samePath)
 {
     if (!command) {
         return false;

@@ -24,5 +24,4 @@ using SamePath = bool (*)(std::wstring_view, std::wstring_view);
 
 // True when there is a stored command (nothing when the value is missing or not a REG_SZ) and it
 // starts the program at exePath. An entry left by a copy elsewhere is not this program's.
-bool RunEntryStartsProgram(const std::optional<std::wstring>& command, std::wstring_view exePath,
-                           SamePath samePath);
+bool RunEntryStartsProgram(const std::optional<std::wstring>& command, std::wstring_view exePath, SamePath samePath);

@@ -12,8 +12,8 @@ namespace {
 bool SamePathOnDisk(std::wstring_view a, std::wstring_view b)
 {
     // Ordinal with case folded, as NTFS compares names; no locale may make two names one.
-    return ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
-                                  TRUE) == CSTR_EQUAL;
+    return ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
 }
 
 // The stored command, or nothing when the value is missing, unreadable or not a REG_SZ.
@@ -25,8 +25,7 @@ std::optional<std::wstring> ReadRunCommand()
     }
     DWORD type = 0;
     DWORD size = 0;
-    if (::RegQueryValueExW(key, kRunValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-        type != REG_SZ) {
+    if (::RegQueryValueExW(key, kRunValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) {
         return std::nullopt;
     }
     // Room for a terminator the stored data may lack.

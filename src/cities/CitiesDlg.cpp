@@ -8,9 +8,9 @@
 #include "Gdi.h"
 #include "Utf16.h"
 #include "Win32CityStore.h"
-#include "WindowIcons.h"
 #include "Win32ZoneDatabase.h"
 #include "WinApp.h"
+#include "WindowIcons.h"
 #include "resource.h"
 
 namespace {
@@ -31,7 +31,10 @@ Utf16String WindowTextOf(HWND hWnd)
 
 ScreenBox BoxOf(const RECT& rect) { return ScreenBox{rect.left, rect.top, rect.right, rect.bottom}; }
 
-std::string BuiltInEntryText(int nRow) { return std::string(CITY_TABLE[static_cast<size_t>(nRow)].szName) + " (built in)"; }
+std::string BuiltInEntryText(int nRow)
+{
+    return std::string(CITY_TABLE[static_cast<size_t>(nRow)].szName) + " (built in)";
+}
 
 }  // namespace
 

@@ -56,7 +56,7 @@ private:
     CityChoices m_shown;
     std::string m_strKeyPath;
     const Win32ZoneDatabase& m_zones;
-    std::vector<ZoneEntry> m_zoneList;         // read once per opening, for all five lists
+    std::vector<ZoneEntry> m_zoneList;           // read once per opening, for all five lists
     std::array<int, CITY_COUNT> m_shownEntry{};  // each list's entry before its last change
     CityChoices m_stored;
 };

@@ -9,8 +9,8 @@ CityChoices BuiltInCityChoices()
     return choices;
 }
 
-CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall,
-                                 const YearTransitions& transitions, ZoneRulesSource& zones)
+CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
+                                 ZoneRulesSource& zones)
 {
     if (!choice.IsBuiltIn()) {
         if (const std::optional<CTime> tZone = ZoneTimeAt(zones, choice.strZoneKey, tUtcWall)) {

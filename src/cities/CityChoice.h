@@ -29,5 +29,5 @@ CityChoices BuiltInCityChoices();
 // The texts of row nRow (0..CITY_COUNT-1) at the UTC wall instant U: a chosen zone's by the zone
 // database, the built-in city's for a built-in row and for a zone the database has no rules for
 // at U (the name is the caller's; it was settled when the choice was read).
-CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall,
-                                 const YearTransitions& transitions, ZoneRulesSource& zones);
+CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
+                                 ZoneRulesSource& zones);

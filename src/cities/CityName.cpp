@@ -74,8 +74,7 @@ size_t CityNameFieldLength(Utf16View text)
 {
     size_t units = 0;
     for (int nChars = 0; units < text.size() && nChars < kCityNameMaxChars; ++nChars) {
-        const bool bPair =
-            IsHighSurrogate(text[units]) && units + 1 < text.size() && IsLowSurrogate(text[units + 1]);
+        const bool bPair = IsHighSurrogate(text[units]) && units + 1 < text.size() && IsLowSurrogate(text[units + 1]);
         units += bPair ? 2 : 1;
     }
     return units;

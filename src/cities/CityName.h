@@ -13,7 +13,8 @@ inline constexpr int kCityNameMaxChars = 31;
 // Unicode's control characters: U+0000..U+001F and U+007F..U+009F.
 bool IsControlCharacter(char32_t point);
 
-// A name as a row shows it: control characters dropped, then cut to kCityNameMaxChars. UTF-8 in and out; a malformed byte becomes U+FFFD.
+// A name as a row shows it: control characters dropped, then cut to kCityNameMaxChars. UTF-8 in and out; a malformed
+// byte becomes U+FFFD.
 std::string CleanCityName(std::string_view name);
 
 // The first place a Windows zone display name names: the text after its "(UTC+05:30) " or

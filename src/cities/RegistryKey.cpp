@@ -42,7 +42,6 @@ bool SetRegString(HKEY key, const std::string& name, const std::string& text)
 {
     const Utf16String wideText = Utf8ToUtf16(text);
     const auto bytes = static_cast<DWORD>((wideText.size() + 1) * sizeof(wchar_t));
-    return ::RegSetValueExW(key, Utf8ToUtf16(name).c_str(), 0, REG_SZ,
-                            reinterpret_cast<const BYTE*>(wideText.c_str()), bytes)
-           == ERROR_SUCCESS;
+    return ::RegSetValueExW(key, Utf8ToUtf16(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wideText.c_str()),
+                            bytes) == ERROR_SUCCESS;
 }

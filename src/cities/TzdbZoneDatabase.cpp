@@ -30,10 +30,14 @@ ZoneDate AbsoluteDate(SysSeconds reading)
     const date::sys_days day = date::floor<date::days>(reading);
     const date::year_month_day ymd{day};
     const date::hh_mm_ss<Seconds> time{reading - day};
-    return ZoneDate{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                    0, static_cast<int>(static_cast<unsigned>(ymd.day())),
-                    static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                    static_cast<int>(time.seconds().count()), 0};
+    return ZoneDate{static_cast<int>(ymd.year()),
+                    static_cast<int>(static_cast<unsigned>(ymd.month())),
+                    0,
+                    static_cast<int>(static_cast<unsigned>(ymd.day())),
+                    static_cast<int>(time.hours().count()),
+                    static_cast<int>(time.minutes().count()),
+                    static_cast<int>(time.seconds().count()),
+                    0};
 }
 
 ZoneDate AbsoluteDate(int nYear, unsigned nMonth, unsigned nDay)

@@ -10,16 +10,15 @@ constexpr char kTimeZonesKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersio
 
 ZoneDate ZoneDateOf(const SYSTEMTIME& time)
 {
-    return ZoneDate{time.wYear, time.wMonth, time.wDayOfWeek, time.wDay,
-                    time.wHour, time.wMinute, time.wSecond, time.wMilliseconds};
+    return ZoneDate{time.wYear, time.wMonth,  time.wDayOfWeek, time.wDay,
+                    time.wHour, time.wMinute, time.wSecond,    time.wMilliseconds};
 }
 
 ZoneRules ZoneRulesOf(const TIME_ZONE_INFORMATION& info)
 {
     return ZoneRules{
-        static_cast<int>(info.Bias),         static_cast<int>(info.StandardBias),
-        static_cast<int>(info.DaylightBias), ZoneDateOf(info.StandardDate),
-        ZoneDateOf(info.DaylightDate),
+        static_cast<int>(info.Bias),   static_cast<int>(info.StandardBias), static_cast<int>(info.DaylightBias),
+        ZoneDateOf(info.StandardDate), ZoneDateOf(info.DaylightDate),
     };
 }
 
@@ -29,8 +28,8 @@ std::optional<int> BiasOf(const StoredValue& tzi)
     if (!tzi.bPresent || tzi.nType != REG_BINARY || tzi.data.size() < 4) {
         return std::nullopt;
     }
-    const auto bits = static_cast<std::uint32_t>(tzi.data[0]) | static_cast<std::uint32_t>(tzi.data[1]) << 8
-                      | static_cast<std::uint32_t>(tzi.data[2]) << 16 | static_cast<std::uint32_t>(tzi.data[3]) << 24;
+    const auto bits = static_cast<std::uint32_t>(tzi.data[0]) | static_cast<std::uint32_t>(tzi.data[1]) << 8 |
+                      static_cast<std::uint32_t>(tzi.data[2]) << 16 | static_cast<std::uint32_t>(tzi.data[3]) << 24;
     return static_cast<int>(static_cast<std::int32_t>(bits));
 }
 

@@ -23,8 +23,8 @@ std::optional<int> DisplayOffsetMinutes(std::string_view display)
         return 0;
     }
     // "+hh:mm)"
-    if (rest.size() < 7 || (rest[0] != '+' && rest[0] != '-') || !IsDigit(rest[1]) || !IsDigit(rest[2])
-        || rest[3] != ':' || !IsDigit(rest[4]) || !IsDigit(rest[5]) || rest[6] != ')') {
+    if (rest.size() < 7 || (rest[0] != '+' && rest[0] != '-') || !IsDigit(rest[1]) || !IsDigit(rest[2]) ||
+        rest[3] != ':' || !IsDigit(rest[4]) || !IsDigit(rest[5]) || rest[6] != ')') {
         return std::nullopt;
     }
     const int nMinutes = Digits2(rest.substr(1)) * 60 + Digits2(rest.substr(4));
@@ -34,7 +34,7 @@ std::optional<int> DisplayOffsetMinutes(std::string_view display)
 void SortZoneList(std::vector<ZoneEntry>& zones)
 {
     std::stable_sort(zones.begin(), zones.end(), [](const ZoneEntry& a, const ZoneEntry& b) {
-        return std::forward_as_tuple(OffsetOf(a), a.strDisplay, a.strKey)
-               < std::forward_as_tuple(OffsetOf(b), b.strDisplay, b.strKey);
+        return std::forward_as_tuple(OffsetOf(a), a.strDisplay, a.strKey) <
+               std::forward_as_tuple(OffsetOf(b), b.strDisplay, b.strKey);
     });
 }

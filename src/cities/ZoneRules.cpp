@@ -11,18 +11,18 @@ CTimeSpan Minutes(int nMinutes) { return CTimeSpan(0, 0, nMinutes, 0); }
 bool IsDateValid(const ZoneDate& date)
 {
     using namespace std::chrono;
-    if (date.nMonth < 1 || date.nMonth > 12 || date.nHour < 0 || date.nHour > 23 || date.nMinute < 0
-        || date.nMinute > 59 || date.nSecond < 0 || date.nSecond > 59 || date.nMilliseconds < 0
-        || date.nMilliseconds > 999) {
+    if (date.nMonth < 1 || date.nMonth > 12 || date.nHour < 0 || date.nHour > 23 || date.nMinute < 0 ||
+        date.nMinute > 59 || date.nSecond < 0 || date.nSecond > 59 || date.nMilliseconds < 0 ||
+        date.nMilliseconds > 999) {
         return false;
     }
     if (date.nYear == 0) {
         return date.nDayOfWeek >= 0 && date.nDayOfWeek <= 6 && date.nDay >= 1 && date.nDay <= 5;
     }
-    return date.nDay >= 1 && date.nDay <= 31
-           && year_month_day{year{date.nYear}, month{static_cast<unsigned>(date.nMonth)},
-                             day{static_cast<unsigned>(date.nDay)}}
-                  .ok();
+    return date.nDay >= 1 && date.nDay <= 31 &&
+           year_month_day{year{date.nYear}, month{static_cast<unsigned>(date.nMonth)},
+                          day{static_cast<unsigned>(date.nDay)}}
+               .ok();
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ bool AreZoneRulesValid(const ZoneRules& rules)
 {
     // A day and more either way: any bias beyond that is damage, not a zone.
     constexpr int kLimit = 26 * 60;
-    const bool biasesValid = rules.nBias >= -kLimit && rules.nBias <= kLimit && rules.nStandardBias >= -kLimit
-                             && rules.nStandardBias <= kLimit && rules.nDaylightBias >= -kLimit
-                             && rules.nDaylightBias <= kLimit;
+    const bool biasesValid = rules.nBias >= -kLimit && rules.nBias <= kLimit && rules.nStandardBias >= -kLimit &&
+                             rules.nStandardBias <= kLimit && rules.nDaylightBias >= -kLimit &&
+                             rules.nDaylightBias <= kLimit;
     if (!biasesValid) {
         return false;
     }

@@ -23,10 +23,7 @@ bool ReadDigits(std::string_view text, size_t pos, size_t nDigits, int* pValue)
     return true;
 }
 
-bool IsAt(std::string_view text, size_t pos, char ch)
-{
-    return pos < text.size() && text[pos] == ch;
-}
+bool IsAt(std::string_view text, size_t pos, char ch) { return pos < text.size() && text[pos] == ch; }
 
 void AppendTwoDigits(std::string& out, int value)
 {
@@ -42,17 +39,15 @@ std::optional<time_t> ParseInstant(std::string_view text, std::string* pWhy)
     // The fields as read: year, month, day, hour, minute, second.
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;  // NOLINT(readability-isolate-declaration)
     // Short years and long ones are years out of range, not a broken form.
-    const bool bYearDigits = yearDigits != std::string_view::npos && yearDigits > 0 && yearDigits <= 6
-                             && ReadDigits(text, 0, yearDigits, &y);
+    const bool bYearDigits = yearDigits != std::string_view::npos && yearDigits > 0 && yearDigits <= 6 &&
+                             ReadDigits(text, 0, yearDigits, &y);
     const size_t p = yearDigits;  // the '-' after the year
-    const bool bMinutes = bYearDigits && ReadDigits(text, p + 1, 2, &mo) && IsAt(text, p + 3, '-')
-                          && ReadDigits(text, p + 4, 2, &d) && IsAt(text, p + 6, 'T')
-                          && ReadDigits(text, p + 7, 2, &h) && IsAt(text, p + 9, ':')
-                          && ReadDigits(text, p + 10, 2, &mi);
-    const bool bForm = bMinutes
-                       && ((IsAt(text, p + 12, 'Z') && text.size() == p + 13)
-                           || (IsAt(text, p + 12, ':') && ReadDigits(text, p + 13, 2, &s) && IsAt(text, p + 15, 'Z')
-                               && text.size() == p + 16));
+    const bool bMinutes = bYearDigits && ReadDigits(text, p + 1, 2, &mo) && IsAt(text, p + 3, '-') &&
+                          ReadDigits(text, p + 4, 2, &d) && IsAt(text, p + 6, 'T') && ReadDigits(text, p + 7, 2, &h) &&
+                          IsAt(text, p + 9, ':') && ReadDigits(text, p + 10, 2, &mi);
+    const bool bForm = bMinutes && ((IsAt(text, p + 12, 'Z') && text.size() == p + 13) ||
+                                    (IsAt(text, p + 12, ':') && ReadDigits(text, p + 13, 2, &s) &&
+                                     IsAt(text, p + 15, 'Z') && text.size() == p + 16));
     if (!bForm) {
         *pWhy = "not of the form YYYY-MM-DDTHH:MM[:SS]Z";
         return std::nullopt;

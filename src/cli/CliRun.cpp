@@ -47,7 +47,7 @@ constexpr long long MAX_STEP = 1000000000000LL;
 constexpr size_t CHUNK_SIZE = 1 << 16;
 
 struct Options {
-    std::string_view lone;  // one of LONE_OPTIONS, or empty
+    std::string_view lone;           // one of LONE_OPTIONS, or empty
     std::vector<CityChoice> cities;  // --city, in the order given
     std::optional<time_t> at;
     std::optional<time_t> from;
@@ -122,10 +122,10 @@ std::string ParseValue(std::string_view option, std::string_view value, Options*
 
 bool IsGiven(std::string_view option, const Options& options)
 {
-    return option == "--at" ? options.at.has_value()
-         : option == "--from" ? options.from.has_value()
-         : option == "--to" ? options.to.has_value()
-                              : options.step.has_value();
+    return option == "--at"     ? options.at.has_value()
+           : option == "--from" ? options.from.has_value()
+           : option == "--to"   ? options.to.has_value()
+                                : options.step.has_value();
 }
 
 // Fills the options and gives the reason they are bad, or an empty text.
@@ -171,8 +171,10 @@ std::string ParseOptions(const std::vector<std::string_view>& args, ZoneCatalog&
         return std::string(o.from ? "--from" : o.to ? "--to" : "--step") + " cannot be used with --at";
     }
     if (bRange && !(o.from && o.to && o.step)) {
-        return std::string(!o.from ? "--from" : !o.to ? "--to" : "--step")
-               + " is missing: a range needs --from, --to and --step";
+        return std::string(!o.from ? "--from"
+                           : !o.to ? "--to"
+                                   : "--step") +
+               " is missing: a range needs --from, --to and --step";
     }
     if (bRange && *o.to < *o.from) {
         return "--to: " + QuoteArgument(o.toText) + " is before --from " + QuoteArgument(o.fromText);

@@ -58,8 +58,5 @@ int wmain(int argc, wchar_t** argv)
     return RunOnStandardStreams(std::vector<std::string_view>(utf8Args.begin(), utf8Args.end()));
 }
 #else
-int main(int argc, char** argv)
-{
-    return RunOnStandardStreams(std::vector<std::string_view>(argv + 1, argv + argc));
-}
+int main(int argc, char** argv) { return RunOnStandardStreams(std::vector<std::string_view>(argv + 1, argv + argc)); }
 #endif

@@ -93,8 +93,7 @@ void CAnalogFace::DrawFace(CDC* pDC)
     if (!handPen.CreatePen(kPenStyle, picture.handPenWidth, ToColorRef(colours.hands)) ||
         !edgePen.CreatePen(kPenStyle, picture.edgePenWidth, ToColorRef(colours.edge)) ||
         !rimPen.CreatePen(kPenStyle, picture.rimPenWidth, ToColorRef(colours.rim)) ||
-        !faceBrush.CreateSolidBrush(ToColorRef(colours.face)) ||
-        !markBrush.CreateSolidBrush(ToColorRef(colours.rim))) {
+        !faceBrush.CreateSolidBrush(ToColorRef(colours.face)) || !markBrush.CreateSolidBrush(ToColorRef(colours.rim))) {
         return;
     }
     CSelection pen(*pDC, rimPen);

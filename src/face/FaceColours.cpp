@@ -7,10 +7,7 @@ namespace {
 
 // Added as integers and halved in floating point, so an exact half rounds toward zero. The sum is
 // widened since a channel may hold any 32-bit value.
-int MeanChannel(int a, int b)
-{
-    return RoundToInt(static_cast<double>(static_cast<long long>(a) + b) / 2.0);
-}
+int MeanChannel(int a, int b) { return RoundToInt(static_cast<double>(static_cast<long long>(a) + b) / 2.0); }
 
 }  // namespace
 

@@ -12,10 +12,7 @@ constexpr double kPi = 3.141592654;
 // The dots sit on an ellipse: their horizontal offset is stretched by this much.
 constexpr double kDotStretch = 1.15;
 
-double Radians(double angle)
-{
-    return angle * kPi / 180;
-}
+double Radians(double angle) { return angle * kPi / 180; }
 
 // The centre is added before rounding.
 FacePoint Turn(double dx, double dy, double angle, FacePoint centre)
@@ -57,15 +54,9 @@ double HourAngle(double x)
     return x * 30;
 }
 
-double MinuteAngle(double x)
-{
-    return x * 6;
-}
+double MinuteAngle(double x) { return x * 6; }
 
-double SecondAngle(double x)
-{
-    return x * 6;
-}
+double SecondAngle(double x) { return x * 6; }
 
 double RotateX(double dx, double dy, double angle)
 {

@@ -63,13 +63,13 @@ struct FacePicture {
     bool showsSeconds = false;  // MODE_SHOW_SECONDS: the second hand is drawn
     FaceColours colours{};
     FacePoint centre{};
-    std::array<FaceBox, 12> dots{};     // from 12 o'clock, clockwise
-    std::array<FacePoint, 4> hour{};    // outline corners in drawing order
+    std::array<FaceBox, 12> dots{};   // from 12 o'clock, clockwise
+    std::array<FacePoint, 4> hour{};  // outline corners in drawing order
     std::array<FacePoint, 4> minute{};
-    FacePoint secondTip{};              // the second hand runs from the centre to here
-    int handPenWidth = 1;               // the hands' line
-    int edgePenWidth = 2;               // the border drawn under it
-    int rimPenWidth = 1;                // the face's outline and the dots'
+    FacePoint secondTip{};  // the second hand runs from the centre to here
+    int handPenWidth = 1;   // the hands' line
+    int edgePenWidth = 2;   // the border drawn under it
+    int rimPenWidth = 1;    // the face's outline and the dots'
 };
 
 // The picture for a client area of width x height (as taken at the face's first paint), an

@@ -8,24 +8,12 @@ int DigitAt(const CString& text, int index)
     return ch >= '0' && ch <= '9' ? ch - '0' : 0;
 }
 
-int TwoDigitsAt(const CString& text, int index)
-{
-    return 10 * DigitAt(text, index) + DigitAt(text, index + 1);
-}
+int TwoDigitsAt(const CString& text, int index) { return 10 * DigitAt(text, index) + DigitAt(text, index + 1); }
 
 }  // namespace
 
-int GetHours(const CString& strTime)
-{
-    return TwoDigitsAt(strTime, 0);
-}
+int GetHours(const CString& strTime) { return TwoDigitsAt(strTime, 0); }
 
-int GetMinutes(const CString& strTime)
-{
-    return TwoDigitsAt(strTime, 3);
-}
+int GetMinutes(const CString& strTime) { return TwoDigitsAt(strTime, 3); }
 
-int GetSeconds(const CString& strTime)
-{
-    return TwoDigitsAt(strTime, 6);
-}
+int GetSeconds(const CString& strTime) { return TwoDigitsAt(strTime, 6); }

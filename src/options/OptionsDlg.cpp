@@ -55,10 +55,7 @@ bool COptionsDlg::OnCommand(int nID, int nCode)
     return CDialog::OnCommand(nID, nCode);
 }
 
-void COptionsDlg::OnOptionClicked(const OptionButton& button)
-{
-    m_store.WriteInt(kSection, button.key, button.nCode);
-}
+void COptionsDlg::OnOptionClicked(const OptionButton& button) { m_store.WriteInt(kSection, button.key, button.nCode); }
 
 HWND COptionsDlg::FindBanner() const
 {

@@ -17,14 +17,14 @@
 #include "MinimisedIcon.h"
 #include "MinuteGate.h"
 #include "OptionsDlg.h"
+#include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "SystemMenu.h"
 #include "TickSchedule.h"
 #include "TitleBar.h"
 #include "Utf16.h"
-#include "Win32CityStore.h"
-#include "RuntimeZone.h"
 #include "WallClock.h"
+#include "Win32CityStore.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
 #include "resource.h"
@@ -165,8 +165,8 @@ void CClockPanelDlg::PlaceWindow(int nFaceWidth)
     const int width = rcWindow.right - rcWindow.left;
     const int height = rcWindow.bottom - rcWindow.top;
 
-    const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screen.x, screen.y,
-                                                      width, height, nFaceWidth, m_place.x, m_place.y});
+    const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screen.x, screen.y, width,
+                                                      height, nFaceWidth, m_place.x, m_place.y});
     ScreenPoint at{place.x, place.y};
     if (!IsCornerPosition(m_settings.nPosition)) {
         // A remembered place on a monitor that is gone would keep the panel lost for good.
@@ -277,8 +277,7 @@ void CClockPanelDlg::UpdateRows()
 
     for (int i = 0; i < CITY_COUNT; ++i) {
         const CityRow& row = CITY_TABLE[static_cast<size_t>(i)];
-        const CityRowTexts texts =
-            FormatCityChoiceRow(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
+        const CityRowTexts texts = FormatCityChoiceRow(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
         m_strScratch = texts.strTime;
         SetDlgItemText(row.nTimeId, m_strScratch);
         SetDlgItemText(row.nDayId, texts.strDay);
@@ -463,10 +462,7 @@ bool CClockPanelDlg::OnPaint()
     return false;
 }
 
-HCURSOR CClockPanelDlg::OnQueryDragIcon()
-{
-    return static_cast<HCURSOR>(m_hIcon);
-}
+HCURSOR CClockPanelDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
 void CClockPanelDlg::OnToggleTitleBar()
 {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "AnalogFace.h"
-#include "CityChoice.h"
 #include "CString.h"
+#include "CityChoice.h"
 #include "Dialog.h"
 #include "Placement.h"
 #include "Settings.h"

@@ -5,15 +5,9 @@
 
 #include "SettingCodes.h"
 
-bool KeepsFace(int nMode)
-{
-    return nMode == MODE_NO_SECONDS || nMode == MODE_SHOW_SECONDS || nMode == MODE_SPECIAL;
-}
+bool KeepsFace(int nMode) { return nMode == MODE_NO_SECONDS || nMode == MODE_SHOW_SECONDS || nMode == MODE_SPECIAL; }
 
-bool IsCornerPosition(int nPosition)
-{
-    return nPosition >= POS_TOP_LEFT && nPosition <= POS_BOTTOM_RIGHT;
-}
+bool IsCornerPosition(int nPosition) { return nPosition >= POS_TOP_LEFT && nPosition <= POS_BOTTOM_RIGHT; }
 
 ScreenPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight, int width, int height,
                                 ScreenPoint custom)
@@ -40,8 +34,8 @@ Placement PlacePanel(const PlacementInput& in)
     // Integer division truncating toward zero, as the window has always been narrowed.
     const int width = keep ? in.windowWidth : in.windowWidth - in.faceWidth - in.windowWidth / 35;
     const int height = in.windowHeight;
-    const ScreenPoint at = CornerOrCustomPlace(in.nPosition, in.screenWidth, in.screenHeight, width, height,
-                                               {in.customX, in.customY});
+    const ScreenPoint at =
+        CornerOrCustomPlace(in.nPosition, in.screenWidth, in.screenHeight, width, height, {in.customX, in.customY});
     return keep ? Placement{at.x, at.y, 0, 0, true} : Placement{at.x, at.y, width, height, false};
 }
 

@@ -20,13 +20,13 @@ struct ScreenPoint {
 };
 
 struct PlacementInput {
-    int nMode;       // analog clock mode code, any value
-    int nPosition;   // position code, any value
-    int screenWidth;   // full display, not the work area
+    int nMode;        // analog clock mode code, any value
+    int nPosition;    // position code, any value
+    int screenWidth;  // full display, not the work area
     int screenHeight;
-    int windowWidth;   // outer size as the template made it
+    int windowWidth;  // outer size as the template made it
     int windowHeight;
-    int faceWidth;     // P: width of the face placeholder in pixels
+    int faceWidth;  // P: width of the face placeholder in pixels
     int customX;
     int customY;
 };

@@ -3,12 +3,6 @@
 #include "resource.h"
 
 // System-menu commands keep their low four bits for the system's own use.
-constexpr bool IsOptionsCommand(unsigned nID)
-{
-    return (nID & 0xFFF0u) == IDM_OPTIONS;
-}
+constexpr bool IsOptionsCommand(unsigned nID) { return (nID & 0xFFF0u) == IDM_OPTIONS; }
 
-constexpr bool IsCitiesCommand(unsigned nID)
-{
-    return (nID & 0xFFF0u) == IDM_CITIES;
-}
+constexpr bool IsCitiesCommand(unsigned nID) { return (nID & 0xFFF0u) == IDM_CITIES; }

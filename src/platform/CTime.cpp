@@ -13,10 +13,7 @@ CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int
     m_time = mktime(&fields);
 }
 
-CTime CTime::GetCurrentTime()
-{
-    return CTime(time(nullptr));
-}
+CTime CTime::GetCurrentTime() { return CTime(time(nullptr)); }
 
 struct tm* CTime::GetLocalTm(struct tm* ptm) const
 {

@@ -2,8 +2,8 @@
 
 #include "Wnd.h"
 
-// A modal dialog on a resource template, a Unicode window (DialogBoxParamW). A derived dialog overrides DialogProc with a plain switch
-// over the messages it handles and hands the rest to the base.
+// A modal dialog on a resource template, a Unicode window (DialogBoxParamW). A derived dialog overrides DialogProc with
+// a plain switch over the messages it handles and hands the rest to the base.
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);

@@ -32,10 +32,7 @@ bool CGdiObject::Attach(HGDIOBJ hObject)
     return hObject != nullptr;
 }
 
-HGDIOBJ CGdiObject::Detach()
-{
-    return std::exchange(m_hObject, nullptr);
-}
+HGDIOBJ CGdiObject::Detach() { return std::exchange(m_hObject, nullptr); }
 
 bool CBitmap::CreateScaled(HBITMAP hSource, int width, int height)
 {
@@ -80,10 +77,7 @@ bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
     return Attach(::CreatePen(nPenStyle, nWidth, crColor));
 }
 
-bool CBrush::CreateSolidBrush(COLORREF crColor)
-{
-    return Attach(::CreateSolidBrush(crColor));
-}
+bool CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
 
 void CDC::FillRect(const RECT& rect, const CBrush& brush)
 {
@@ -92,10 +86,7 @@ void CDC::FillRect(const RECT& rect, const CBrush& brush)
 
 CClientDC::CClientDC(CWnd* pWnd) : CClientDC(pWnd ? pWnd->GetSafeHwnd() : nullptr) {}
 
-CClientDC::CClientDC(HWND hWnd) : m_hWndDC(hWnd)
-{
-    m_hDC = ::GetDC(m_hWndDC);
-}
+CClientDC::CClientDC(HWND hWnd) : m_hWndDC(hWnd) { m_hDC = ::GetDC(m_hWndDC); }
 
 CClientDC::~CClientDC()
 {

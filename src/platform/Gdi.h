@@ -113,8 +113,7 @@ private:
 // back the object that its first selection replaced. Declare the owned objects first and the guard
 // after them, so that they are deselected before they are deleted. SelectFn is the platform's
 // SelectObject; tests put a fake in its place.
-template <auto SelectFn>
-class BasicSelection {
+template <auto SelectFn> class BasicSelection {
 public:
     BasicSelection(HDC hDC, HGDIOBJ hObject) : m_hDC(hDC) { Select(hObject); }
     ~BasicSelection()
@@ -148,10 +147,7 @@ private:
     HGDIOBJ m_hOld = nullptr;
 };
 
-inline HGDIOBJ SelectGdiObject(HDC hDC, HGDIOBJ hObject)
-{
-    return ::SelectObject(hDC, hObject);
-}
+inline HGDIOBJ SelectGdiObject(HDC hDC, HGDIOBJ hObject) { return ::SelectObject(hDC, hObject); }
 
 class CSelection : public BasicSelection<&SelectGdiObject> {
 public:

@@ -48,7 +48,7 @@ char32_t DecodeUtf8(std::string_view text, size_t& pos)
     if (lead < 0x80) {
         return lead;
     }
-    int count = 0;          // continuation bytes still expected
+    int count = 0;  // continuation bytes still expected
     char32_t point = 0;
     unsigned char low = 0x80;   // range of the first continuation byte: rules out overlong
     unsigned char high = 0xBF;  // forms, surrogates and points past U+10FFFF

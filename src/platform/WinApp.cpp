@@ -75,8 +75,7 @@ int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int n
     DWORD type = 0;
     DWORD value = 0;
     DWORD size = sizeof(value);
-    const LONG status =
-        ::RegQueryValueExA(key, lpszEntry, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    const LONG status = ::RegQueryValueExA(key, lpszEntry, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
     if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(value)) {
         return nDefault;
     }

@@ -30,9 +30,8 @@ CWnd::~CWnd()
     }
 }
 
-bool CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName,
-                    DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND hWndParent,
-                    HMENU nIDorHMenu, void* lpParam)
+bool CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, int x, int y,
+                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, void* lpParam)
 {
     const char* className = lpszClassName ? lpszClassName : DefaultClass(&CWnd::WndThunk);
     if (!className) {
@@ -41,9 +40,8 @@ bool CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
     // The thunk finds the object through the creation data; the caller's data is not used by
     // windows of the default class.
     (void)lpParam;
-    HWND hWnd = ::CreateWindowExA(dwExStyle, className, lpszWindowName ? lpszWindowName : "", dwStyle,
-                                  x, y, nWidth, nHeight, hWndParent, nIDorHMenu,
-                                  ::GetModuleHandleA(nullptr), this);
+    HWND hWnd = ::CreateWindowExA(dwExStyle, className, lpszWindowName ? lpszWindowName : "", dwStyle, x, y, nWidth,
+                                  nHeight, hWndParent, nIDorHMenu, ::GetModuleHandleA(nullptr), this);
     if (!hWnd) {
         return false;
     }
@@ -88,10 +86,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return Default();
 }
 
-LRESULT CWnd::Default()
-{
-    return ::DefWindowProcA(m_hWnd, m_current.message, m_current.wParam, m_current.lParam);
-}
+LRESULT CWnd::Default() { return ::DefWindowProcA(m_hWnd, m_current.message, m_current.wParam, m_current.lParam); }
 
 void CWnd::ScreenToClient(RECT* rect) const
 {
@@ -109,8 +104,7 @@ bool CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
     }
     ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(changed));
     if (nFlags != 0) {
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
     }
     return true;
 }

@@ -20,9 +20,8 @@ public:
 
     // With no class name the window gets the layer's default child-window class, registered once.
     // Its messages then reach WindowProc.
-    virtual bool CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName,
-                          DWORD dwStyle, int x, int y, int nWidth, int nHeight, HWND hWndParent,
-                          HMENU nIDorHMenu, void* lpParam = nullptr);
+    virtual bool CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, int x,
+                          int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, void* lpParam = nullptr);
 
     // Default processing of the message being handled now, for windows of the default class. A
     // dialog's handlers ask for it through what they return instead.

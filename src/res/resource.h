@@ -4,85 +4,85 @@
 #ifndef TALLIMER_RESOURCE_H
 #define TALLIMER_RESOURCE_H
 
-#define IDD_OPTIONS                 100
-#define IDS_OPTIONS                 101
-#define IDD_PANEL                   102
-#define IDD_CITIES                  103
-#define IDS_CITIES                  104
-#define IDR_MAINFRAME               128
-#define IDB_BANNER                  139
+#define IDD_OPTIONS   100
+#define IDS_OPTIONS   101
+#define IDD_PANEL     102
+#define IDD_CITIES    103
+#define IDS_CITIES    104
+#define IDR_MAINFRAME 128
+#define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
-#define BANNER_WIDTH_DLU            333
-#define BANNER_HEIGHT_DLU           154
+#define BANNER_WIDTH_DLU  333
+#define BANNER_HEIGHT_DLU 154
 
 // System-menu command of the "&Options..." entry; the low four bits stay clear for the system.
-#define IDM_OPTIONS                 0x0010
+#define IDM_OPTIONS 0x0010
 // ... and of "&Cities...".
-#define IDM_CITIES                  0x0040
+#define IDM_CITIES 0x0040
 // 0x0020 and 0x0030 stay unused: commands that must do nothing.
 // The "Start with &Windows" check entry, last in the system menu.
-#define IDM_START_WITH_WINDOWS      0x0050
+#define IDM_START_WITH_WINDOWS 0x0050
 
 #ifndef IDC_STATIC
-#define IDC_STATIC                  (-1)
+#define IDC_STATIC (-1)
 #endif
 
 // Panel (IDD_PANEL)
-#define IDC_GMT_LINE                1000
-#define IDC_BAR_TOGGLE              1001
-#define IDC_LA_TIME                 1002
-#define IDC_LOCAL_LABEL             1003
-#define IDC_NY_TIME                 1004
-#define IDC_LA_NAME                 1005
-#define IDC_FACE_AREA               1006
-#define IDC_NY_NAME                 1007
-#define IDC_LONDON_TIME             1008
-#define IDC_LONDON_NAME             1009
-#define IDC_BERLIN_TIME             1010
-#define IDC_BERLIN_NAME             1011
-#define IDC_TOKYO_TIME              1012
-#define IDC_TOKYO_NAME              1013
-#define IDC_LA_DAY                  1014
-#define IDC_NY_DAY                  1018
-#define IDC_LONDON_DAY              1020
-#define IDC_BERLIN_DAY              1022
-#define IDC_TOKYO_DAY               1024
+#define IDC_GMT_LINE    1000
+#define IDC_BAR_TOGGLE  1001
+#define IDC_LA_TIME     1002
+#define IDC_LOCAL_LABEL 1003
+#define IDC_NY_TIME     1004
+#define IDC_LA_NAME     1005
+#define IDC_FACE_AREA   1006
+#define IDC_NY_NAME     1007
+#define IDC_LONDON_TIME 1008
+#define IDC_LONDON_NAME 1009
+#define IDC_BERLIN_TIME 1010
+#define IDC_BERLIN_NAME 1011
+#define IDC_TOKYO_TIME  1012
+#define IDC_TOKYO_NAME  1013
+#define IDC_LA_DAY      1014
+#define IDC_NY_DAY      1018
+#define IDC_LONDON_DAY  1020
+#define IDC_BERLIN_DAY  1022
+#define IDC_TOKYO_DAY   1024
 
 // Options dialog (IDD_OPTIONS). Within a group the id is the stored code plus a fixed amount:
 // 1026 for the scheme and the face, 1030 for the hands and the mode, 1034 for the position.
-#define IDC_SCHEME_GREY_ON_BLACK    1027
-#define IDC_SCHEME_BLACK_ON_GREY    1028
-#define IDC_SCHEME_BLACK_ON_CREME   1029
-#define IDC_SCHEME_BLACK_ON_WHITE   1030
-#define IDC_FACE_BLACK              1031
-#define IDC_FACE_GREY               1032
-#define IDC_FACE_DARK_BLUE          1033
-#define IDC_FACE_NONE               1034
-#define IDC_HANDS_BLACK             1039
-#define IDC_HANDS_WHITE             1040
-#define IDC_HANDS_CREME             1041
-#define IDC_HANDS_RED               1042
-#define IDC_MODE_NO_SECONDS         1043
-#define IDC_MODE_SHOW_SECONDS       1044
-#define IDC_MODE_NONE               1045
-#define IDC_MODE_SPECIAL            1046
-#define IDC_POS_TOP_LEFT            1051
-#define IDC_POS_TOP_RIGHT           1052
-#define IDC_POS_BOTTOM_LEFT         1053
-#define IDC_POS_BOTTOM_RIGHT        1054
-#define IDC_POS_CUSTOM              1055
+#define IDC_SCHEME_GREY_ON_BLACK  1027
+#define IDC_SCHEME_BLACK_ON_GREY  1028
+#define IDC_SCHEME_BLACK_ON_CREME 1029
+#define IDC_SCHEME_BLACK_ON_WHITE 1030
+#define IDC_FACE_BLACK            1031
+#define IDC_FACE_GREY             1032
+#define IDC_FACE_DARK_BLUE        1033
+#define IDC_FACE_NONE             1034
+#define IDC_HANDS_BLACK           1039
+#define IDC_HANDS_WHITE           1040
+#define IDC_HANDS_CREME           1041
+#define IDC_HANDS_RED             1042
+#define IDC_MODE_NO_SECONDS       1043
+#define IDC_MODE_SHOW_SECONDS     1044
+#define IDC_MODE_NONE             1045
+#define IDC_MODE_SPECIAL          1046
+#define IDC_POS_TOP_LEFT          1051
+#define IDC_POS_TOP_RIGHT         1052
+#define IDC_POS_BOTTOM_LEFT       1053
+#define IDC_POS_BOTTOM_RIGHT      1054
+#define IDC_POS_CUSTOM            1055
 
 // Cities dialog (IDD_CITIES): row N's name box is 1058 + 2N and its zone list 1059 + 2N (N = 1..5).
-#define IDC_CITY_NAME_1             1060
-#define IDC_CITY_ZONE_1             1061
-#define IDC_CITY_NAME_2             1062
-#define IDC_CITY_ZONE_2             1063
-#define IDC_CITY_NAME_3             1064
-#define IDC_CITY_ZONE_3             1065
-#define IDC_CITY_NAME_4             1066
-#define IDC_CITY_ZONE_4             1067
-#define IDC_CITY_NAME_5             1068
-#define IDC_CITY_ZONE_5             1069
-#define IDC_CITIES_DEFAULTS         1070
+#define IDC_CITY_NAME_1     1060
+#define IDC_CITY_ZONE_1     1061
+#define IDC_CITY_NAME_2     1062
+#define IDC_CITY_ZONE_2     1063
+#define IDC_CITY_NAME_3     1064
+#define IDC_CITY_ZONE_3     1065
+#define IDC_CITY_NAME_4     1066
+#define IDC_CITY_ZONE_4     1067
+#define IDC_CITY_NAME_5     1068
+#define IDC_CITY_ZONE_5     1069
+#define IDC_CITIES_DEFAULTS 1070
 
 #endif

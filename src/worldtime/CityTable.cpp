@@ -1,9 +1,6 @@
 #include "CityTable.h"
 
-CTime GetUtcWallTime(time_t now)
-{
-    return CTime(now);
-}
+CTime GetUtcWallTime(time_t now) { return CTime(now); }
 
 CTime GetCityTime(const CityRow& row, CTime tUtcWall, CTime timeStart, CTime timeEnd)
 {
@@ -11,8 +8,8 @@ CTime GetCityTime(const CityRow& row, CTime tUtcWall, CTime timeStart, CTime tim
     if (row.pRule == RULE_NONE) {
         return standard;
     }
-    const bool bDaylight = tUtcWall + CTimeSpan(0, row.nTestOffset, 0, 0) >= timeStart
-                           && tUtcWall + CTimeSpan(0, row.nEndTestOffset, 0, 0) < timeEnd;
+    const bool bDaylight = tUtcWall + CTimeSpan(0, row.nTestOffset, 0, 0) >= timeStart &&
+                           tUtcWall + CTimeSpan(0, row.nEndTestOffset, 0, 0) < timeEnd;
     return bDaylight ? tUtcWall + CTimeSpan(0, row.nDstOffset, 0, 0) : standard;
 }
 

@@ -8,11 +8,11 @@
 // One row of the panel: a city, its controls and how its clock follows UTC.
 struct CityRow {
     const char* szName;
-    int nNameId;         // control of the name field
-    int nTimeId;         // control of the time field
-    int nDayId;          // control of the weekday field
-    int nStdOffset;      // hours from UTC in standard time
-    int nDstOffset;      // hours from UTC in daylight time (rows with a rule only)
+    int nNameId;     // control of the name field
+    int nTimeId;     // control of the time field
+    int nDayId;      // control of the weekday field
+    int nStdOffset;  // hours from UTC in standard time
+    int nDstOffset;  // hours from UTC in daylight time (rows with a rule only)
     // Hours added to the UTC wall instant before it is compared with the rule's start and with its
     // end: the offset of the clock on which the law states the hour of that change.
     int nTestOffset;

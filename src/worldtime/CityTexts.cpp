@@ -30,10 +30,7 @@ CString FormatCityTime(CTime tWall)
     return CString(std::string_view(text, sizeof text));
 }
 
-CString FormatCityDay(CTime tWall)
-{
-    return CString(WEEKDAY_NAMES[ReadWallClock(tWall).nWeekday]);
-}
+CString FormatCityDay(CTime tWall) { return CString(WEEKDAY_NAMES[ReadWallClock(tWall).nWeekday]); }
 
 CString FormatRowTime(CTime tWall)
 {
@@ -44,10 +41,7 @@ CString FormatRowTime(CTime tWall)
     return bBlanked ? CString(std::string_view(text, 6)) : CString(std::string_view(text + 1, 5));
 }
 
-CString FormatUtcLine(CTime tUtcWall)
-{
-    return "gmt  " + FormatCityTime(tUtcWall) + "  " + FormatCityDay(tUtcWall);
-}
+CString FormatUtcLine(CTime tUtcWall) { return "gmt  " + FormatCityTime(tUtcWall) + "  " + FormatCityDay(tUtcWall); }
 
 CString FormatTitleTime(CTime t)
 {

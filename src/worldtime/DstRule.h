@@ -13,7 +13,7 @@ struct TransitionSpec {
     int nMonth;  // 1..12, of the base date
     int nDay;    // 1..31, of the base date
     TransitionSearch nSearch;
-    int nHour;   // 0..23 on that Sunday, on the clock the city table names for the change
+    int nHour;  // 0..23 on that Sunday, on the clock the city table names for the change
 };
 
 // Daylight time from the start (inclusive) to the end (exclusive). A law that has changed keeps
@@ -27,30 +27,30 @@ struct DstRule {
 
 // United States, 1987 to 2006. Earlier years get this pair too: the clock has no older law.
 inline constexpr DstRule RULE_US_1987 = {
-    .specStart = {4, 1, SEARCH_FORWARD, 2},     // first Sunday of April 02:00
-    .specEnd = {10, 31, SEARCH_BACKWARD, 2},    // last Sunday of October 02:00
+    .specStart = {4, 1, SEARCH_FORWARD, 2},   // first Sunday of April 02:00
+    .specEnd = {10, 31, SEARCH_BACKWARD, 2},  // last Sunday of October 02:00
     .nFirstYear = 1987,
     .pBefore = nullptr,
 };
 
 // United States from 2007 (Energy Policy Act of 2005).
 inline constexpr DstRule RULE_US = {
-    .specStart = {3, 8, SEARCH_FORWARD, 2},     // second Sunday of March 02:00
-    .specEnd = {11, 1, SEARCH_FORWARD, 2},      // first Sunday of November 02:00
+    .specStart = {3, 8, SEARCH_FORWARD, 2},  // second Sunday of March 02:00
+    .specEnd = {11, 1, SEARCH_FORWARD, 2},   // first Sunday of November 02:00
     .nFirstYear = 2007,
     .pBefore = &RULE_US_1987,
 };
 
 inline constexpr DstRule RULE_LONDON = {
-    .specStart = {3, 31, SEARCH_BACKWARD, 1},   // last Sunday of March 01:00
-    .specEnd = {10, 31, SEARCH_BACKWARD, 1},    // last Sunday of October 01:00
+    .specStart = {3, 31, SEARCH_BACKWARD, 1},  // last Sunday of March 01:00
+    .specEnd = {10, 31, SEARCH_BACKWARD, 1},   // last Sunday of October 01:00
     .nFirstYear = 0,
     .pBefore = nullptr,
 };
 
 inline constexpr DstRule RULE_BERLIN = {
-    .specStart = {3, 31, SEARCH_BACKWARD, 2},   // last Sunday of March 02:00
-    .specEnd = {10, 31, SEARCH_BACKWARD, 2},    // last Sunday of October 02:00
+    .specStart = {3, 31, SEARCH_BACKWARD, 2},  // last Sunday of March 02:00
+    .specEnd = {10, 31, SEARCH_BACKWARD, 2},   // last Sunday of October 02:00
     .nFirstYear = 0,
     .pBefore = nullptr,
 };

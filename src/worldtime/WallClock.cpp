@@ -21,6 +21,5 @@ WallReading ReadWallClock(CTime tWall)
 
 CTime MakeWallTime(std::chrono::sys_days day, int nHour, int nMinute, int nSecond)
 {
-    return CTime(static_cast<time_t>(day.time_since_epoch().count()) * 86400 + nHour * 3600 + nMinute * 60
-                 + nSecond);
+    return CTime(static_cast<time_t>(day.time_since_epoch().count()) * 86400 + nHour * 3600 + nMinute * 60 + nSecond);
 }

@@ -32,8 +32,7 @@ void PrintTo(const WrongTypeCase& c, std::ostream* out) { *out << c.name; }
 // Under every key a code that shows when misread: scheme 1 paints black, position 17 stores no
 // place, and a misread place would be stored instead of 300, 100.
 const std::map<std::string, std::int32_t> kMisreadCodes = {
-    {"radio", 1},     {"face", 5},       {"hands", 9},       {"show", 15},
-    {"aboutpos", 17}, {"position_x", 5}, {"position_y", 6},
+    {"radio", 1}, {"face", 5}, {"hands", 9}, {"show", 15}, {"aboutpos", 17}, {"position_x", 5}, {"position_y", 6},
 };
 
 class WrongTypeTest : public StoreTestWithParam<WrongTypeCase> {};
@@ -101,10 +100,14 @@ TEST_P(ExtremeValueTest, ProgramRunsAndStoresNothing)
 INSTANTIATE_TEST_SUITE_P(Values, ExtremeValueTest, testing::Values(0, -1, INT_MIN, INT_MAX),
                          [](const testing::TestParamInfo<std::int32_t>& info) {
                              switch (info.param) {
-                             case 0: return std::string("Zero");
-                             case -1: return std::string("MinusOne");
-                             case INT_MIN: return std::string("IntMin");
-                             default: return std::string("IntMax");
+                             case 0:
+                                 return std::string("Zero");
+                             case -1:
+                                 return std::string("MinusOne");
+                             case INT_MIN:
+                                 return std::string("IntMin");
+                             default:
+                                 return std::string("IntMax");
                              }
                          });
 

@@ -47,17 +47,16 @@ TEST_P(StoredAtCloseTest, ClosingStoresThePlaceOnlyInCustomMode)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredAtCloseTest,
-    testing::Values(
-        StoredCase{"CustomLeftOfTheScreen",
-                   {{"aboutpos", Dword(21)}, {"position_x", Dword(-50)}, {"position_y", Dword(100)}},
-                   {{"aboutpos", Dword(21)}, {"position_x", Dword(-50)}, {"position_y", Dword(100)}}},
-        StoredCase{"TopLeft", {{"aboutpos", Dword(17)}}, {{"aboutpos", Dword(17)}}},
-        StoredCase{"BottomRight", {{"aboutpos", Dword(20)}}, {{"aboutpos", Dword(20)}}},
-        StoredCase{"TopLeftKeepsAnOldPlace",
-                   {{"aboutpos", Dword(17)}, {"position_x", Dword(5)}, {"position_y", Dword(6)}},
-                   {{"aboutpos", Dword(17)}, {"position_x", Dword(5)}, {"position_y", Dword(6)}}},
-        StoredCase{"Unknown99", {{"aboutpos", Dword(99)}}, {{"aboutpos", Dword(99)}}},
-        StoredCase{"Zero", {{"aboutpos", Dword(0)}}, {{"aboutpos", Dword(0)}}}),
+    testing::Values(StoredCase{"CustomLeftOfTheScreen",
+                               {{"aboutpos", Dword(21)}, {"position_x", Dword(-50)}, {"position_y", Dword(100)}},
+                               {{"aboutpos", Dword(21)}, {"position_x", Dword(-50)}, {"position_y", Dword(100)}}},
+                    StoredCase{"TopLeft", {{"aboutpos", Dword(17)}}, {{"aboutpos", Dword(17)}}},
+                    StoredCase{"BottomRight", {{"aboutpos", Dword(20)}}, {{"aboutpos", Dword(20)}}},
+                    StoredCase{"TopLeftKeepsAnOldPlace",
+                               {{"aboutpos", Dword(17)}, {"position_x", Dword(5)}, {"position_y", Dword(6)}},
+                               {{"aboutpos", Dword(17)}, {"position_x", Dword(5)}, {"position_y", Dword(6)}}},
+                    StoredCase{"Unknown99", {{"aboutpos", Dword(99)}}, {{"aboutpos", Dword(99)}}},
+                    StoredCase{"Zero", {{"aboutpos", Dword(0)}}, {{"aboutpos", Dword(0)}}}),
     CaseName{});
 
 }  // namespace

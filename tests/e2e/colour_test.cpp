@@ -36,14 +36,10 @@ TEST_P(ColourTest, PanelBackgroundFollowsTheScheme)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColourTest,
                          testing::Values(ColourCase{"EmptyStore", std::nullopt, kCream},
-                                         ColourCase{"GreyOnBlack", 1, kBlack},
-                                         ColourCase{"BlackOnGrey", 2, kGrey},
-                                         ColourCase{"BlackOnCreme", 3, kCream},
-                                         ColourCase{"BlackOnWhite", 4, kWhite},
-                                         ColourCase{"Nine", 9, std::nullopt},
-                                         ColourCase{"Zero", 0, std::nullopt},
-                                         ColourCase{"Five", 5, std::nullopt},
-                                         ColourCase{"MinusOne", -1, std::nullopt},
+                                         ColourCase{"GreyOnBlack", 1, kBlack}, ColourCase{"BlackOnGrey", 2, kGrey},
+                                         ColourCase{"BlackOnCreme", 3, kCream}, ColourCase{"BlackOnWhite", 4, kWhite},
+                                         ColourCase{"Nine", 9, std::nullopt}, ColourCase{"Zero", 0, std::nullopt},
+                                         ColourCase{"Five", 5, std::nullopt}, ColourCase{"MinusOne", -1, std::nullopt},
                                          ColourCase{"IntMax", INT_MAX, std::nullopt}),
                          CaseName{});
 

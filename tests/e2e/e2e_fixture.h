@@ -47,8 +47,7 @@ protected:
 
     // Starts tallimer.exe, waits for its panel, hands it to `look`, closes it with IDCANCEL and
     // returns the exit status; nothing when the panel never came or the program did not end.
-    std::optional<DWORD> RunPanel(const std::function<void(HWND panel)>& look = {},
-                                  const StartOptions& options = {})
+    std::optional<DWORD> RunPanel(const std::function<void(HWND panel)>& look = {}, const StartOptions& options = {})
     {
         Program app;
         HWND panel = StartPanel(app, options);
@@ -69,13 +68,12 @@ protected:
     std::vector<Line> m_stderr;  // of the last RunPanel
 };
 
-template <class Param>
-class StoreTestWithParam : public StoreTest, public testing::WithParamInterface<Param> {};
+template <class Param> class StoreTestWithParam : public StoreTest, public testing::WithParamInterface<Param> {
+};
 
 // Names each case of a parameterised test after its `name`, in the test list and in failures.
 struct CaseName {
-    template <class Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const
     {
         return std::string(info.param.name);
     }

@@ -327,8 +327,8 @@ WriteLock::WriteLock(const std::string& subkey) : m_subkey(Widen(subkey))
     DWORD size = 0;
     ::RegGetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, nullptr, &size);
     m_oldSecurity.resize(size);
-    if (size == 0 || ::RegGetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, m_oldSecurity.data(), &size) !=
-                         ERROR_SUCCESS) {
+    if (size == 0 ||
+        ::RegGetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, m_oldSecurity.data(), &size) != ERROR_SUCCESS) {
         return;
     }
 
@@ -463,8 +463,8 @@ bool Program::Start(const StartOptions& options)
     }
     ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
-    HANDLE nul = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
-                               nullptr);
+    HANDLE nul =
+        ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -473,13 +473,12 @@ bool Program::Start(const StartOptions& options)
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
 
-    std::wstring commandLine =
-        Widen(options.commandLine.empty() ? "\"" + g_tallimerPath + "\"" : options.commandLine);
+    std::wstring commandLine = Widen(options.commandLine.empty() ? "\"" + g_tallimerPath + "\"" : options.commandLine);
     std::wstring environment = EnvironmentBlock(options.tz);
     PROCESS_INFORMATION process{};
     const DWORD flags = CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED;  // resumed once it is in its job
     const BOOL started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, flags,
-                                         environment.data(), nullptr, &startup, &process);
+                                          environment.data(), nullptr, &startup, &process);
     ::CloseHandle(outWrite);
     ::CloseHandle(errWrite);
     if (nul != INVALID_HANDLE_VALUE) {
@@ -511,10 +510,7 @@ bool Program::Start(const StartOptions& options)
     return true;
 }
 
-bool Program::Running() const
-{
-    return m_process && ::WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT;
-}
+bool Program::Running() const { return m_process && ::WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT; }
 
 std::vector<Line> Program::Stdout() const { return m_pipes ? m_pipes->out->Lines() : std::vector<Line>{}; }
 
@@ -837,14 +833,11 @@ std::optional<DWORD> EndSession(int timeoutMs)
 bool BroadcastTimeChange(int timeoutMs)
 {
     DWORD_PTR result = 0;
-    return ::SendMessageTimeoutW(HWND_BROADCAST, WM_TIMECHANGE, 0, 0, SMTO_ABORTIFHUNG,
-                                 static_cast<UINT>(timeoutMs), &result) != 0;
+    return ::SendMessageTimeoutW(HWND_BROADCAST, WM_TIMECHANGE, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(timeoutMs),
+                                 &result) != 0;
 }
 
-std::ostream& operator<<(std::ostream& out, const ScreenSize& size)
-{
-    return out << size.width << 'x' << size.height;
-}
+std::ostream& operator<<(std::ostream& out, const ScreenSize& size) { return out << size.width << 'x' << size.height; }
 
 ScreenSize PrimaryScreenSize() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
@@ -944,8 +937,7 @@ DpiSetting::~DpiSetting()
         return;
     }
     if (m_old) {
-        ::RegSetValueExW(key.Get(), kLogPixels, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*m_old),
-                         sizeof(*m_old));
+        ::RegSetValueExW(key.Get(), kLogPixels, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*m_old), sizeof(*m_old));
     } else {
         ::RegDeleteValueW(key.Get(), kLogPixels);
     }
@@ -1078,7 +1070,8 @@ std::vector<HWND> PanelsOfImage(const std::string& exePath)
 {
     std::vector<HWND> panels;
     for (HWND hwnd : AllTopLevelWindows()) {
-        if (ClassName(hwnd) == "#32770" && !Owner(hwnd) && Visible(hwnd) && SameImage(ProcessImage(ProcessOf(hwnd)), exePath)) {
+        if (ClassName(hwnd) == "#32770" && !Owner(hwnd) && Visible(hwnd) &&
+            SameImage(ProcessImage(ProcessOf(hwnd)), exePath)) {
             panels.push_back(hwnd);
         }
     }

@@ -173,8 +173,7 @@ HWND Owner(HWND hwnd);
 
 bool Post(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // The result, or nothing when the window did not answer in time.
-std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
-                            int timeoutMs = 2000);
+std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0, int timeoutMs = 2000);
 bool PostSysCommand(HWND hwnd, UINT command);
 // WM_COMMAND as a control sends it: the notification code in the high word, the control's window.
 bool PostCommand(HWND dialog, int id, int notification = BN_CLICKED);

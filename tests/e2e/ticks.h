@@ -28,7 +28,7 @@ std::optional<int> SecondOfDay(std::string_view clock);
 // The local time of a wall-clock instant as this machine's zone gives it, as GetLocalTime
 // would have shown it then: the second of the day and the millisecond part.
 struct LocalReading {
-    int second = 0;        // 0..86399
+    int second = 0;       // 0..86399
     int millisecond = 0;  // 0..999
 };
 LocalReading LocalTimeAt(std::int64_t wallMs);

@@ -34,9 +34,11 @@ public:
     {
         DWORD ignored = 0;
         const DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &ignored);
-        if (size == 0) return;
+        if (size == 0)
+            return;
         m_data.resize(size);
-        if (!::GetFileVersionInfoW(path.c_str(), 0, size, m_data.data())) m_data.clear();
+        if (!::GetFileVersionInfoW(path.c_str(), 0, size, m_data.data()))
+            m_data.clear();
     }
 
     bool Found() const { return !m_data.empty(); }
@@ -63,27 +65,30 @@ public:
     std::optional<std::wstring> String(const std::wstring& name) const
     {
         const std::vector<DWORD> translations = Translations();
-        if (translations.empty()) return std::nullopt;
+        if (translations.empty())
+            return std::nullopt;
         wchar_t block[64];
-        std::swprintf(block, 64, L"\\StringFileInfo\\%04x%04x\\", LOWORD(translations[0]),
-                      HIWORD(translations[0]));
+        std::swprintf(block, 64, L"\\StringFileInfo\\%04x%04x\\", LOWORD(translations[0]), HIWORD(translations[0]));
         UINT length = 0;
         const auto* text = static_cast<const wchar_t*>(Query(block + name, &length));
-        if (!text) return std::nullopt;
+        if (!text)
+            return std::nullopt;
         return std::wstring(text, ::wcsnlen(text, length));
     }
 
 private:
     const void* Query(const std::wstring& subBlock, UINT* pLength = nullptr) const
     {
-        if (m_data.empty()) return nullptr;
+        if (m_data.empty())
+            return nullptr;
         void* value = nullptr;
         UINT length = 0;
         // VerQueryValueW takes a non-const block but only reads it.
         if (!::VerQueryValueW(const_cast<BYTE*>(m_data.data()), subBlock.c_str(), &value, &length)) {
             return nullptr;
         }
-        if (pLength) *pLength = length;
+        if (pLength)
+            *pLength = length;
         return value;
     }
 
@@ -146,11 +151,11 @@ TEST_P(ReleaseVersion, StringsAreUsEnglishUnicodeAndNameTheOneVersion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ReleaseVersion,
-    testing::Values(
-        Executable{"tallimer", &g_guiPath, L"tallimer", L"tallimer.exe", L"Tallimer world-time clock"},
-        Executable{"tallimer_cli", &g_cliPath, L"tallimer-cli", L"tallimer-cli.exe",
-                   L"Tallimer world-time clock, command line"}),
-    [](const testing::TestParamInfo<Executable>& info) { return std::string(info.param.tag); });
+                         testing::Values(Executable{"tallimer", &g_guiPath, L"tallimer", L"tallimer.exe",
+                                                    L"Tallimer world-time clock"},
+                                         Executable{"tallimer_cli", &g_cliPath, L"tallimer-cli", L"tallimer-cli.exe",
+                                                    L"Tallimer world-time clock, command line"}),
+                         [](const testing::TestParamInfo<Executable>& info) { return std::string(info.param.tag); });
 
 // A module loaded as data only: its resources can be read, none of its code runs.
 class ResourceModule {
@@ -161,19 +166,20 @@ public:
     }
     ~ResourceModule()
     {
-        if (m_hModule) ::FreeLibrary(m_hModule);
+        if (m_hModule)
+            ::FreeLibrary(m_hModule);
     }
     ResourceModule(const ResourceModule&) = delete;
     ResourceModule& operator=(const ResourceModule&) = delete;
 
     std::vector<BYTE> Resource(const wchar_t* type, int id) const
     {
-        if (!m_hModule) return {};
+        if (!m_hModule)
+            return {};
         HRSRC hInfo = ::FindResourceW(m_hModule, MAKEINTRESOURCEW(id), type);
         HGLOBAL hData = hInfo ? ::LoadResource(m_hModule, hInfo) : nullptr;
         const auto* bytes = hData ? static_cast<const BYTE*>(::LockResource(hData)) : nullptr;
-        return bytes ? std::vector<BYTE>(bytes, bytes + ::SizeofResource(m_hModule, hInfo))
-                     : std::vector<BYTE>{};
+        return bytes ? std::vector<BYTE>(bytes, bytes + ::SizeofResource(m_hModule, hInfo)) : std::vector<BYTE>{};
     }
 
 private:
@@ -187,27 +193,33 @@ std::optional<std::wstring> DialogTitle(const std::vector<BYTE>& data)
     constexpr size_t kHeaderSize = 26;  // dlgVer .. cy
     size_t at = kHeaderSize;
     const auto word = [&](size_t offset) -> std::optional<WORD> {
-        if (offset + 2 > data.size()) return std::nullopt;
+        if (offset + 2 > data.size())
+            return std::nullopt;
         WORD value;
         std::memcpy(&value, data.data() + offset, 2);
         return value;
     };
-    if (word(0) != WORD{1} || word(2) != WORD{0xFFFF}) return std::nullopt;
+    if (word(0) != WORD{1} || word(2) != WORD{0xFFFF})
+        return std::nullopt;
     for (int field = 0; field < 2; ++field) {
         const std::optional<WORD> first = word(at);
-        if (!first) return std::nullopt;
+        if (!first)
+            return std::nullopt;
         if (*first == 0xFFFF) {
             at += 4;
             continue;
         }
-        while (word(at).value_or(0) != 0) at += 2;
+        while (word(at).value_or(0) != 0)
+            at += 2;
         at += 2;
     }
     std::wstring title;
     for (;; at += 2) {
         const std::optional<WORD> c = word(at);
-        if (!c) return std::nullopt;
-        if (*c == 0) return title;
+        if (!c)
+            return std::nullopt;
+        if (*c == 0)
+            return title;
         title += static_cast<wchar_t>(*c);
     }
 }
@@ -227,8 +239,10 @@ int wmain(int argc, wchar_t** argv)
     testing::InitGoogleTest(&argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::wstring arg = argv[i];
-        if (arg.starts_with(L"--gui=")) g_guiPath = arg.substr(6);
-        if (arg.starts_with(L"--cli=")) g_cliPath = arg.substr(6);
+        if (arg.starts_with(L"--gui="))
+            g_guiPath = arg.substr(6);
+        if (arg.starts_with(L"--cli="))
+            g_cliPath = arg.substr(6);
     }
     if (g_guiPath.empty() || g_cliPath.empty()) {
         std::fputs("release_version_test: give --gui=PATH/tallimer.exe and --cli=PATH/tallimer-cli.exe\n", stderr);

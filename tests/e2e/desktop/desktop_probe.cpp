@@ -61,9 +61,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (!::RegisterClassW(&windowClass)) {
         return 1;
     }
-    HWND hwnd = ::CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Desktop probe",
-                                  WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0, 160, 60, nullptr, nullptr, instance,
-                                  nullptr);
+    HWND hwnd =
+        ::CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Desktop probe",
+                          WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0, 160, 60, nullptr, nullptr, instance, nullptr);
     if (!hwnd) {
         return 1;
     }

@@ -27,14 +27,10 @@ bool Offers(const ScreenSize& size)
     return std::find(sizes.begin(), sizes.end(), size) != sizes.end();
 }
 
-bool DisplayOffersTheSizes()
-{
-    return PrimaryScreenSize() == kStart && Offers(kSmall) && Offers(kMiddle);
-}
+bool DisplayOffersTheSizes() { return PrimaryScreenSize() == kStart && Offers(kSmall) && Offers(kMiddle); }
 
-constexpr char kNeedsDisplay[] =
-    "needs a 1280x1024 display that offers 1024x768 and 800x600 "
-    "(tools/xdisplay --size 1280x1024 --modes 1024x768,800x600)";
+constexpr char kNeedsDisplay[] = "needs a 1280x1024 display that offers 1024x768 and 800x600 "
+                                 "(tools/xdisplay --size 1280x1024 --modes 1024x768,800x600)";
 
 class DisplayChangeTest : public testing::Test {
 protected:
@@ -108,8 +104,8 @@ TEST_F(DisplayChangeTest, ToolListsTheSizesOnOffer)
 {
     const auto [status, lines] = RunTool("--list");
     EXPECT_EQ(status, std::optional<DWORD>(0));
-    for (const std::string expected : {"size 1280x1024", "size 1024x768", "size 800x600", "current 1280x1024",
-                                       "monitor 0,0 1280x1024 primary"}) {
+    for (const std::string expected :
+         {"size 1280x1024", "size 1024x768", "size 800x600", "current 1280x1024", "monitor 0,0 1280x1024 primary"}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     }
 }
@@ -176,7 +172,9 @@ SIZE AsSize(const ScreenSize& size) { return {size.width, size.height}; }
 TEST_P(DisplayPlaceTest, PanelFindsItsPlaceOnEachSizeAndTheFaceStaysOnItsArea)
 {
     const DisplayPlaceCase& c = GetParam();
-    PrepareStore({{"show", Dword(c.mode)}, {"aboutpos", Dword(c.position)}, {"position_x", Dword(c.stored.x)},
+    PrepareStore({{"show", Dword(c.mode)},
+                  {"aboutpos", Dword(c.position)},
+                  {"position_x", Dword(c.stored.x)},
                   {"position_y", Dword(c.stored.y)}});
     Program app;
     HWND panel = StartPanel(app);

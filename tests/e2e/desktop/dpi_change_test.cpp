@@ -45,7 +45,9 @@ TEST_P(DpiChangeTest, PanelTakesTheSuggestedSizeLaysOutItsFaceAndFindsItsPlace)
 {
     const DpiChangeCase& c = GetParam();
     constexpr POINT kStored{200, 150};
-    PrepareStore({{"show", Dword(c.mode)}, {"aboutpos", Dword(c.position)}, {"position_x", Dword(kStored.x)},
+    PrepareStore({{"show", Dword(c.mode)},
+                  {"aboutpos", Dword(c.position)},
+                  {"position_x", Dword(kStored.x)},
                   {"position_y", Dword(kStored.y)}});
     Program app;
     HWND panel = StartPanel(app);
@@ -64,9 +66,9 @@ TEST_P(DpiChangeTest, PanelTakesTheSuggestedSizeLaysOutItsFaceAndFindsItsPlace)
 
     const SIZE size = SizeOf(suggested);
     const bool corner = c.position >= 17 && c.position <= 20;
-    const RECT expected = corner ? CornerRect(c.position, {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)},
-                                              size)
-                                 : RECT{kStored.x, kStored.y, kStored.x + size.cx, kStored.y + size.cy};
+    const RECT expected =
+        corner ? CornerRect(c.position, {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}, size)
+               : RECT{kStored.x, kStored.y, kStored.x + size.cx, kStored.y + size.cy};
     EXPECT_TRUE(PanelAt(panel, expected));
     EXPECT_TRUE(FaceOnItsArea(panel));
     if (c.mode != 15) {
@@ -87,8 +89,7 @@ TEST_P(DpiChangeTest, PanelTakesTheSuggestedSizeLaysOutItsFaceAndFindsItsPlace)
 INSTANTIATE_TEST_SUITE_P(Cases, DpiChangeTest,
                          testing::Values(DpiChangeCase{"TopLeft", 17, 13}, DpiChangeCase{"TopRight", 18, 13},
                                          DpiChangeCase{"BottomLeft", 19, 13}, DpiChangeCase{"BottomRight", 20, 13},
-                                         DpiChangeCase{"BottomRightNarrowed", 20, 15},
-                                         DpiChangeCase{"Custom", 21, 13}),
+                                         DpiChangeCase{"BottomRightNarrowed", 20, 15}, DpiChangeCase{"Custom", 21, 13}),
                          CaseName{});
 
 }  // namespace

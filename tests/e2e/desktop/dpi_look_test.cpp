@@ -132,8 +132,7 @@ TEST_P(DpiLookTest, FaceCoversItsFrameExactly)
         ASSERT_EQ(column.size(), 20u);
         const auto face0 = std::find(column.begin(), column.end(), kDefaultDial.face);
         const auto dot = std::find(face0, column.end(), rim);
-        EXPECT_EQ(std::find_if(dot, column.end(), [&](const Rgb& p) { return !(p == rim); }) - dot,
-                  GetParam().dotRows)
+        EXPECT_EQ(std::find_if(dot, column.end(), [&](const Rgb& p) { return !(p == rim); }) - dot, GetParam().dotRows)
             << "rows of the 12 o'clock dot";
     });
     EXPECT_EQ(status, std::optional<DWORD>(0));
@@ -151,8 +150,8 @@ testing::AssertionResult FitsIn(HWND panel, int id, const std::vector<std::strin
     for (size_t i = 0; i < texts.size(); ++i) {
         const SIZE text = measure->extents[i];
         if (text.cx > room.cx || text.cy > room.cy) {
-            misfits << " \"" << (texts[i].empty() ? ControlText(panel, id).value_or("?") : texts[i]) << "\" "
-                    << text.cx << "x" << text.cy << ";";
+            misfits << " \"" << (texts[i].empty() ? ControlText(panel, id).value_or("?") : texts[i]) << "\" " << text.cx
+                    << "x" << text.cy << ";";
         }
     }
     if (misfits.str().empty()) {
@@ -364,9 +363,12 @@ TEST_P(DpiLookTest, BannerFillsItsBoxSmoothlyAndNoControlOverlapsAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(Usual, DpiLookTest, testing::ValuesIn(kUsualDpis),
-                         [](const testing::TestParamInfo<DpiCase>& info) { return "Dpi" + std::to_string(info.param.dpi); });
-INSTANTIATE_TEST_SUITE_P(High, DpiLookTest, testing::Values(kHighDpi),
-                         [](const testing::TestParamInfo<DpiCase>& info) { return "Dpi" + std::to_string(info.param.dpi); });
+                         [](const testing::TestParamInfo<DpiCase>& info) {
+                             return "Dpi" + std::to_string(info.param.dpi);
+                         });
+INSTANTIATE_TEST_SUITE_P(High, DpiLookTest, testing::Values(kHighDpi), [](const testing::TestParamInfo<DpiCase>& info) {
+    return "Dpi" + std::to_string(info.param.dpi);
+});
 
 }  // namespace
 }  // namespace e2e

@@ -41,8 +41,8 @@ Icon IconOfImage(const std::map<int, std::vector<BYTE>>& file, int size)
         return nullptr;
     }
     std::vector<BYTE> bytes = image->second;
-    return Icon(::CreateIconFromResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), TRUE, 0x00030000, size,
-                                           size, 0));
+    return Icon(
+        ::CreateIconFromResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), TRUE, 0x00030000, size, size, 0));
 }
 
 namespace {
@@ -80,10 +80,7 @@ std::vector<RGBQUAD> Draw(HICON icon, int size, BYTE background)
 
 }  // namespace
 
-IconPicture Shown(HICON icon, int size)
-{
-    return ShownOf(Draw(icon, size, 0x00), Draw(icon, size, 0xFF));
-}
+IconPicture Shown(HICON icon, int size) { return ShownOf(Draw(icon, size, 0x00), Draw(icon, size, 0xFF)); }
 
 IconPicture ShownOf(const std::vector<RGBQUAD>& onBlack, const std::vector<RGBQUAD>& onWhite)
 {

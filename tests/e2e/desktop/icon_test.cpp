@@ -34,8 +34,8 @@ protected:
     // The program's icon as LoadImage gives it for this size.
     Icon Load(int size) const
     {
-        return Icon(static_cast<HICON>(
-            ::LoadImageW(m_exe, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, size, size, 0)));
+        return Icon(
+            static_cast<HICON>(::LoadImageW(m_exe, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, size, size, 0)));
     }
     // One image of the icon file, made into an icon by the system.
     Icon FromFile(int size) const { return IconOfImage(m_file, size); }

@@ -39,9 +39,8 @@ private:
 BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names)
 {
     // Ids come as ordinals, names as strings; a named manifest would be a fault of its own.
-    reinterpret_cast<std::vector<long>*>(names)->push_back(IS_INTRESOURCE(name) ? static_cast<long>(
-                                                                                      reinterpret_cast<ULONG_PTR>(name))
-                                                                                : -1);
+    reinterpret_cast<std::vector<long>*>(names)->push_back(
+        IS_INTRESOURCE(name) ? static_cast<long>(reinterpret_cast<ULONG_PTR>(name)) : -1);
     return TRUE;
 }
 
@@ -101,7 +100,6 @@ private:
     std::string m_path;
     HANDLE m_handle = INVALID_HANDLE_VALUE;
 };
-
 
 std::string GuidText(const GUID& id)
 {

@@ -103,7 +103,8 @@ TEST_P(TwoMonitorPlaceTest, PlaceOnTheSecondStaysOneBeyondComesOntoIt)
     const RECT expected = c.stays ? RECT{c.stored.x, c.stored.y, c.stored.x + size.cx, c.stored.y + size.cy}
                                   : IntoWorkArea(c.stored, size, WorkAreaAt(kOnTheSecond));
     EXPECT_TRUE(PanelAt(panel, expected));
-    EXPECT_EQ(::MonitorFromWindow(panel, MONITOR_DEFAULTTONULL), ::MonitorFromPoint(kOnTheSecond, MONITOR_DEFAULTTONULL))
+    EXPECT_EQ(::MonitorFromWindow(panel, MONITOR_DEFAULTTONULL),
+              ::MonitorFromPoint(kOnTheSecond, MONITOR_DEFAULTTONULL))
         << "on the second monitor";
     ExpectNormalEnd(app);
 }

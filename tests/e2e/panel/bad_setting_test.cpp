@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSettingTest,
                          [](const testing::TestParamInfo<BadSettingParam>& info) {
                              const std::int32_t value = std::get<1>(info.param);
                              const std::string name = value == INT_MAX ? "IntMax"
-                                                      : value < 0     ? "Minus" + std::to_string(-value)
-                                                                      : std::to_string(value);
+                                                      : value < 0      ? "Minus" + std::to_string(-value)
+                                                                       : std::to_string(value);
                              return std::string(std::get<0>(info.param).key) + "_" + name;
                          });
 

@@ -40,16 +40,21 @@ struct OracleCase {
 TEST(ZoneOracleTest, ZoneDataGiveTheKnownTextsOfTheCities)
 {
     const OracleCase cases[] = {
-        {Utc(2005, 7, 1, 12, 0), "gmt  12:00  Fri",
+        {Utc(2005, 7, 1, 12, 0),
+         "gmt  12:00  Fri",
          {{"  5:00", "Fri"}, {"  8:00", "Fri"}, {"13:00", "Fri"}, {"14:00", "Fri"}, {"21:00", "Fri"}}},
-        {Utc(2005, 10, 30, 15, 0), "gmt  15:00  Sun",
+        {Utc(2005, 10, 30, 15, 0),
+         "gmt  15:00  Sun",
          {{"  7:00", "Sun"}, {"10:00", "Sun"}, {"15:00", "Sun"}, {"16:00", "Sun"}, {"  0:00", "Mon"}}},
-        {Utc(2005, 4, 3, 9, 59), "gmt   9:59  Sun",
+        {Utc(2005, 4, 3, 9, 59),
+         "gmt   9:59  Sun",
          {{"  1:59", "Sun"}, {"  5:59", "Sun"}, {"10:59", "Sun"}, {"11:59", "Sun"}, {"18:59", "Sun"}}},
         // The United States rules since 2007: daylight time from the second Sunday of March.
-        {Utc(2026, 3, 8, 10, 0), "gmt  10:00  Sun",
+        {Utc(2026, 3, 8, 10, 0),
+         "gmt  10:00  Sun",
          {{"  3:00", "Sun"}, {"  6:00", "Sun"}, {"10:00", "Sun"}, {"11:00", "Sun"}, {"19:00", "Sun"}}},
-        {Utc(2026, 12, 31, 23, 30), "gmt  23:30  Thu",
+        {Utc(2026, 12, 31, 23, 30),
+         "gmt  23:30  Thu",
          {{"15:30", "Thu"}, {"18:30", "Thu"}, {"23:30", "Thu"}, {"  0:30", "Fri"}, {"  8:30", "Fri"}}},
     };
     for (const OracleCase& c : cases) {
@@ -188,14 +193,13 @@ TEST_P(FaceColourTest, DialShowsItsFaceHandsAndRim)
     EXPECT_EQ(status, std::optional<DWORD>(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FaceColourTest,
-    testing::Values(FaceCase{"DefaultSettings", {}, kDefaultDial},
-                    // Black face, cream hands, cream window: edge and rim are both half of each.
-                    FaceCase{"BlackFace",
-                             {{"face", Dword(5)}},
-                             {{0, 0, 0}, {255, 255, 238}, {127, 127, 119}, {127, 127, 119}}}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, FaceColourTest,
+                         testing::Values(FaceCase{"DefaultSettings", {}, kDefaultDial},
+                                         // Black face, cream hands, cream window: edge and rim are both half of each.
+                                         FaceCase{"BlackFace",
+                                                  {{"face", Dword(5)}},
+                                                  {{0, 0, 0}, {255, 255, 238}, {127, 127, 119}, {127, 127, 119}}}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace e2e

@@ -53,8 +53,8 @@ TEST_P(OutputTest, OneMillisecondsLineThenTheLocalTimeOfDay)
                 }
                 const int second = std::stoi(time[1]) * 3600 + std::stoi(time[2]) * 60 + std::stoi(time[3]);
                 EXPECT_TRUE(WithinASecond(second, seenBefore, seenAfter))
-                    << lines[i].text << " read between " << SecondOfDay(seenBefore) << " and "
-                    << SecondOfDay(seenAfter) << " (seconds of the local day)";
+                    << lines[i].text << " read between " << SecondOfDay(seenBefore) << " and " << SecondOfDay(seenAfter)
+                    << " (seconds of the local day)";
             }
             seenBefore = seenAfter;
             return checked == kLinesToCheck;
@@ -82,8 +82,7 @@ TEST_P(OutputTest, OneMillisecondsLineThenTheLocalTimeOfDay)
     int plusLines = 0;
     for (const Line& line : lines) {
         plusLines += line.text.rfind("Plus milliseconds:", 0) == 0 ? 1 : 0;
-        EXPECT_TRUE(line.text.rfind("Plus milliseconds:", 0) == 0 || std::regex_match(line.text, osTime))
-            << line.text;
+        EXPECT_TRUE(line.text.rfind("Plus milliseconds:", 0) == 0 || std::regex_match(line.text, osTime)) << line.text;
     }
     EXPECT_EQ(plusLines, 1);
     EXPECT_TRUE(app.Stderr().empty());

@@ -50,9 +50,8 @@ std::optional<TemplateSize> MeasureTemplate()
     }
     // Without WS_VISIBLE the size is the same and nothing shows.
     bytes[3] &= ~static_cast<std::uint32_t>(WS_VISIBLE);
-    HWND dialog = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
-                                               reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), nullptr,
-                                               &QuietDialog, 0);
+    HWND dialog = ::CreateDialogIndirectParamW(
+        ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), nullptr, &QuietDialog, 0);
     if (!dialog) {
         return std::nullopt;
     }

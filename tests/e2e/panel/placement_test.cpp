@@ -25,12 +25,9 @@ struct PositionCase {
 void PrintTo(const PositionCase& c, std::ostream* out) { *out << c.name << " (" << c.code << ")"; }
 
 constexpr PositionCase kPositions[] = {
-    {"TopLeft", 17, Edge::Zero, Edge::Zero},
-    {"TopRight", 18, Edge::Far, Edge::Zero},
-    {"BottomLeft", 19, Edge::Zero, Edge::Far},
-    {"BottomRight", 20, Edge::Far, Edge::Far},
-    {"Custom", 21, Edge::Stored, Edge::Stored},
-    {"Zero", 0, Edge::Stored, Edge::Stored},
+    {"TopLeft", 17, Edge::Zero, Edge::Zero},       {"TopRight", 18, Edge::Far, Edge::Zero},
+    {"BottomLeft", 19, Edge::Zero, Edge::Far},     {"BottomRight", 20, Edge::Far, Edge::Far},
+    {"Custom", 21, Edge::Stored, Edge::Stored},    {"Zero", 0, Edge::Stored, Edge::Stored},
     {"TwentyTwo", 22, Edge::Stored, Edge::Stored},
 };
 
@@ -43,8 +40,7 @@ struct ModeCase {
 void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name << " (" << c.code << ")"; }
 
 constexpr ModeCase kModes[] = {
-    {"NoSeconds", 13, false}, {"ShowSeconds", 14, false}, {"Special", 16, false},
-    {"None", 15, true},       {"Zero", 0, true},
+    {"NoSeconds", 13, false}, {"ShowSeconds", 14, false}, {"Special", 16, false}, {"None", 15, true}, {"Zero", 0, true},
 };
 
 // A place well inside either display, unlike the default 300, 100 nowhere near a corner.
@@ -128,11 +124,10 @@ TEST_P(CustomPlaceTest, PanelWhollyOffTheScreenComesBackPartlyOnStays)
     const int top = place(c.yMoves, c.y, work.top, work.bottom, size->height);
     const RECT expected{left, top, left + width, top + size->height};
 
-    PrepareStore({{"show", Dword(c.mode)}, {"aboutpos", Dword(21)}, {"position_x", Dword(c.x)},
-                  {"position_y", Dword(c.y)}});
-    const std::optional<DWORD> status = RunPanel([&](HWND panel) {
-        EXPECT_EQ(WindowRect(panel), expected) << "work area " << work;
-    });
+    PrepareStore(
+        {{"show", Dword(c.mode)}, {"aboutpos", Dword(21)}, {"position_x", Dword(c.x)}, {"position_y", Dword(c.y)}});
+    const std::optional<DWORD> status =
+        RunPanel([&](HWND panel) { EXPECT_EQ(WindowRect(panel), expected) << "work area " << work; });
     EXPECT_EQ(status, std::optional<DWORD>(0));
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 struct ZoneCase {
     const char* name;
-    const char* tz;             // the machine's zone: the ctest entry sets TZ
-    LONG standardBias;          // minutes west of UTC in standard time, as Windows counts them
+    const char* tz;              // the machine's zone: the ctest entry sets TZ
+    LONG standardBias;           // minutes west of UTC in standard time, as Windows counts them
     const wchar_t* windowsZone;  // the same zone in the Windows zone data
     // Wine finds the Windows zone for TZ, so the machine's time is the zone's; where it does not
     // it makes a zone of its own, and only the machine's time is known.
@@ -99,14 +99,12 @@ TEST_P(MachineZoneTest, RowsFollowUtcAndTheTitleTheMachine)
     EXPECT_TRUE(m_stderr.empty()) << m_stderr.front().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Zone, MachineZoneTest,
-                         testing::Values(ZoneCase{"LordHowe", "Australia/Lord_Howe", -630,
-                                                  L"Lord Howe Standard Time", false},
-                                         ZoneCase{"Chatham", "Pacific/Chatham", -765,
-                                                  L"Chatham Islands Standard Time", true},
-                                         ZoneCase{"StJohns", "America/St_Johns", 210,
-                                                  L"Newfoundland Standard Time", true}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Zone, MachineZoneTest,
+    testing::Values(ZoneCase{"LordHowe", "Australia/Lord_Howe", -630, L"Lord Howe Standard Time", false},
+                    ZoneCase{"Chatham", "Pacific/Chatham", -765, L"Chatham Islands Standard Time", true},
+                    ZoneCase{"StJohns", "America/St_Johns", 210, L"Newfoundland Standard Time", true}),
+    CaseName{});
 
 }  // namespace
 }  // namespace e2e

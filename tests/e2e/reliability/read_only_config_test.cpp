@@ -16,8 +16,7 @@ const RegValues kBefore = {
     {"radio", Dword(2)}, {"aboutpos", Dword(21)}, {"position_x", Dword(120)}, {"position_y", Dword(80)}};
 constexpr POINT kMovedTo{200, 150};
 // One pick in every group, none of them what the store holds.
-constexpr int kPicks[] = {IDC_SCHEME_GREY_ON_BLACK, IDC_FACE_NONE, IDC_HANDS_RED, IDC_MODE_SPECIAL,
-                          IDC_POS_TOP_LEFT};
+constexpr int kPicks[] = {IDC_SCHEME_GREY_ON_BLACK, IDC_FACE_NONE, IDC_HANDS_RED, IDC_MODE_SPECIAL, IDC_POS_TOP_LEFT};
 
 struct LockCase {
     const char* name;
@@ -49,8 +48,8 @@ TEST_P(ReadOnlyConfigTest, PicksAndThePlaceAtExitFailSilently)
     EXPECT_EQ(WindowRect(panel).top, 80);
 
     // As a drag would; the panel takes its new place at the next tick.
-    ASSERT_TRUE(::SetWindowPos(panel, nullptr, kMovedTo.x, kMovedTo.y, 0, 0,
-                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+    ASSERT_TRUE(
+        ::SetWindowPos(panel, nullptr, kMovedTo.x, kMovedTo.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     EXPECT_TRUE(WaitForMoreTicks(app, 2, 4000));
 
     const HWND options = OpenOptions(app, panel, IDM_OPTIONS);
@@ -69,19 +68,18 @@ TEST_P(ReadOnlyConfigTest, PicksAndThePlaceAtExitFailSilently)
 }
 
 // The writable key shows that each pick and the place at exit would otherwise be stored.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadOnlyConfigTest,
-    testing::Values(LockCase{"Writable",
-                             false,
-                             {{"radio", Dword(1)},
-                              {"face", Dword(8)},
-                              {"hands", Dword(12)},
-                              {"show", Dword(16)},
-                              {"aboutpos", Dword(17)},
-                              {"position_x", Dword(200)},
-                              {"position_y", Dword(150)}}},
-                    LockCase{"ReadOnly", true, kBefore}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyConfigTest,
+                         testing::Values(LockCase{"Writable",
+                                                  false,
+                                                  {{"radio", Dword(1)},
+                                                   {"face", Dword(8)},
+                                                   {"hands", Dword(12)},
+                                                   {"show", Dword(16)},
+                                                   {"aboutpos", Dword(17)},
+                                                   {"position_x", Dword(200)},
+                                                   {"position_y", Dword(150)}}},
+                                         LockCase{"ReadOnly", true, kBefore}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace e2e

@@ -39,10 +39,14 @@ void PrintTo(const FuzzCase& c, std::ostream* out) { *out << c.name; }
 std::string DwordName(std::int32_t value)
 {
     switch (value) {
-    case INT_MIN: return "IntMin";
-    case INT_MAX: return "IntMax";
-    case -1: return "Minus1";
-    default: return std::to_string(value);
+    case INT_MIN:
+        return "IntMin";
+    case INT_MAX:
+        return "IntMax";
+    case -1:
+        return "Minus1";
+    default:
+        return std::to_string(value);
     }
 }
 
@@ -83,8 +87,8 @@ std::vector<FuzzCase> Cases()
     };
     for (const Range& r : {Range{"Radio", "radio", 1, 4}, Range{"Face", "face", 5, 8}, Range{"Hands", "hands", 9, 12},
                            Range{"Show", "show", 13, 16}}) {
-        for (const std::int32_t value : std::set<std::int32_t>{0, -1, INT_MIN, INT_MAX, r.first - 1, r.first, r.last,
-                                                               r.last + 1}) {
+        for (const std::int32_t value :
+             std::set<std::int32_t>{0, -1, INT_MIN, INT_MAX, r.first - 1, r.first, r.last, r.last + 1}) {
             add(r.label, r.key, DwordName(value), Dword(value), kDefaultPlace, true);
         }
         for (const OtherType& other : OtherTypes(r.first)) {
@@ -96,11 +100,11 @@ std::vector<FuzzCase> Cases()
     // the place; any other code places the panel at its custom place and stores nothing.
     constexpr Place kTopLeft{{0}, {0}};
     constexpr Place kBottomRight{kFlushFar, kFlushFar};
-    for (const DwordCase& d : {DwordCase{0, kDefaultPlace, false}, DwordCase{-1, kDefaultPlace, false},
-                               DwordCase{INT_MIN, kDefaultPlace, false}, DwordCase{INT_MAX, kDefaultPlace, false},
-                               DwordCase{16, kDefaultPlace, false}, DwordCase{17, kTopLeft, false},
-                               DwordCase{20, kBottomRight, false}, DwordCase{21, kDefaultPlace, true},
-                               DwordCase{22, kDefaultPlace, false}}) {
+    for (const DwordCase& d :
+         {DwordCase{0, kDefaultPlace, false}, DwordCase{-1, kDefaultPlace, false},
+          DwordCase{INT_MIN, kDefaultPlace, false}, DwordCase{INT_MAX, kDefaultPlace, false},
+          DwordCase{16, kDefaultPlace, false}, DwordCase{17, kTopLeft, false}, DwordCase{20, kBottomRight, false},
+          DwordCase{21, kDefaultPlace, true}, DwordCase{22, kDefaultPlace, false}}) {
         add("Aboutpos", "aboutpos", DwordName(d.value), Dword(d.value), d.place, d.storesPlace);
     }
     for (const OtherType& other : OtherTypes(17)) {

@@ -21,8 +21,8 @@ std::string Differences(const Picture& picture, const std::vector<Rgb>& shown)
     std::ostringstream examples;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const Rgb& seen = shown[static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
-                                    static_cast<size_t>(x)];
+            const Rgb& seen =
+                shown[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
             if (seen == picture.At(x, y)) {
                 continue;
             }

@@ -32,7 +32,8 @@ bool PrepareCities(const RegValues& values)
     bool written = true;
     for (const auto& [name, value] : values) {
         written = ::RegSetValueExW(key, Widen(name).c_str(), 0, value.type, value.bytes.data(),
-                                   static_cast<DWORD>(value.bytes.size())) == ERROR_SUCCESS && written;
+                                   static_cast<DWORD>(value.bytes.size())) == ERROR_SUCCESS &&
+                  written;
     }
     ::RegCloseKey(key);
     return written;

@@ -85,5 +85,4 @@ std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow
 // Polls until the rows match or the time runs out; returns the mismatches last seen.
 std::vector<std::string> WaitForRows(HWND panel, const std::vector<ExpectedRow>& expected, int timeoutMs);
 
-
 }  // namespace e2e

@@ -7,8 +7,8 @@
 
 #include "cities_support.h"
 #include "e2e_fixture.h"
-#include "resource.h"
 #include "inside_calls.h"
+#include "resource.h"
 #include "running_support.h"
 #include "system_menu.h"
 #include "ticks.h"
@@ -36,8 +36,8 @@ void ExpectDialogRows(HWND dialog, const std::vector<ExpectedRow>& rows)
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         const ExpectedRow& row = rows[static_cast<size_t>(i)];
-        const bool isBuiltIn = row.name == builtIn[static_cast<size_t>(i)].name &&
-                               row.zone == builtIn[static_cast<size_t>(i)].zone;
+        const bool isBuiltIn =
+            row.name == builtIn[static_cast<size_t>(i)].name && row.zone == builtIn[static_cast<size_t>(i)].zone;
         EXPECT_EQ(Text(WindowTextW(NameBox(dialog, i))), Narrow(row.name));
         EXPECT_EQ(Text(SelectedZone(dialog, i)),
                   Narrow(isBuiltIn ? row.name + L" (built in)" : ZoneDisplay(Narrow(row.zone))));
@@ -240,10 +240,10 @@ TEST_F(CitiesChoiceTest, AnEmptyNameIsTheZonesFirstPlace)
     EXPECT_EQ(WaitForRows(panel, expected, 1000), std::vector<std::string>{});
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
     EXPECT_EQ(ReadCities(), std::optional<RegValues>(CityValues({{"", ""},
-                                                                  {"Chennai", "India Standard Time"},
-                                                                  {"", ""},
-                                                                  {"Canberra", "AUS Eastern Standard Time"},
-                                                                  {"", ""}})));
+                                                                 {"Chennai", "India Standard Time"},
+                                                                 {"", ""},
+                                                                 {"Canberra", "AUS Eastern Standard Time"},
+                                                                 {"", ""}})));
     ASSERT_TRUE(app.CloseWithCancel());
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
 }
@@ -263,11 +263,8 @@ class CitiesCloseTest : public StoreTestWithParam<CloseCase> {};
 
 TEST_P(CitiesCloseTest, ChangesNothingShownOrStored)
 {
-    const RegValues stored = CityValues({{"Chennai", "India Standard Time"},
-                                         {"", ""},
-                                         {Narrow(kHome), "Tokyo Standard Time"},
-                                         {"", ""},
-                                         {"", ""}});
+    const RegValues stored = CityValues(
+        {{"Chennai", "India Standard Time"}, {"", ""}, {Narrow(kHome), "Tokyo Standard Time"}, {"", ""}, {"", ""}});
     ASSERT_TRUE(PrepareCities(stored));
     std::vector<ExpectedRow> shown = BuiltInRows();
     shown[0] = Chosen(L"Chennai", L"India Standard Time");
@@ -430,12 +427,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Zone3", Sz(std::string(200, 'x'))},
                  {"Zone4", Sz("Tokyo\tStandard Time")}},
                 BuiltInRows()},
-        BadCase{"ControlCharacters",
-                {{"Zone4", Sz("India Standard Time")},
-                 {"Name4", Sz("\tPu\x01ne\r\n")},
-                 {"Zone5", Sz("Tokyo Standard Time")},
-                 {"Name5", Sz("\x7F\x1B")}},
-                RowsWith({{3, Chosen(L"Pune", L"India Standard Time")}, {4, Chosen(L"Osaka", L"Tokyo Standard Time")}})},
+        BadCase{
+            "ControlCharacters",
+            {{"Zone4", Sz("India Standard Time")},
+             {"Name4", Sz("\tPu\x01ne\r\n")},
+             {"Zone5", Sz("Tokyo Standard Time")},
+             {"Name5", Sz("\x7F\x1B")}},
+            RowsWith({{3, Chosen(L"Pune", L"India Standard Time")}, {4, Chosen(L"Osaka", L"Tokyo Standard Time")}})},
         BadCase{"TooLongName",
                 {{"Zone1", Sz("GMT Standard Time")}, {"Name1", Sz(kFortyCharacters)}},
                 RowsWith({{0, ExpectedRow{std::wstring(kFortyCharacters.begin(), kFortyCharacters.begin() + 31),
@@ -450,8 +448,7 @@ class CitiesReadOnlyTest : public StoreTest {};
 
 TEST_F(CitiesReadOnlyTest, AFailedStoreSaysSoAndKeepsTheRowsAndWhatWasTyped)
 {
-    const RegValues stored =
-        CityValues({{"Chennai", "India Standard Time"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}});
+    const RegValues stored = CityValues({{"Chennai", "India Standard Time"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}});
     ASSERT_TRUE(PrepareCities(stored));
     std::vector<ExpectedRow> shown = BuiltInRows();
     shown[0] = Chosen(L"Chennai", L"India Standard Time");
@@ -501,8 +498,8 @@ public:
         DWORD size = sizeof(m_old);
         m_had = ::RegGetValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &m_old, &size) ==
                 ERROR_SUCCESS;
-        m_set = ::RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &dpi, sizeof(dpi)) ==
-                ERROR_SUCCESS;
+        m_set =
+            ::RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &dpi, sizeof(dpi)) == ERROR_SUCCESS;
     }
     ~LogPixels()
     {

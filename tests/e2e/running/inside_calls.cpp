@@ -24,9 +24,9 @@ bool AskInside(HWND hwnd, InsideMessage& request)
     const auto hookProc = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(probe, kProbeHook)));
     HANDLE memory =
         ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(InsideMessage), kProbeMemory);
-    auto* shared = memory ? static_cast<InsideMessage*>(
-                                ::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(InsideMessage)))
-                          : nullptr;
+    auto* shared =
+        memory ? static_cast<InsideMessage*>(::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(InsideMessage)))
+               : nullptr;
     bool answered = false;
     if (hookProc && shared) {
         request.answered = FALSE;

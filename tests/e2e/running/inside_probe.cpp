@@ -9,8 +9,8 @@ namespace {
 bool Send(e2e::InsideMessage& request, LPARAM lParam)
 {
     DWORD_PTR result = 0;
-    const bool answered = ::SendMessageTimeoutW(request.hwnd, request.message, request.wParam, lParam,
-                                                SMTO_ABORTIFHUNG, 2000, &result) != 0;
+    const bool answered = ::SendMessageTimeoutW(request.hwnd, request.message, request.wParam, lParam, SMTO_ABORTIFHUNG,
+                                                2000, &result) != 0;
     request.result = static_cast<LRESULT>(result);
     return answered;
 }

@@ -21,8 +21,8 @@ void ReadMenu()
             item.id = id == static_cast<UINT>(-1) ? 0 : id;
             item.state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
             item.text[0] = L'\0';
-            ::GetMenuStringW(menu, static_cast<UINT>(i), item.text, static_cast<int>(sizeof(item.text) / sizeof(wchar_t)),
-                             MF_BYPOSITION);
+            ::GetMenuStringW(menu, static_cast<UINT>(i), item.text,
+                             static_cast<int>(sizeof(item.text) / sizeof(wchar_t)), MF_BYPOSITION);
         }
         ::InterlockedExchange(&request->done, 1);
         ::UnmapViewOfFile(request);

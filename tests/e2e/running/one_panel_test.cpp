@@ -78,9 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SecondStartCase{"Minimised",
                                     [](const Program&, HWND panel) {
                                         PostSysCommand(panel, SC_MINIMIZE);
-                                        return WaitUntil([&] { return ::IsIconic(panel) != FALSE; }, 3000)
-                                                   ? panel
-                                                   : nullptr;
+                                        return WaitUntil([&] { return ::IsIconic(panel) != FALSE; }, 3000) ? panel
+                                                                                                           : nullptr;
                                     }},
                     // The disabled panel cannot take the input; its dialog comes to the front.
                     SecondStartCase{"WithItsOptionsOpen",

@@ -58,8 +58,7 @@ TEST_P(OptionsOpenTest, SystemCommandOpensTheDialogCentredOnTheScreen)
         const std::optional<LRESULT> panelIcon = SendFromInside(panel, WM_GETICON, ICON_BIG);
         ASSERT_TRUE(panelIcon.has_value()) << "the probe could not ask the panel";
         EXPECT_NE(*panelIcon, 0);
-        EXPECT_EQ(SendFromInside(dialog, WM_GETICON, ICON_BIG), panelIcon)
-            << "the dialog carries the program's icon";
+        EXPECT_EQ(SendFromInside(dialog, WM_GETICON, ICON_BIG), panelIcon) << "the dialog carries the program's icon";
 
         EXPECT_FALSE(Enabled(panel));
         const size_t before = Ticks(app).size();
@@ -113,34 +112,33 @@ TEST_P(OptionsInitialTest, ShowsTheStoredPicksAndWritesNothing)
     ExpectNormalEnd(app);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OptionsInitialTest,
-    testing::Values(InitialCase{"EmptyStore", {}, kDefaultChecks},
-                    InitialCase{"StoredPicks",
-                                {{"radio", Dword(2)},
-                                 {"face", Dword(8)},
-                                 {"hands", Dword(12)},
-                                 {"show", Dword(16)},
-                                 {"aboutpos", Dword(18)}},
-                                {1028, 1034, 1042, 1046, 1052}},
-                    InitialCase{"FirstCodes",
-                                {{"radio", Dword(1)},
-                                 {"face", Dword(5)},
-                                 {"hands", Dword(9)},
-                                 {"show", Dword(14)},
-                                 {"aboutpos", Dword(17)}},
-                                {1027, 1031, 1039, 1044, 1051}},
-                    // Out of range: nothing in the group is checked, except that the position falls
-                    // back to "&Custom".
-                    InitialCase{"OutOfRange",
-                                {{"radio", Dword(9)},
-                                 {"face", Dword(4)},
-                                 {"hands", Dword(13)},
-                                 {"show", Dword(12)},
-                                 {"aboutpos", Dword(99)}},
-                                {1055}},
-                    InitialCase{"PositionZero", {{"aboutpos", Dword(0)}}, kDefaultChecks}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, OptionsInitialTest,
+                         testing::Values(InitialCase{"EmptyStore", {}, kDefaultChecks},
+                                         InitialCase{"StoredPicks",
+                                                     {{"radio", Dword(2)},
+                                                      {"face", Dword(8)},
+                                                      {"hands", Dword(12)},
+                                                      {"show", Dword(16)},
+                                                      {"aboutpos", Dword(18)}},
+                                                     {1028, 1034, 1042, 1046, 1052}},
+                                         InitialCase{"FirstCodes",
+                                                     {{"radio", Dword(1)},
+                                                      {"face", Dword(5)},
+                                                      {"hands", Dword(9)},
+                                                      {"show", Dword(14)},
+                                                      {"aboutpos", Dword(17)}},
+                                                     {1027, 1031, 1039, 1044, 1051}},
+                                         // Out of range: nothing in the group is checked, except that the position
+                                         // falls back to "&Custom".
+                                         InitialCase{"OutOfRange",
+                                                     {{"radio", Dword(9)},
+                                                      {"face", Dword(4)},
+                                                      {"hands", Dword(13)},
+                                                      {"show", Dword(12)},
+                                                      {"aboutpos", Dword(99)}},
+                                                     {1055}},
+                                         InitialCase{"PositionZero", {{"aboutpos", Dword(0)}}, kDefaultChecks}),
+                         CaseName{});
 
 // ---- Clicks
 

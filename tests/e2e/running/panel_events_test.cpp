@@ -22,8 +22,8 @@ TEST_F(TitleBarTest, CommandOneThousandAndOneSwitchesTheCaption)
     };
     // Only the click notification switches; the frame stays where and as large as it was.
     constexpr Step kSteps[] = {
-        {BN_CLICKED, false}, {BN_DOUBLECLICKED, false}, {BN_CLICKED, true}, {BN_HILITE, true},
-        {BN_CLICKED, false}, {BN_CLICKED, true},
+        {BN_CLICKED, false}, {BN_DOUBLECLICKED, false}, {BN_CLICKED, true},
+        {BN_HILITE, true},   {BN_CLICKED, false},       {BN_CLICKED, true},
     };
     Program app;
     HWND panel = StartPanel(app);

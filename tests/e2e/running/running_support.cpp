@@ -60,8 +60,8 @@ std::optional<Picture> ReadPicture8(const std::string& path)
         // Rows run bottom-up unless the height is negative.
         const int row = rawHeight > 0 ? height - 1 - y : y;
         for (int x = 0; x < width; ++x) {
-            const auto index = static_cast<unsigned char>(bytes[pixelsAt + static_cast<size_t>(row) * stride +
-                                                                static_cast<size_t>(x)]);
+            const auto index = static_cast<unsigned char>(
+                bytes[pixelsAt + static_cast<size_t>(row) * stride + static_cast<size_t>(x)]);
             if (index >= colours) {
                 return std::nullopt;
             }

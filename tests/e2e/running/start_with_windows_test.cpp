@@ -29,8 +29,8 @@ protected:
     }
 };
 
-template <class Param>
-class RunEntryTestWithParam : public RunEntryTest, public testing::WithParamInterface<Param> {};
+template <class Param> class RunEntryTestWithParam : public RunEntryTest, public testing::WithParamInterface<Param> {
+};
 
 // What the program stores for itself: its own path in double quotes.
 RegValue OwnEntry() { return Sz("\"" + TallimerPath() + "\""); }
@@ -191,12 +191,12 @@ TEST_P(StoredEntryTest, MarkShowsWhetherTheEntryStartsThisVeryExe)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredEntryTest,
-    testing::Values(
-        StoredCase{"CopyElsewhere", [] { return Sz("\"C:\\Program Files\\Corvanta\\tallimer.exe\""); }, false},
-        StoredCase{"ThisExeInOtherCase", [] { return Sz("\"" + UpperAscii(TallimerPath()) + "\""); }, true},
-        StoredCase{"ThisExeWithArguments", [] { return Sz("\"" + TallimerPath() + "\" /x"); }, true},
-        StoredCase{"ThisExeAsExpandSz", [] { return Raw(REG_EXPAND_SZ, OwnEntry().bytes); }, false},
-        StoredCase{"Empty", [] { return Sz(""); }, false}),
+    testing::Values(StoredCase{"CopyElsewhere", [] { return Sz("\"C:\\Program Files\\Corvanta\\tallimer.exe\""); },
+                               false},
+                    StoredCase{"ThisExeInOtherCase", [] { return Sz("\"" + UpperAscii(TallimerPath()) + "\""); }, true},
+                    StoredCase{"ThisExeWithArguments", [] { return Sz("\"" + TallimerPath() + "\" /x"); }, true},
+                    StoredCase{"ThisExeAsExpandSz", [] { return Raw(REG_EXPAND_SZ, OwnEntry().bytes); }, false},
+                    StoredCase{"Empty", [] { return Sz(""); }, false}),
     [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 
 // ---- The mark follows the store each time the system menu opens

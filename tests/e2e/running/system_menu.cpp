@@ -23,8 +23,8 @@ std::string ProbePath()
 
 std::ostream& operator<<(std::ostream& out, const MenuItem& item)
 {
-    return out << "{0x" << std::hex << item.id << std::dec << " \"" << item.text << "\"" << (item.checked ? " checked" : "")
-               << "}";
+    return out << "{0x" << std::hex << item.id << std::dec << " \"" << item.text << "\""
+               << (item.checked ? " checked" : "") << "}";
 }
 
 std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
@@ -38,8 +38,7 @@ std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
         }
         return std::nullopt;
     }
-    const auto hookProc =
-        reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(probe, kMenuProbeHook)));
+    const auto hookProc = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(probe, kMenuProbeHook)));
     HANDLE memory =
         ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(InsideMenu), kMenuProbeMemory);
     auto* request =

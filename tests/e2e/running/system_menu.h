@@ -12,7 +12,7 @@
 namespace e2e {
 
 struct MenuItem {
-    UINT id = 0;  // 0 for a separator
+    UINT id = 0;       // 0 for a separator
     std::string text;  // UTF-8, with its '&'
     bool checked = false;
     bool operator==(const MenuItem&) const = default;

@@ -14,9 +14,8 @@ namespace {
 
 // The panel's texts that a full update writes: the title, the UTC line and the five rows. The
 // title, the UTC line and the times name the minute; the days change only at midnight.
-constexpr int kRowIds[] = {IDC_GMT_LINE,   IDC_LA_TIME,    IDC_NY_TIME,    IDC_LONDON_TIME,
-                           IDC_BERLIN_TIME, IDC_TOKYO_TIME, IDC_LA_DAY,     IDC_NY_DAY,
-                           IDC_LONDON_DAY,  IDC_BERLIN_DAY, IDC_TOKYO_DAY};
+constexpr int kRowIds[] = {IDC_GMT_LINE, IDC_LA_TIME, IDC_NY_TIME,    IDC_LONDON_TIME, IDC_BERLIN_TIME, IDC_TOKYO_TIME,
+                           IDC_LA_DAY,   IDC_NY_DAY,  IDC_LONDON_DAY, IDC_BERLIN_DAY,  IDC_TOKYO_DAY};
 constexpr size_t kMinuteTexts = 1 + 6;
 
 // The texts as one poll read them, between `begin` and `end`.
@@ -212,8 +211,7 @@ TEST_P(OtherTimerTest, AddsNoLineAndKeepsTheTicks)
 
 INSTANTIATE_TEST_SUITE_P(Cases, OtherTimerTest,
                          testing::Values(OtherTimerCase{"TickTimerPrintsOneMore", 1, 1},
-                                         OtherTimerCase{"TimerTwo", 2, 0},
-                                         OtherTimerCase{"TimerSeven", 7, 0}),
+                                         OtherTimerCase{"TimerTwo", 2, 0}, OtherTimerCase{"TimerSeven", 7, 0}),
                          CaseName{});
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST(InstanceNamesFor, NoNamesWithoutAnExeOrAUser)
 TEST(InstanceNamesOfThisRun, NamesThisTestAndItsUser)
 {
     const InstanceNames names = InstanceNamesOfThisRun();
-    EXPECT_EQ(names.strLock.rfind(L"Local\\Corvanta.APP_WIN_TEST.S-1-", 0), 0u) << testing::PrintToString(names.strLock);
+    EXPECT_EQ(names.strLock.rfind(L"Local\\Corvanta.APP_WIN_TEST.S-1-", 0), 0u)
+        << testing::PrintToString(names.strLock);
 }
 
 }  // namespace

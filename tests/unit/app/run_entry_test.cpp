@@ -21,7 +21,8 @@ TEST(RunCommandFor, QuotesTheWholePath)
     const QuoteCase cases[] = {
         {L"C:\\Tools\\tallimer.exe", L"\"C:\\Tools\\tallimer.exe\""},
         {L"C:\\Program Files\\Corvanta\\tallimer.exe", L"\"C:\\Program Files\\Corvanta\\tallimer.exe\""},
-        {L"D:\\Zeit \u00e4\u00f6\u00fc\\\u6642\u8a08\\tallimer.exe", L"\"D:\\Zeit \u00e4\u00f6\u00fc\\\u6642\u8a08\\tallimer.exe\""},
+        {L"D:\\Zeit \u00e4\u00f6\u00fc\\\u6642\u8a08\\tallimer.exe",
+         L"\"D:\\Zeit \u00e4\u00f6\u00fc\\\u6642\u8a08\\tallimer.exe\""},
     };
     for (const QuoteCase& c : cases) {
         EXPECT_EQ(RunCommandFor(c.path), c.command);
@@ -101,8 +102,8 @@ TEST(RunEntryStartsProgram, OnlyAnEntryThatNamesThisVeryExe)
 TEST(RunEntryStartsProgram, ComparesTheProgramNotTheCommand)
 {
     g_asked.clear();
-    EXPECT_TRUE(RunEntryStartsProgram(L"  \"C:\\Tools\\tallimer.exe\" /x", L"C:\\Tools\\tallimer.exe",
-                                      &SameIgnoringAsciiCase));
+    EXPECT_TRUE(
+        RunEntryStartsProgram(L"  \"C:\\Tools\\tallimer.exe\" /x", L"C:\\Tools\\tallimer.exe", &SameIgnoringAsciiCase));
     EXPECT_EQ(g_asked, std::vector<std::wstring>{L"C:\\Tools\\tallimer.exe"});
 }
 

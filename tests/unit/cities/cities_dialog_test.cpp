@@ -426,18 +426,21 @@ TEST_F(CitiesDialog, BuiltInRowsListEveryZoneInWindowsOrderCentredOnThePanel)
     RECT owner{};
     HICON big = nullptr;
     HICON small = nullptr;
-    const INT_PTR result = Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) {
-        for (int row = 0; row < 5; ++row) {
-            entries[row] = dlg.Entries(row);
-            names[row] = dlg.NameText(row);
-            enabled[row] = dlg.NameEnabled(row);
-            selected[row] = dlg.Selected(row);
-        }
-        dlg.GetWindowRect(&window);
-        ::GetWindowRect(::GetWindow(dlg.m_hWnd, GW_OWNER), &owner);
-        big = reinterpret_cast<HICON>(dlg.SendMessage(WM_GETICON, ICON_BIG, 0));
-        small = reinterpret_cast<HICON>(dlg.SendMessage(WM_GETICON, ICON_SMALL, 0));
-    }, CloseBy::Cancel);
+    const INT_PTR result = Run(
+        BuiltInCityChoices(),
+        [&](ProbeDlg& dlg) {
+            for (int row = 0; row < 5; ++row) {
+                entries[row] = dlg.Entries(row);
+                names[row] = dlg.NameText(row);
+                enabled[row] = dlg.NameEnabled(row);
+                selected[row] = dlg.Selected(row);
+            }
+            dlg.GetWindowRect(&window);
+            ::GetWindowRect(::GetWindow(dlg.m_hWnd, GW_OWNER), &owner);
+            big = reinterpret_cast<HICON>(dlg.SendMessage(WM_GETICON, ICON_BIG, 0));
+            small = reinterpret_cast<HICON>(dlg.SendMessage(WM_GETICON, ICON_SMALL, 0));
+        },
+        CloseBy::Cancel);
     EXPECT_EQ(result, IDCANCEL);
 
     const DWORD zones = ZoneCount();
@@ -486,13 +489,16 @@ TEST_F(CitiesDialog, ShowsThePanelsRowsInAnyScript)
     std::wstring names[5];
     std::wstring zones[5];
     bool enabled[5] = {};
-    Run(shown, [&](ProbeDlg& dlg) {
-        for (int row = 0; row < 5; ++row) {
-            names[row] = dlg.NameText(row);
-            zones[row] = dlg.SelectedText(row);
-            enabled[row] = dlg.NameEnabled(row);
-        }
-    }, CloseBy::Cancel);
+    Run(
+        shown,
+        [&](ProbeDlg& dlg) {
+            for (int row = 0; row < 5; ++row) {
+                names[row] = dlg.NameText(row);
+                zones[row] = dlg.SelectedText(row);
+                enabled[row] = dlg.NameEnabled(row);
+            }
+        },
+        CloseBy::Cancel);
     const std::wstring expectedNames[5] = {L"S\u00E3o Paulo", L"Z\u00FCrich", L"\u041A\u0438\u0457\u0432", L"Berlin",
                                            L"Tokyo"};
     const std::wstring expectedZones[5] = {DisplayOf(L"E. South America Standard Time"),
@@ -514,26 +520,29 @@ TEST_F(CitiesDialog, OkStoresTenStringsAndNamesFollowTheirZones)
     CityChoices stored;
     std::wstring afterPick[5];
     bool enabledAfterPick = false;
-    const INT_PTR result = Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) {
-        // The built-in name gives way to the zone's first place.
-        dlg.Pick(0, DisplayOf(L"India Standard Time"));
-        afterPick[0] = dlg.NameText(0);
-        enabledAfterPick = dlg.NameEnabled(0);
-        // A name of the user's own stays when the zone changes again...
-        dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
-        dlg.Clear(1);
-        dlg.Type(1, L"\u6771\u4EAC");
-        dlg.Pick(1, DisplayOf(L"Korea Standard Time"));
-        afterPick[1] = dlg.NameText(1);
-        // ...and a first place left as it was follows the zone.
-        dlg.Pick(2, DisplayOf(L"Tokyo Standard Time"));
-        dlg.Pick(2, DisplayOf(L"FLE Standard Time"));
-        afterPick[2] = dlg.NameText(2);
-        // Emptied: at OK the zone's first place.
-        dlg.Pick(3, DisplayOf(L"GMT Standard Time"));
-        dlg.Clear(3);
-        // Row 5 stays the built-in Tokyo.
-    }, CloseBy::Ok, &stored);
+    const INT_PTR result = Run(
+        BuiltInCityChoices(),
+        [&](ProbeDlg& dlg) {
+            // The built-in name gives way to the zone's first place.
+            dlg.Pick(0, DisplayOf(L"India Standard Time"));
+            afterPick[0] = dlg.NameText(0);
+            enabledAfterPick = dlg.NameEnabled(0);
+            // A name of the user's own stays when the zone changes again...
+            dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
+            dlg.Clear(1);
+            dlg.Type(1, L"\u6771\u4EAC");
+            dlg.Pick(1, DisplayOf(L"Korea Standard Time"));
+            afterPick[1] = dlg.NameText(1);
+            // ...and a first place left as it was follows the zone.
+            dlg.Pick(2, DisplayOf(L"Tokyo Standard Time"));
+            dlg.Pick(2, DisplayOf(L"FLE Standard Time"));
+            afterPick[2] = dlg.NameText(2);
+            // Emptied: at OK the zone's first place.
+            dlg.Pick(3, DisplayOf(L"GMT Standard Time"));
+            dlg.Clear(3);
+            // Row 5 stays the built-in Tokyo.
+        },
+        CloseBy::Ok, &stored);
 
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(afterPick[0], L"Chennai");
@@ -541,10 +550,10 @@ TEST_F(CitiesDialog, OkStoresTenStringsAndNamesFollowTheirZones)
     EXPECT_EQ(afterPick[1], L"\u6771\u4EAC");
     EXPECT_EQ(afterPick[2], L"Helsinki");
     EXPECT_EQ(ReadKey(m_path), TenValues({{L"Chennai", L"India Standard Time"},
-                                           {L"\u6771\u4EAC", L"Korea Standard Time"},
-                                           {L"Helsinki", L"FLE Standard Time"},
-                                           {L"Dublin", L"GMT Standard Time"},
-                                           {L"", L""}}));
+                                          {L"\u6771\u4EAC", L"Korea Standard Time"},
+                                          {L"Helsinki", L"FLE Standard Time"},
+                                          {L"Dublin", L"GMT Standard Time"},
+                                          {L"", L""}}));
     const CityChoices expected = {{{"Chennai", "India Standard Time"},
                                    {"\xE6\x9D\xB1\xE4\xBA\xAC", "Korea Standard Time"},
                                    {"Helsinki", "FLE Standard Time"},
@@ -564,15 +573,18 @@ TEST_F(CitiesDialog, DefaultsPutEveryRowBackAndOkStoresThemEmpty)
     std::wstring names[5];
     int selected[5] = {};
     bool enabled[5] = {};
-    const INT_PTR result = Run(shown, [&](ProbeDlg& dlg) {
-        dlg.Click(IDC_CITIES_DEFAULTS);
-        for (int row = 0; row < 5; ++row) {
-            names[row] = dlg.NameText(row);
-            selected[row] = dlg.Selected(row);
-            enabled[row] = dlg.NameEnabled(row);
-        }
-        EXPECT_EQ(ReadKey(m_path), StoredMap{}) << "Defaults alone writes nothing";
-    }, CloseBy::Ok, &stored);
+    const INT_PTR result = Run(
+        shown,
+        [&](ProbeDlg& dlg) {
+            dlg.Click(IDC_CITIES_DEFAULTS);
+            for (int row = 0; row < 5; ++row) {
+                names[row] = dlg.NameText(row);
+                selected[row] = dlg.Selected(row);
+                enabled[row] = dlg.NameEnabled(row);
+            }
+            EXPECT_EQ(ReadKey(m_path), StoredMap{}) << "Defaults alone writes nothing";
+        },
+        CloseBy::Ok, &stored);
     EXPECT_EQ(result, IDOK);
     for (int row = 0; row < 5; ++row) {
         SCOPED_TRACE(row);
@@ -601,12 +613,15 @@ TEST_F(CitiesDialog, CancelEscapeAndTheCloseBoxChangeNothing)
         SCOPED_TRACE(label);
         CityChoices after = BuiltInCityChoices();
         after[0].strName = "untouched";
-        const INT_PTR result = Run(before, [&](ProbeDlg& dlg) {
-            dlg.Pick(0, DisplayOf(L"Korea Standard Time"));
-            dlg.Type(2, L"x");
-            dlg.Pick(4, DisplayOf(L"FLE Standard Time"));
-            dlg.Click(IDC_CITIES_DEFAULTS);
-        }, closeBy, &after);
+        const INT_PTR result = Run(
+            before,
+            [&](ProbeDlg& dlg) {
+                dlg.Pick(0, DisplayOf(L"Korea Standard Time"));
+                dlg.Type(2, L"x");
+                dlg.Pick(4, DisplayOf(L"FLE Standard Time"));
+                dlg.Click(IDC_CITIES_DEFAULTS);
+            },
+            closeBy, &after);
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(ReadKey(m_path), stored);
         EXPECT_EQ(after, CityChoices{}) << "nothing stored to apply";
@@ -620,25 +635,28 @@ TEST_F(CitiesDialog, NamesStopAtThirtyOneCharactersWithoutSplittingAPair)
     std::wstring pasted;
     std::wstring inserted;
     const std::wstring a30(30, L'a');
-    const INT_PTR result = Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) {
-        dlg.Pick(0, DisplayOf(L"India Standard Time"));
-        dlg.Clear(0);
-        // 30 letters, the house (31 characters, 32 units), then more that does not go in.
-        dlg.Type(0, a30 + kHouse + L"b" + kHouse);
-        typed = dlg.NameText(0);
+    const INT_PTR result = Run(
+        BuiltInCityChoices(),
+        [&](ProbeDlg& dlg) {
+            dlg.Pick(0, DisplayOf(L"India Standard Time"));
+            dlg.Clear(0);
+            // 30 letters, the house (31 characters, 32 units), then more that does not go in.
+            dlg.Type(0, a30 + kHouse + L"b" + kHouse);
+            typed = dlg.NameText(0);
 
-        // Set as a whole, as a paste of a long text is.
-        dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
-        ::SetWindowTextW(dlg.Name(1), (std::wstring(28, L'z') + kHouse + L"cdefgh").c_str());
-        pasted = dlg.NameText(1);
+            // Set as a whole, as a paste of a long text is.
+            dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
+            ::SetWindowTextW(dlg.Name(1), (std::wstring(28, L'z') + kHouse + L"cdefgh").c_str());
+            pasted = dlg.NameText(1);
 
-        // Typed in the middle of a full box: the box keeps what it had.
-        dlg.Pick(2, DisplayOf(L"FLE Standard Time"));
-        ::SetWindowTextW(dlg.Name(2), std::wstring(31, L'k').c_str());
-        ::SendMessageW(dlg.Name(2), EM_SETSEL, 5, 5);
-        dlg.Type(2, kHouse + L"q");
-        inserted = dlg.NameText(2);
-    }, CloseBy::Ok, &stored);
+            // Typed in the middle of a full box: the box keeps what it had.
+            dlg.Pick(2, DisplayOf(L"FLE Standard Time"));
+            ::SetWindowTextW(dlg.Name(2), std::wstring(31, L'k').c_str());
+            ::SendMessageW(dlg.Name(2), EM_SETSEL, 5, 5);
+            dlg.Type(2, kHouse + L"q");
+            inserted = dlg.NameText(2);
+        },
+        CloseBy::Ok, &stored);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(typed, a30 + kHouse);
     EXPECT_EQ(pasted, std::wstring(28, L'z') + kHouse + L"cd");
@@ -686,11 +704,8 @@ TEST_F(CitiesDialog, UnicodeNamesComeBackAsTheyWereStored)
 
 TEST_F(CitiesDialog, AStoreThatFailsSaysSoAndKeepsTheDialogOpen)
 {
-    const CityChoices before = {{{"Chennai", "India Standard Time"},
-                                 {"New York", ""},
-                                 {"London", ""},
-                                 {"Berlin", ""},
-                                 {"Tokyo", ""}}};
+    const CityChoices before = {
+        {{"Chennai", "India Standard Time"}, {"New York", ""}, {"London", ""}, {"Berlin", ""}, {"Tokyo", ""}}};
     ASSERT_TRUE(WriteCityValues(m_path, before));
     const StoredMap stored = ReadKey(m_path);
     const ReadOnlyKey lock(m_path);
@@ -700,15 +715,18 @@ TEST_F(CitiesDialog, AStoreThatFailsSaysSoAndKeepsTheDialogOpen)
     SeenMessageBox seen;
     bool openAfter = false;
     std::wstring kept;
-    const INT_PTR result = Run(before, [&](ProbeDlg& dlg) {
-        dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
-        dlg.Clear(1);
-        dlg.Type(1, L"Home " + kHouse);
-        dlg.ExpectMessageBox();
-        dlg.Click(IDOK);
-        openAfter = ::IsWindowVisible(dlg.m_hWnd) != FALSE;
-        kept = dlg.NameText(1);
-    }, CloseBy::Cancel, &applied, &seen);
+    const INT_PTR result = Run(
+        before,
+        [&](ProbeDlg& dlg) {
+            dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
+            dlg.Clear(1);
+            dlg.Type(1, L"Home " + kHouse);
+            dlg.ExpectMessageBox();
+            dlg.Click(IDOK);
+            openAfter = ::IsWindowVisible(dlg.m_hWnd) != FALSE;
+            kept = dlg.NameText(1);
+        },
+        CloseBy::Cancel, &applied, &seen);
 
     EXPECT_TRUE(seen.seen) << "no message box came";
     EXPECT_EQ(seen.caption, L"Cities");

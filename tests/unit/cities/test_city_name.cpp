@@ -15,7 +15,7 @@ std::string Repeat(const std::string& text, int count)
     return result;
 }
 
-const std::string kHouse = "\xF0\x9F\x8F\xA0";   // U+1F3E0, outside the Basic Multilingual Plane
+const std::string kHouse = "\xF0\x9F\x8F\xA0";  // U+1F3E0, outside the Basic Multilingual Plane
 const std::string kTokyo = "\xE6\x9D\xB1\xE4\xBA\xAC";
 
 struct NameCase {
@@ -35,20 +35,22 @@ TEST_P(CleanName, DropsControlCharactersAndCutsAt31CodePoints)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CleanName,
-    testing::Values(
-        NameCase{"any script unchanged", "S\xC3\xA3o Paulo", "S\xC3\xA3o Paulo"},
-        NameCase{"Cyrillic", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"},
-        NameCase{"astral", "Home " + kHouse, "Home " + kHouse},
-        NameCase{"empty", "", ""},
-        NameCase{"C0 controls", "\tZ\xC3\xBCrich\r\n", "Z\xC3\xBCrich"},
-        NameCase{"DEL and C1 (U+0085)", "Ky\x7Fi\xC2\x85v", "Kyiv"},
-        NameCase{"31 kept", Repeat("a", 31), Repeat("a", 31)},
-        NameCase{"32 cut", Repeat("a", 30) + "bc", Repeat("a", 30) + "b"},
-        NameCase{"counted in code points", Repeat(kTokyo, 20), Repeat(kTokyo, 15) + "\xE6\x9D\xB1"},
-        NameCase{"astral counts as one", Repeat("a", 30) + kHouse + "b", Repeat("a", 30) + kHouse},
-        NameCase{"astral never split", Repeat("a", 30) + kHouse + kHouse, Repeat("a", 30) + kHouse},
-        NameCase{"controls dropped before the cut", "\x01\x02\x03" + Repeat("a", 31), Repeat("a", 31)},
-        NameCase{"malformed byte", "A\xFF" "B", "A\xEF\xBF\xBD" "B"}));
+    testing::Values(NameCase{"any script unchanged", "S\xC3\xA3o Paulo", "S\xC3\xA3o Paulo"},
+                    NameCase{"Cyrillic", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"},
+                    NameCase{"astral", "Home " + kHouse, "Home " + kHouse}, NameCase{"empty", "", ""},
+                    NameCase{"C0 controls", "\tZ\xC3\xBCrich\r\n", "Z\xC3\xBCrich"},
+                    NameCase{"DEL and C1 (U+0085)", "Ky\x7Fi\xC2\x85v", "Kyiv"},
+                    NameCase{"31 kept", Repeat("a", 31), Repeat("a", 31)},
+                    NameCase{"32 cut", Repeat("a", 30) + "bc", Repeat("a", 30) + "b"},
+                    NameCase{"counted in code points", Repeat(kTokyo, 20), Repeat(kTokyo, 15) + "\xE6\x9D\xB1"},
+                    NameCase{"astral counts as one", Repeat("a", 30) + kHouse + "b", Repeat("a", 30) + kHouse},
+                    NameCase{"astral never split", Repeat("a", 30) + kHouse + kHouse, Repeat("a", 30) + kHouse},
+                    NameCase{"controls dropped before the cut", "\x01\x02\x03" + Repeat("a", 31), Repeat("a", 31)},
+                    NameCase{"malformed byte",
+                             "A\xFF"
+                             "B",
+                             "A\xEF\xBF\xBD"
+                             "B"}));
 
 struct DisplayCase {
     const char* display;
@@ -71,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{"(UTC-03:00) City of Buenos Aires", "City of Buenos Aires"},
                     DisplayCase{"(UTC+06:30) Yangon (Rangoon)", "Yangon (Rangoon)"},
                     DisplayCase{"(UTC+11:00) Solomon Is., New Caledonia", "Solomon Is."},
-                    DisplayCase{"(UTC+03:00) Kuwait, Riyadh", "Kuwait"},
-                    DisplayCase{"Sydney", "Sydney"},
+                    DisplayCase{"(UTC+03:00) Kuwait, Riyadh", "Kuwait"}, DisplayCase{"Sydney", "Sydney"},
                     DisplayCase{"(UTC+01:00) Llanfairpwllgwyngyllgogerychwyrndrobwll, Cardiff",
                                 "Llanfairpwllgwyngyllgogerychwyr"},
                     DisplayCase{"", ""}));
@@ -131,7 +132,14 @@ TEST(CityNameFieldLength, KeepsThirtyOneCharactersAndNeverSplitsAPair)
         {"32 cut", a30 + u"bc", 31},
         {"pair as the 31st", a30 + house + u"b", 32},
         {"pairs only", house + house + house, 6},
-        {"31 pairs", [&] { std::u16string t; for (int i = 0; i < 32; ++i) t += house; return t; }(), 62},
+        {"31 pairs",
+         [&] {
+             std::u16string t;
+             for (int i = 0; i < 32; ++i)
+                 t += house;
+             return t;
+         }(),
+         62},
         {"half a pair still coming", a30 + u"\xD83C", 31},
         {"its other half came", a30 + u"\xD83C\xDFE0", 32},
         {"a lone high surrogate counts one", a30 + u"\xD83C" + u"b", 31},
@@ -208,12 +216,12 @@ struct FitCase {
 TEST(FitCityName, CutsWholeCharactersAndEndsInAnEllipsis)
 {
     const FitCase cases[] = {
-        {"Zürich", 60, "Zürich"},              // exactly fits
-        {"Zürich", 59, "Züric\u2026"},         // 5 x 10 + 6
+        {"Zürich", 60, "Zürich"},                 // exactly fits
+        {"Zürich", 59, "Züric\u2026"},            // 5 x 10 + 6
         {"Home 🏠 far away", 66, "Home 🏠\u2026"},  // the astral character stays whole
         {"Home 🏠 far away", 55, "Home\u2026"},
         {"東京都庁前", 30, "東京\u2026"},
-        {"Київ", 5, "\u2026"},                 // nothing more fits
+        {"Київ", 5, "\u2026"},  // nothing more fits
         {"", 0, ""},
     };
     for (const FitCase& c : cases) {

@@ -27,7 +27,10 @@ std::vector<std::uint8_t> Le(const std::u16string& text, bool bTerminated = true
 }
 
 StoredValue Sz(const std::u16string& text) { return StoredValue{true, kRegSz, Le(text)}; }
-StoredValue Raw(std::uint32_t type, std::vector<std::uint8_t> bytes) { return StoredValue{true, type, std::move(bytes)}; }
+StoredValue Raw(std::uint32_t type, std::vector<std::uint8_t> bytes)
+{
+    return StoredValue{true, type, std::move(bytes)};
+}
 const StoredValue kAbsent{};
 
 const char kIndiaDisplay[] = "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi";
@@ -75,44 +78,75 @@ const CityChoice kLondon{"London", ""};
 
 INSTANTIATE_TEST_SUITE_P(
     Good, StoredRow,
-    testing::Values(
-        RowCase{"nothing stored", kAbsent, kAbsent, kLondon, kLondon},
-        RowCase{"zone and name", Sz(u"Home \U0001F3E0"), Sz(u"India Standard Time"),
-                {"Home \xF0\x9F\x8F\xA0", "India Standard Time"}, {"Home \xF0\x9F\x8F\xA0", "India Standard Time"}},
-        RowCase{"zone without a name", kAbsent, Sz(u"India Standard Time"), {"", "India Standard Time"},
-                {"Chennai", "India Standard Time"}},
-        RowCase{"empty name", Sz(u""), Sz(u"UTC"), {"", "UTC"}, {"Coordinated Universal Time", "UTC"}},
-        RowCase{"a name without a zone is the built-in city", Sz(u"Kyiv"), kAbsent, kLondon, kLondon},
-        RowCase{"empty zone is the built-in city", Sz(u"Kyiv"), Sz(u""), kLondon, kLondon}));
+    testing::Values(RowCase{"nothing stored", kAbsent, kAbsent, kLondon, kLondon},
+                    RowCase{"zone and name",
+                            Sz(u"Home \U0001F3E0"),
+                            Sz(u"India Standard Time"),
+                            {"Home \xF0\x9F\x8F\xA0", "India Standard Time"},
+                            {"Home \xF0\x9F\x8F\xA0", "India Standard Time"}},
+                    RowCase{"zone without a name",
+                            kAbsent,
+                            Sz(u"India Standard Time"),
+                            {"", "India Standard Time"},
+                            {"Chennai", "India Standard Time"}},
+                    RowCase{"empty name", Sz(u""), Sz(u"UTC"), {"", "UTC"}, {"Coordinated Universal Time", "UTC"}},
+                    RowCase{"a name without a zone is the built-in city", Sz(u"Kyiv"), kAbsent, kLondon, kLondon},
+                    RowCase{"empty zone is the built-in city", Sz(u"Kyiv"), Sz(u""), kLondon, kLondon}));
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, StoredRow,
     testing::Values(
         RowCase{"zone of no such key", Sz(u"Home"), Sz(u"No Such Zone"), {"Home", "No Such Zone"}, kLondon},
         RowCase{"zone as a DWORD", Sz(u"Home"), Raw(kRegDword, {1, 0, 0, 0}), kLondon, kLondon},
-        RowCase{"zone as REG_EXPAND_SZ", Sz(u"Home"), Raw(kRegExpandSz, Le(u"India Standard Time")), kLondon,
-                kLondon},
+        RowCase{"zone as REG_EXPAND_SZ", Sz(u"Home"), Raw(kRegExpandSz, Le(u"India Standard Time")), kLondon, kLondon},
         RowCase{"zone of no bytes at all", Sz(u"Home"), Raw(kRegSz, {}), kLondon, kLondon},
-        RowCase{"zone reaching into a subkey", Sz(u"Home"), Sz(u"India Standard Time\\Dynamic DST"), kLondon,
-                kLondon},
+        RowCase{"zone reaching into a subkey", Sz(u"Home"), Sz(u"India Standard Time\\Dynamic DST"), kLondon, kLondon},
         RowCase{"zone with a control character", Sz(u"Home"), Sz(u"India\tStandard Time"), kLondon, kLondon},
         RowCase{"zone longer than a zone key", Sz(u"Home"), Sz(std::u16string(128, u'x')), kLondon, kLondon},
-        RowCase{"zone without its terminator", Sz(u"Home"), Raw(kRegSz, Le(u"India Standard Time", false)),
-                {"Home", "India Standard Time"}, {"Home", "India Standard Time"}},
-        RowCase{"zone of an odd byte count", kAbsent,
-                Raw(kRegSz, [] { auto b = Le(u"UTC", false); b.push_back('x'); return b; }()), {"", "UTC"},
+        RowCase{"zone without its terminator",
+                Sz(u"Home"),
+                Raw(kRegSz, Le(u"India Standard Time", false)),
+                {"Home", "India Standard Time"},
+                {"Home", "India Standard Time"}},
+        RowCase{"zone of an odd byte count",
+                kAbsent,
+                Raw(kRegSz,
+                    [] {
+                        auto b = Le(u"UTC", false);
+                        b.push_back('x');
+                        return b;
+                    }()),
+                {"", "UTC"},
                 {"Coordinated Universal Time", "UTC"}},
-        RowCase{"zone with text after a NUL", kAbsent, Sz(std::u16string(u"UTC\0junk", 8)), {"", "UTC"},
+        RowCase{"zone with text after a NUL",
+                kAbsent,
+                Sz(std::u16string(u"UTC\0junk", 8)),
+                {"", "UTC"},
                 {"Coordinated Universal Time", "UTC"}},
-        RowCase{"name as binary", Raw(kRegBinary, {0x41, 0, 0, 0}), Sz(u"India Standard Time"),
-                {"", "India Standard Time"}, {"Chennai", "India Standard Time"}},
-        RowCase{"name too long", Sz(u"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch"),
-                Sz(u"UTC"), {"Llanfairpwllgwyngyllgogerychwyr", "UTC"}, {"Llanfairpwllgwyngyllgogerychwyr", "UTC"}},
-        RowCase{"name with control characters", Sz(u"K\u0443\u0457\u0432\r\n\x01"), Sz(u"UTC"),
-                {"K\xD1\x83\xD1\x97\xD0\xB2", "UTC"}, {"K\xD1\x83\xD1\x97\xD0\xB2", "UTC"}},
-        RowCase{"name of control characters only", Sz(u"\t\t"), Sz(u"Tokyo Standard Time"),
-                {"", "Tokyo Standard Time"}, {"Osaka", "Tokyo Standard Time"}},
-        RowCase{"name with an unpaired surrogate", Sz(u"A\xD800"), Sz(u"UTC"), {"A\xEF\xBF\xBD", "UTC"},
+        RowCase{"name as binary",
+                Raw(kRegBinary, {0x41, 0, 0, 0}),
+                Sz(u"India Standard Time"),
+                {"", "India Standard Time"},
+                {"Chennai", "India Standard Time"}},
+        RowCase{"name too long",
+                Sz(u"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch"),
+                Sz(u"UTC"),
+                {"Llanfairpwllgwyngyllgogerychwyr", "UTC"},
+                {"Llanfairpwllgwyngyllgogerychwyr", "UTC"}},
+        RowCase{"name with control characters",
+                Sz(u"K\u0443\u0457\u0432\r\n\x01"),
+                Sz(u"UTC"),
+                {"K\xD1\x83\xD1\x97\xD0\xB2", "UTC"},
+                {"K\xD1\x83\xD1\x97\xD0\xB2", "UTC"}},
+        RowCase{"name of control characters only",
+                Sz(u"\t\t"),
+                Sz(u"Tokyo Standard Time"),
+                {"", "Tokyo Standard Time"},
+                {"Osaka", "Tokyo Standard Time"}},
+        RowCase{"name with an unpaired surrogate",
+                Sz(u"A\xD800"),
+                Sz(u"UTC"),
+                {"A\xEF\xBF\xBD", "UTC"},
                 {"A\xEF\xBF\xBD", "UTC"}}));
 
 TEST_F(CityStoreTest, EachRowReadsItsOwnPairOfValues)

@@ -20,9 +20,9 @@ namespace {
 // Qualified throughout: under C++20 date's names clash with std::chrono's.
 using Seconds = std::chrono::seconds;
 
-const char* const ZONES[] = {"Asia/Kolkata",     "Australia/Sydney", "Asia/Kathmandu",    "America/Santiago",
-                             "Pacific/Chatham",  "Pacific/Auckland", "America/Sao_Paulo", "Australia/Lord_Howe",
-                             "Europe/London",    "America/New_York"};
+const char* const ZONES[] = {"Asia/Kolkata",    "Australia/Sydney", "Asia/Kathmandu",    "America/Santiago",
+                             "Pacific/Chatham", "Pacific/Auckland", "America/Sao_Paulo", "Australia/Lord_Howe",
+                             "Europe/London",   "America/New_York"};
 
 const date::sys_seconds FIRST{date::sys_days{date::year{1996} / 1 / 1}};
 const date::sys_seconds END{date::sys_days{date::year{2038} / 1 / 1}};
@@ -110,8 +110,8 @@ TEST(CliTzdb, AgreesWithTheDatabaseAroundEveryChange)
     for (const char* name : ZONES) {
         const date::time_zone* zone = date::locate_zone(name);
         for (date::sys_info info = zone->get_info(FIRST); info.end < END; info = zone->get_info(info.end)) {
-            const RangeCheck check{{name}, info.end - std::chrono::minutes{1}, info.end + std::chrono::minutes{1},
-                                   Seconds{60}};
+            const RangeCheck check{
+                {name}, info.end - std::chrono::minutes{1}, info.end + std::chrono::minutes{1}, Seconds{60}};
             const std::string cli = check.Cli();
             const std::string database = check.Database();
             ++nChanges;

@@ -21,8 +21,7 @@ TEST(CentredInside, CentresOnTheOwnerAndStaysInTheWorkArea)
         {"owner in the top left corner", 480, 230, {0, 0, 250, 120}, screen, {0, 0, 480, 230}},
         {"owner in the bottom right corner", 480, 230, {774, 618, 1024, 738}, screen, {544, 508, 1024, 738}},
         {"owner partly off the screen", 480, 230, {-200, 300, 50, 420}, screen, {0, 245, 480, 475}},
-        {"a monitor left of the main one", 480, 230, {-300, 500, -50, 620}, {-1280, 0, 0, 1024},
-         {-480, 445, 0, 675}},
+        {"a monitor left of the main one", 480, 230, {-300, 500, -50, 620}, {-1280, 0, 0, 1024}, {-480, 445, 0, 675}},
         {"larger than the work area", 1200, 900, {300, 100, 550, 220}, screen, {0, 0, 1200, 900}},
     };
     for (const PlaceCase& c : cases) {

@@ -63,10 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
 // every noon UTC between them: the translation into Windows' shape and the conversion together.
 TEST(Tzdb, AgreesWithTheDatabaseAtEveryChange)
 {
-    const char* const zoneNames[] = {"Australia/Sydney", "Australia/Lord_Howe", "America/Santiago",
-                                     "Pacific/Chatham",  "Pacific/Auckland",    "America/Sao_Paulo",
-                                     "Asia/Kolkata",     "Asia/Kathmandu",      "America/New_York",
-                                     "Europe/Berlin",    "Europe/London",       "Europe/Dublin",
+    const char* const zoneNames[] = {"Australia/Sydney", "Australia/Lord_Howe", "America/Santiago", "Pacific/Chatham",
+                                     "Pacific/Auckland", "America/Sao_Paulo",   "Asia/Kolkata",     "Asia/Kathmandu",
+                                     "America/New_York", "Europe/Berlin",       "Europe/London",    "Europe/Dublin",
                                      "Asia/Tehran"};
     TzdbZoneDatabase database;
     ZoneRulesCache zones(database);

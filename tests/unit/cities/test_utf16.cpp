@@ -49,10 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Utf16, MalformedInputBecomesTheReplacementCharacter)
 {
-    EXPECT_EQ(Units(Utf8ToUtf16("A\xFF" "B")), (std::vector<unsigned>{0x41, 0xFFFD, 0x42}));
+    EXPECT_EQ(Units(Utf8ToUtf16("A\xFF"
+                                "B")),
+              (std::vector<unsigned>{0x41, 0xFFFD, 0x42}));
     EXPECT_EQ(Units(Utf8ToUtf16("F\xE6\x9D")), (std::vector<unsigned>{0x46, 0xFFFD}));  // cut short
-    EXPECT_EQ(Utf16ToUtf8(Wide({0x41, 0xD800, 0x42})), "A\xEF\xBF\xBD" "B");            // lone high surrogate
-    EXPECT_EQ(Utf16ToUtf8(Wide({0xDFE0, 0xD83C})), "\xEF\xBF\xBD\xEF\xBF\xBD");        // pair in the wrong order
+    EXPECT_EQ(Utf16ToUtf8(Wide({0x41, 0xD800, 0x42})), "A\xEF\xBF\xBD"
+                                                       "B");                     // lone high surrogate
+    EXPECT_EQ(Utf16ToUtf8(Wide({0xDFE0, 0xD83C})), "\xEF\xBF\xBD\xEF\xBF\xBD");  // pair in the wrong order
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ protected:
     {
         CRegKey key;
         ASSERT_TRUE(CreateRegKey(key, HKEY_CURRENT_USER, m_path, KEY_SET_VALUE));
-        ASSERT_EQ(::RegSetValueExW(key, Utf8ToUtf16(name).c_str(), 0, type, bytes.data(),
-                                   static_cast<DWORD>(bytes.size())),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            ::RegSetValueExW(key, Utf8ToUtf16(name).c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size())),
+            ERROR_SUCCESS);
     }
 
     static std::vector<BYTE> Bytes(const std::wstring& text, bool bTerminated = true)
@@ -63,13 +63,15 @@ TEST_F(Win32StoreTest, NamesInAnyScriptAreStoredAndReadBackExactly)
     EXPECT_EQ(tokyo.nType, static_cast<std::uint32_t>(REG_SZ));
     EXPECT_EQ(tokyo.data, (std::vector<std::uint8_t>{0x71, 0x67, 0xAC, 0x4E, 0x00, 0x00}));
     const StoredValue home = QueryRegValue(key, "Name5");
-    EXPECT_EQ(home.data, (std::vector<std::uint8_t>{'H', 0, 'o', 0, 'm', 0, 'e', 0, ' ', 0, 0x3C, 0xD8, 0xE0, 0xDF, 0, 0}));
+    EXPECT_EQ(home.data,
+              (std::vector<std::uint8_t>{'H', 0, 'o', 0, 'm', 0, 'e', 0, ' ', 0, 0x3C, 0xD8, 0xE0, 0xDF, 0, 0}));
 }
 
 TEST_F(Win32StoreTest, BadValuesLeaveTheirRowsBuiltInOrCleaned)
 {
     const DWORD one = 1;
-    Put("Zone1", REG_DWORD, std::vector<BYTE>(reinterpret_cast<const BYTE*>(&one), reinterpret_cast<const BYTE*>(&one) + 4));
+    Put("Zone1", REG_DWORD,
+        std::vector<BYTE>(reinterpret_cast<const BYTE*>(&one), reinterpret_cast<const BYTE*>(&one) + 4));
     Put("Name1", REG_SZ, Bytes(L"Ignored"));
     Put("Zone2", REG_SZ, Bytes(L"No Such Zone"));
     Put("Zone3", REG_SZ, Bytes(L"Tokyo Standard Time", false));

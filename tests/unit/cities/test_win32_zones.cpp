@@ -64,8 +64,8 @@ private:
     {
         using namespace std::chrono;
         const sys_days day = year{st.wYear} / st.wMonth / st.wDay;
-        return CTime(static_cast<time_t>(day.time_since_epoch().count()) * 86400 + st.wHour * 3600
-                     + st.wMinute * 60 + st.wSecond);
+        return CTime(static_cast<time_t>(day.time_since_epoch().count()) * 86400 + st.wHour * 3600 + st.wMinute * 60 +
+                     st.wSecond);
     }
 
     const wchar_t* m_key;
@@ -137,11 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"India Standard Time", L"India Standard Time", 0, {}},
         ZoneCase{"Nepal Standard Time", L"Nepal Standard Time", 0, {}},
         ZoneCase{"E. South America Standard Time", L"E. South America Standard Time", 0, {}},
-        ZoneCase{"AUS Eastern Standard Time", L"AUS Eastern Standard Time", 2, {"2025-04-05 16:00", "2025-10-04 16:00"}},
+        ZoneCase{
+            "AUS Eastern Standard Time", L"AUS Eastern Standard Time", 2, {"2025-04-05 16:00", "2025-10-04 16:00"}},
         ZoneCase{"Pacific SA Standard Time", L"Pacific SA Standard Time", 2, {"2025-04-06 03:00", "2025-09-07 04:00"}},
-        ZoneCase{"Chatham Islands Standard Time", L"Chatham Islands Standard Time", 2,
+        ZoneCase{"Chatham Islands Standard Time",
+                 L"Chatham Islands Standard Time",
+                 2,
                  {"2025-04-05 14:00", "2025-09-27 14:00"}},
-        ZoneCase{"New Zealand Standard Time", L"New Zealand Standard Time", 2, {"2025-04-05 14:00", "2025-09-27 14:00"}},
+        ZoneCase{
+            "New Zealand Standard Time", L"New Zealand Standard Time", 2, {"2025-04-05 14:00", "2025-09-27 14:00"}},
         ZoneCase{"Lord Howe Standard Time", L"Lord Howe Standard Time", 2, {"2025-04-05 15:00", "2025-10-04 15:30"}}),
     [](const testing::TestParamInfo<ZoneCase>& info) {
         std::string name;
@@ -157,15 +161,16 @@ TEST(Win32Zones, ABadKeyFailsCleanly)
 {
     Win32ZoneDatabase zones;
     const std::string tooLong(200, 'x');
-    for (const std::string& key : {std::string("No Such Zone"), std::string(""), std::string("India Standard Time\\Dynamic DST"),
-                                   std::string("\\India Standard Time"), tooLong}) {
+    for (const std::string& key :
+         {std::string("No Such Zone"), std::string(""), std::string("India Standard Time\\Dynamic DST"),
+          std::string("\\India Standard Time"), tooLong}) {
         EXPECT_EQ(zones.RulesForYear(key, 2025), std::nullopt) << key;
         EXPECT_EQ(zones.DisplayName(key), std::nullopt) << key;
         EXPECT_EQ(ZoneTimeAt(zones, key, At("2025-07-01 00:00")), std::nullopt) << key;
     }
     // The row goes on as its built-in city: London, on daylight time.
-    const CityRowTexts row = FormatCityChoiceRow({"Nowhere", "No Such Zone"}, 2, At("2025-07-01 08:30"),
-                                                 FindYearTransitions(2025), zones);
+    const CityRowTexts row =
+        FormatCityChoiceRow({"Nowhere", "No Such Zone"}, 2, At("2025-07-01 08:30"), FindYearTransitions(2025), zones);
     EXPECT_EQ(row.strTime, "  9:30");
     EXPECT_EQ(row.strDay, "Tue");
 }
@@ -204,9 +209,9 @@ TEST(Win32Zones, ListIsEveryZoneInWindowsOrder)
             EXPECT_TRUE(previous < *offset || (previous == *offset && list[i - 1].strDisplay < list[i].strDisplay))
                 << list[i - 1].strDisplay << " before " << list[i].strDisplay;
         }
-        bIndia = bIndia || (list[i].strKey == "India Standard Time"
-                            && list[i].strDisplay == "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi"
-                            && list[i].nBias == -330);
+        bIndia = bIndia ||
+                 (list[i].strKey == "India Standard Time" &&
+                  list[i].strDisplay == "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi" && list[i].nBias == -330);
     }
     EXPECT_TRUE(bIndia);
 }

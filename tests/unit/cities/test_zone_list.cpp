@@ -54,10 +54,18 @@ TEST(ZoneList, IsOrderedByOffsetThenByDisplayNameAsWindowsOrdersIt)
         keys.push_back(zone.strKey);
     }
     const std::vector<std::string> expected = {
-        "Dateline Standard Time",  "Newfoundland Standard Time", "Azores Standard Time",
-        "Cape Verde Standard Time", "UTC",                        "GMT Standard Time",
-        "Greenwich Standard Time", "India Standard Time",        "Sri Lanka Standard Time",
-        "No Prefix Standard Time", "Nepal Standard Time",        "Chatham Islands Standard Time",
+        "Dateline Standard Time",
+        "Newfoundland Standard Time",
+        "Azores Standard Time",
+        "Cape Verde Standard Time",
+        "UTC",
+        "GMT Standard Time",
+        "Greenwich Standard Time",
+        "India Standard Time",
+        "Sri Lanka Standard Time",
+        "No Prefix Standard Time",
+        "Nepal Standard Time",
+        "Chatham Islands Standard Time",
         "Line Islands Standard Time",
     };
     EXPECT_EQ(keys, expected);

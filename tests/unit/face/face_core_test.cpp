@@ -14,10 +14,7 @@ std::ostream& operator<<(std::ostream& out, const RgbTriple& c)
 {
     return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
 }
-std::ostream& operator<<(std::ostream& out, const FacePoint& p)
-{
-    return out << "(" << p.x << ", " << p.y << ")";
-}
+std::ostream& operator<<(std::ostream& out, const FacePoint& p) { return out << "(" << p.x << ", " << p.y << ")"; }
 std::ostream& operator<<(std::ostream& out, const FaceBox& b)
 {
     return out << "[" << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom << "]";
@@ -39,8 +36,8 @@ TEST(RoundToInt, NearestWithExactHalvesTowardZero)
         double x;
         int expected;
     } cases[] = {
-        {2.5, 2},   {2.6, 3},   {2.4, 2},   {-2.5, -2}, {-2.6, -3}, {-2.4, -2}, {0.5, 0},
-        {-0.5, 0},  {0.0, 0},   {3.0, 3},   {-3.0, -3}, {34.5, 34}, {-34.5, -34}, {16.5000001, 17},
+        {2.5, 2},  {2.6, 3}, {2.4, 2}, {-2.5, -2}, {-2.6, -3}, {-2.4, -2},   {0.5, 0},
+        {-0.5, 0}, {0.0, 0}, {3.0, 3}, {-3.0, -3}, {34.5, 34}, {-34.5, -34}, {16.5000001, 17},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundToInt(c.x), c.expected) << "x = " << c.x;
@@ -83,29 +80,77 @@ TEST(FaceColours, TablesBlendsAndSpecialMode)
         RgbTriple window;
         FaceColours expected;  // face, hands, edge, rim
     } cases[] = {
-        {"defaults", FACE_DARK_BLUE, HANDS_CREME, MODE_NO_SECONDS, kCreme,
+        {"defaults",
+         FACE_DARK_BLUE,
+         HANDS_CREME,
+         MODE_NO_SECONDS,
+         kCreme,
          {{0, 0, 128}, {255, 255, 238}, {127, 127, 183}, {127, 127, 183}}},
-        {"white on dark blue", FACE_DARK_BLUE, HANDS_WHITE, MODE_SHOW_SECONDS, kCreme,
+        {"white on dark blue",
+         FACE_DARK_BLUE,
+         HANDS_WHITE,
+         MODE_SHOW_SECONDS,
+         kCreme,
          {{0, 0, 128}, {255, 255, 255}, {127, 127, 191}, {127, 127, 183}}},
-        {"grey on a black window", FACE_GREY, HANDS_BLACK, MODE_NO_SECONDS, kBlack,
+        {"grey on a black window",
+         FACE_GREY,
+         HANDS_BLACK,
+         MODE_NO_SECONDS,
+         kBlack,
          {{192, 192, 192}, {0, 0, 0}, {96, 96, 96}, {96, 96, 96}}},
-        {"black face, red hands", FACE_BLACK, HANDS_RED, MODE_NO_SECONDS, {192, 192, 192},
+        {"black face, red hands",
+         FACE_BLACK,
+         HANDS_RED,
+         MODE_NO_SECONDS,
+         {192, 192, 192},
          {{0, 0, 0}, {128, 0, 0}, {64, 0, 0}, {96, 96, 96}}},
-        {"no face: the window colour, rim included", FACE_NONE, HANDS_BLACK, MODE_NO_SECONDS, {10, 20, 30},
+        {"no face: the window colour, rim included",
+         FACE_NONE,
+         HANDS_BLACK,
+         MODE_NO_SECONDS,
+         {10, 20, 30},
          {{10, 20, 30}, {0, 0, 0}, {5, 10, 15}, {10, 20, 30}}},
-        {"face code below the table", 4, HANDS_WHITE, MODE_NO_SECONDS, kCreme,
+        {"face code below the table",
+         4,
+         HANDS_WHITE,
+         MODE_NO_SECONDS,
+         kCreme,
          {{0, 0, 128}, {255, 255, 255}, {127, 127, 191}, {127, 127, 183}}},
-        {"face code above the table", 9, HANDS_WHITE, MODE_NO_SECONDS, kCreme,
+        {"face code above the table",
+         9,
+         HANDS_WHITE,
+         MODE_NO_SECONDS,
+         kCreme,
          {{0, 0, 128}, {255, 255, 255}, {127, 127, 191}, {127, 127, 183}}},
-        {"hands code below the table", FACE_BLACK, 8, MODE_NO_SECONDS, kBlack,
+        {"hands code below the table",
+         FACE_BLACK,
+         8,
+         MODE_NO_SECONDS,
+         kBlack,
          {{0, 0, 0}, {255, 255, 238}, {127, 127, 119}, {0, 0, 0}}},
-        {"hands code above the table", FACE_BLACK, 13, MODE_NO_SECONDS, kBlack,
+        {"hands code above the table",
+         FACE_BLACK,
+         13,
+         MODE_NO_SECONDS,
+         kBlack,
          {{0, 0, 0}, {255, 255, 238}, {127, 127, 119}, {0, 0, 0}}},
-        {"special over table codes", FACE_GREY, HANDS_BLACK, MODE_SPECIAL, kCreme,
+        {"special over table codes",
+         FACE_GREY,
+         HANDS_BLACK,
+         MODE_SPECIAL,
+         kCreme,
          {{208, 90, 45}, {24, 180, 17}, {116, 135, 31}, {231, 172, 141}}},
-        {"special over codes outside the tables", -7, 99, MODE_SPECIAL, kBlack,
+        {"special over codes outside the tables",
+         -7,
+         99,
+         MODE_SPECIAL,
+         kBlack,
          {{208, 90, 45}, {24, 180, 17}, {116, 135, 31}, {104, 45, 22}}},
-        {"special with no face", FACE_NONE, HANDS_WHITE, MODE_SPECIAL, kBlack,
+        {"special with no face",
+         FACE_NONE,
+         HANDS_WHITE,
+         MODE_SPECIAL,
+         kBlack,
          {{208, 90, 45}, {24, 180, 17}, {116, 135, 31}, {104, 45, 22}}},
     };
     for (const auto& c : cases) {
@@ -151,11 +196,11 @@ TEST(TimeText, ReadsDigitPairs)
         int minutes;
         int seconds;
     } cases[] = {
-        {"09:05:07", 9, 5, 7},  {"23:59:59", 23, 59, 59}, {"10:10:30", 10, 10, 30},
-        {"12-34-56", 12, 34, 56},  // the separators are never read
-        {"1x:y5:?9", 10, 5, 9},    // a character that is not a digit counts as 0
-        {"12:3", 12, 30, 0},       // so does a missing one
-        {"1", 10, 0, 0},           {"", 0, 0, 0},
+        {"09:05:07", 9, 5, 7},    {"23:59:59", 23, 59, 59},
+        {"10:10:30", 10, 10, 30}, {"12-34-56", 12, 34, 56},  // the separators are never read
+        {"1x:y5:?9", 10, 5, 9},                              // a character that is not a digit counts as 0
+        {"12:3", 12, 30, 0},                                 // so does a missing one
+        {"1", 10, 0, 0},          {"", 0, 0, 0},
         {"99:99:99", 99, 99, 99},  // not checked
     };
     for (const auto& c : cases) {
@@ -215,8 +260,8 @@ TEST(ComposeFace, DotsAreRoundedBeforeAndAfterTheStretch)
     // 42 high, the 1 o'clock dot: offset 9.45 rounds to 9 and stretches to 10.35, so x = 60; one
     // rounding of the stretched 10.87 would give 61.
     const FacePicture p = Compose(100, 42, "00:00:00");
-    EXPECT_EQ(p.dots[1], (FaceBox{59, 3, 62, 6}));    // dot (60, 5)
-    EXPECT_EQ(p.dots[11], (FaceBox{39, 3, 42, 6}));   // dot (40, 5)
+    EXPECT_EQ(p.dots[1], (FaceBox{59, 3, 62, 6}));   // dot (60, 5)
+    EXPECT_EQ(p.dots[11], (FaceBox{39, 3, 42, 6}));  // dot (40, 5)
 }
 
 TEST(ComposeFace, HoursPastNoonPointLikeTheMorning)
@@ -236,8 +281,7 @@ TEST(ComposeFace, HoursPastNoonPointLikeTheMorning)
         {101, 83, "12:00:00", {{{47, 45}, {47, 20}, {54, 21}, {54, 45}}}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Compose(c.width, c.height, c.time).hour, c.hour)
-            << c.width << " x " << c.height << " at " << c.time;
+        EXPECT_EQ(Compose(c.width, c.height, c.time).hour, c.hour) << c.width << " x " << c.height << " at " << c.time;
     }
 }
 
@@ -291,10 +335,9 @@ TEST(HandsDiffer, OnlyAMovedHandNeedsANewPaint)
     const Case cases[] = {
         {"10:10:30", "10:10:31", MODE_NO_SECONDS, false},   // the minute hand creeps less than a pixel
         {"10:10:30", "10:10:31", MODE_SHOW_SECONDS, true},  // the second hand moves every second
-        {"10:10:30", "10:11:30", MODE_NO_SECONDS, true},
-        {"10:10:30", "11:10:30", MODE_NO_SECONDS, true},
-        {"10:10:30", "22:10:30", MODE_NO_SECONDS, false},   // the same hands on a twelve-hour dial
-        {"10:10:30", "10:10:31", MODE_SPECIAL, false},      // no second hand in the special face
+        {"10:10:30", "10:11:30", MODE_NO_SECONDS, true},    {"10:10:30", "11:10:30", MODE_NO_SECONDS, true},
+        {"10:10:30", "22:10:30", MODE_NO_SECONDS, false},  // the same hands on a twelve-hour dial
+        {"10:10:30", "10:10:31", MODE_SPECIAL, false},     // no second hand in the special face
         {"10:10:30", "10:10:30", MODE_SHOW_SECONDS, false},
     };
     for (const Case& c : cases) {
@@ -314,9 +357,9 @@ TEST(ScaleFacePixels, GrowsWithTheDpiRoundingHalvesAwayFromZero)
         int nDpi;
         int expected;
     } cases[] = {
-        {1, 96, 1},   {3, 96, 3},    {1, 120, 1},   {2, 120, 3},   {1, 144, 2}, {2, 144, 3},
-        {3, 144, 5},  {4, 144, 6},   {1, 192, 2},   {7, 192, 14},  {0, 144, 0}, {-3, 144, -5},
-        {-1, 120, -1}, {4, 72, 3},   {4, 0, 4},     {4, -120, 4},  // an unknown DPI keeps the base size
+        {1, 96, 1},    {3, 96, 3},  {1, 120, 1}, {2, 120, 3},  {1, 144, 2}, {2, 144, 3},
+        {3, 144, 5},   {4, 144, 6}, {1, 192, 2}, {7, 192, 14}, {0, 144, 0}, {-3, 144, -5},
+        {-1, 120, -1}, {4, 72, 3},  {4, 0, 4},   {4, -120, 4},  // an unknown DPI keeps the base size
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ScaleFacePixels(c.pixels, c.nDpi), c.expected) << c.pixels << " px at " << c.nDpi << " DPI";
@@ -344,14 +387,38 @@ TEST(ComposeFace, FixedSizesGrowWithTheDpiAndTheReachStays)
         int edgePen;
         int rimPen;
     } cases[] = {
-        {96, {{{47, 44}, {47, 20}, {54, 20}, {54, 44}}}, {{{49, 44}, {49, 11}, {52, 11}, {52, 44}}},
-         {49, 2, 52, 5}, {90, 38, 93, 41}, 1, 2, 1},
-        {120, {{{46, 45}, {46, 20}, {55, 20}, {55, 45}}}, {{{49, 45}, {49, 11}, {53, 11}, {53, 45}}},
-         {49, 1, 53, 5}, {90, 37, 94, 41}, 1, 3, 1},
-        {144, {{{45, 46}, {45, 20}, {56, 20}, {56, 46}}}, {{{48, 46}, {48, 11}, {53, 11}, {53, 46}}},
-         {48, 1, 53, 6}, {89, 37, 94, 42}, 2, 3, 2},
-        {192, {{{44, 48}, {44, 20}, {58, 20}, {58, 48}}}, {{{48, 48}, {48, 11}, {54, 11}, {54, 48}}},
-         {48, 0, 54, 6}, {89, 36, 95, 42}, 2, 4, 2},
+        {96,
+         {{{47, 44}, {47, 20}, {54, 20}, {54, 44}}},
+         {{{49, 44}, {49, 11}, {52, 11}, {52, 44}}},
+         {49, 2, 52, 5},
+         {90, 38, 93, 41},
+         1,
+         2,
+         1},
+        {120,
+         {{{46, 45}, {46, 20}, {55, 20}, {55, 45}}},
+         {{{49, 45}, {49, 11}, {53, 11}, {53, 45}}},
+         {49, 1, 53, 5},
+         {90, 37, 94, 41},
+         1,
+         3,
+         1},
+        {144,
+         {{{45, 46}, {45, 20}, {56, 20}, {56, 46}}},
+         {{{48, 46}, {48, 11}, {53, 11}, {53, 46}}},
+         {48, 1, 53, 6},
+         {89, 37, 94, 42},
+         2,
+         3,
+         2},
+        {192,
+         {{{44, 48}, {44, 20}, {58, 20}, {58, 48}}},
+         {{{48, 48}, {48, 11}, {54, 11}, {54, 48}}},
+         {48, 0, 54, 6},
+         {89, 36, 95, 42},
+         2,
+         4,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nDpi << " DPI");
@@ -381,8 +448,8 @@ TEST(ComposeFace, BaseDpiAndAnUnknownOneDrawTheBasePicture)
 {
     const FacePicture base = Compose(100, 80, "10:10:30");
     for (const int nDpi : {96, 0, -1}) {
-        const FacePicture p = ComposeFace(100, 80, "10:10:30",
-                                          {FACE_DARK_BLUE, HANDS_CREME, MODE_SHOW_SECONDS, kCreme}, nDpi);
+        const FacePicture p =
+            ComposeFace(100, 80, "10:10:30", {FACE_DARK_BLUE, HANDS_CREME, MODE_SHOW_SECONDS, kCreme}, nDpi);
         EXPECT_EQ(p.hour, base.hour) << nDpi;
         EXPECT_EQ(p.minute, base.minute) << nDpi;
         EXPECT_EQ(p.dots, base.dots) << nDpi;

@@ -93,8 +93,8 @@ protected:
     void Show(int nFace, int nHands, int nMode, const char* time)
     {
         ASSERT_NE(HostClass(), nullptr);
-        m_host.m_hWnd = ::CreateWindowExA(WS_EX_TOPMOST, HostClass(), "", WS_POPUP, 0, 0, 200, 120, nullptr,
-                                          nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        m_host.m_hWnd = ::CreateWindowExA(WS_EX_TOPMOST, HostClass(), "", WS_POPUP, 0, 0, 200, 120, nullptr, nullptr,
+                                          ::GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(m_host.m_hWnd, nullptr);
         ASSERT_TRUE(m_face.CreateFace(FaceSettings{nFace, nHands, nMode, kWindowColour}, 0, WS_CHILD | WS_VISIBLE,
                                       kFaceRect, &m_host));
@@ -187,8 +187,8 @@ TEST_F(FaceWindow, NoneLeavesTheHostsBackground)
 {
     Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_NONE, "10:10:30");
     EXPECT_GE(m_face.m_nPaints, 1);
-    for (const Spot& s : {Spot{0, 0}, Spot{50, 40}, Spot{50, 20}, Spot{32, 31}, Spot{50, 60}, Spot{50, 3},
-                          Spot{91, 40}, Spot{99, 79}}) {
+    for (const Spot& s : {Spot{0, 0}, Spot{50, 40}, Spot{50, 20}, Spot{32, 31}, Spot{50, 60}, Spot{50, 3}, Spot{91, 40},
+                          Spot{99, 79}}) {
         EXPECT_EQ(Pixel(s.x, s.y), kBackground) << "at " << s.x << ", " << s.y;
     }
 }
@@ -291,8 +291,8 @@ TEST(FaceWindowMissing, AFaceThatCouldNotBeCreatedNeverRepaintsTheDesktop)
     wc.hInstance = ::GetModuleHandleA(nullptr);
     wc.lpszClassName = "TallimerFaceTestWatcher";
     ASSERT_NE(::RegisterClassA(&wc), 0);
-    HWND watcher = ::CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50, nullptr,
-                                     nullptr, wc.hInstance, nullptr);
+    HWND watcher = ::CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50, nullptr, nullptr,
+                                     wc.hInstance, nullptr);
     ASSERT_NE(watcher, nullptr);
     ::UpdateWindow(watcher);
 

@@ -41,14 +41,8 @@ HGDIOBJ FakeSelect(HDC hDC, HGDIOBJ hObject)
 
 using FakeSelection = BasicSelection<&FakeSelect>;
 
-HDC AsHdc(FakeDc& dc)
-{
-    return reinterpret_cast<HDC>(&dc);
-}
-HGDIOBJ Obj(std::uintptr_t value)
-{
-    return reinterpret_cast<HGDIOBJ>(value);
-}
+HDC AsHdc(FakeDc& dc) { return reinterpret_cast<HDC>(&dc); }
+HGDIOBJ Obj(std::uintptr_t value) { return reinterpret_cast<HGDIOBJ>(value); }
 
 class SelectionGuard : public ::testing::Test {
 protected:

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "OptionsDlg.h"
-#include "expected_options.h"
 #include "Settings.h"
 #include "WinApp.h"
+#include "expected_options.h"
 #include "resource.h"
 
 namespace {
@@ -268,10 +268,9 @@ TEST_F(OptionsDialog, ClosingFreesTheBannerPicture)
     // Every opening loads the 500 x 250 banner; one that outlived its dialog would pile up.
     HGDIOBJ banner = nullptr;
     EXPECT_EQ(RunDialog([&](ProbeDlg& dlg) {
-                  for (HWND child = ::GetWindow(dlg.m_hWnd, GW_CHILD); child;
-                       child = ::GetWindow(child, GW_HWNDNEXT)) {
-                      if (HGDIOBJ image = reinterpret_cast<HGDIOBJ>(
-                              ::SendMessageA(child, STM_GETIMAGE, IMAGE_BITMAP, 0))) {
+                  for (HWND child = ::GetWindow(dlg.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+                      if (HGDIOBJ image =
+                              reinterpret_cast<HGDIOBJ>(::SendMessageA(child, STM_GETIMAGE, IMAGE_BITMAP, 0))) {
                           banner = image;
                       }
                   }

@@ -86,32 +86,55 @@ struct SelectionCase {
     std::optional<int> checked;
 };
 
-std::string Describe(const SelectionCase& c)
-{
-    return std::string(c.key) + " = " + std::to_string(c.stored);
-}
+std::string Describe(const SelectionCase& c) { return std::string(c.key) + " = " + std::to_string(c.stored); }
 
 TEST(OptionsTable, InitialSelectionForStoredValues)
 {
     constexpr std::optional<int> none;
     const SelectionCase cases[] = {
         // Each group's edges and one past them; a neighbouring group's code selects nothing.
-        {"radio", 0, none},        {"radio", 1, 1027},         {"radio", 3, 1029},
-        {"radio", 4, 1030},        {"radio", 5, none},         {"radio", 9, none},
-        {"radio", -1, none},       {"radio", INT_MIN, none},   {"radio", INT_MAX, none},
-        {"face", 4, none},         {"face", 3, none},          {"face", 5, 1031},
-        {"face", 7, 1033},         {"face", 8, 1034},          {"face", 9, none},
-        {"hands", 8, none},        {"hands", 9, 1039},         {"hands", 11, 1041},
-        {"hands", 12, 1042},       {"hands", 13, none},        {"hands", 0, none},
+        {"radio", 0, none},
+        {"radio", 1, 1027},
+        {"radio", 3, 1029},
+        {"radio", 4, 1030},
+        {"radio", 5, none},
+        {"radio", 9, none},
+        {"radio", -1, none},
+        {"radio", INT_MIN, none},
+        {"radio", INT_MAX, none},
+        {"face", 4, none},
+        {"face", 3, none},
+        {"face", 5, 1031},
+        {"face", 7, 1033},
+        {"face", 8, 1034},
+        {"face", 9, none},
+        {"hands", 8, none},
+        {"hands", 9, 1039},
+        {"hands", 11, 1041},
+        {"hands", 12, 1042},
+        {"hands", 13, none},
+        {"hands", 0, none},
         // The column lists "&Show seconds" above "N&o seconds": codes follow the ids, not the rows.
-        {"show", 12, none},        {"show", 13, 1043},         {"show", 14, 1044},
-        {"show", 15, 1045},        {"show", 16, 1046},         {"show", 17, none},
+        {"show", 12, none},
+        {"show", 13, 1043},
+        {"show", 14, 1044},
+        {"show", 15, 1045},
+        {"show", 16, 1046},
+        {"show", 17, none},
         {"show", 0, none},
         // Any value that is no corner shows "&Custom".
-        {"aboutpos", 17, 1051},    {"aboutpos", 18, 1052},     {"aboutpos", 19, 1053},
-        {"aboutpos", 20, 1054},    {"aboutpos", 21, 1055},     {"aboutpos", 16, 1055},
-        {"aboutpos", 22, 1055},    {"aboutpos", 0, 1055},      {"aboutpos", 99, 1055},
-        {"aboutpos", -1, 1055},    {"aboutpos", INT_MIN, 1055}, {"aboutpos", INT_MAX, 1055},
+        {"aboutpos", 17, 1051},
+        {"aboutpos", 18, 1052},
+        {"aboutpos", 19, 1053},
+        {"aboutpos", 20, 1054},
+        {"aboutpos", 21, 1055},
+        {"aboutpos", 16, 1055},
+        {"aboutpos", 22, 1055},
+        {"aboutpos", 0, 1055},
+        {"aboutpos", 99, 1055},
+        {"aboutpos", -1, 1055},
+        {"aboutpos", INT_MIN, 1055},
+        {"aboutpos", INT_MAX, 1055},
     };
     for (const SelectionCase& c : cases) {
         SCOPED_TRACE(Describe(c));

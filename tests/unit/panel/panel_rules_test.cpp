@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "MinuteGate.h"
 #include "MinimisedIcon.h"
+#include "MinuteGate.h"
 #include "SystemMenu.h"
 #include "TickSchedule.h"
 #include "TitleBar.h"
@@ -28,11 +28,9 @@ TEST(MinuteGate, FirstCallPassesThenOnlyAChangeOfTheMinuteDigits)
         bool full;
     };
     const Step steps[] = {
-        {"12:59:58", true},   // two blanks never equal two digits
-        {"12:59:59", false},
-        {"13:00:00", true},   // '59' to '00'
-        {"13:00:30", false},
-        {"14:00:31", false},  // the clock set an hour forward: same minute digits
+        {"12:59:58", true},                        // two blanks never equal two digits
+        {"12:59:59", false}, {"13:00:00", true},   // '59' to '00'
+        {"13:00:30", false}, {"14:00:31", false},  // the clock set an hour forward: same minute digits
         {"14:01:00", true},
     };
     for (const Step& s : steps) {

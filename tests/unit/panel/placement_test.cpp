@@ -23,20 +23,13 @@ TEST(Placement, EveryPositionCodeInKeptAndNarrowedModes)
 {
     // Narrowed width: 350 - 100 - 350 / 35 = 240.
     const PlacementCase cases[] = {
-        {13, 17, {0, 0, 0, 0, true}},
-        {14, 18, {674, 0, 0, 0, true}},
-        {16, 19, {0, 648, 0, 0, true}},
-        {13, 20, {674, 648, 0, 0, true}},
-        {14, 21, {40, 50, 0, 0, true}},
-        {16, 0, {40, 50, 0, 0, true}},
-        {13, 22, {40, 50, 0, 0, true}},
-        {15, 17, {0, 0, 240, 120, false}},
-        {15, 18, {784, 0, 240, 120, false}},
-        {0, 19, {0, 648, 240, 120, false}},
-        {15, 20, {784, 648, 240, 120, false}},
-        {0, 21, {40, 50, 240, 120, false}},
-        {15, 0, {40, 50, 240, 120, false}},
-        {-1, 22, {40, 50, 240, 120, false}},
+        {13, 17, {0, 0, 0, 0, true}},           {14, 18, {674, 0, 0, 0, true}},
+        {16, 19, {0, 648, 0, 0, true}},         {13, 20, {674, 648, 0, 0, true}},
+        {14, 21, {40, 50, 0, 0, true}},         {16, 0, {40, 50, 0, 0, true}},
+        {13, 22, {40, 50, 0, 0, true}},         {15, 17, {0, 0, 240, 120, false}},
+        {15, 18, {784, 0, 240, 120, false}},    {0, 19, {0, 648, 240, 120, false}},
+        {15, 20, {784, 648, 240, 120, false}},  {0, 21, {40, 50, 240, 120, false}},
+        {15, 0, {40, 50, 240, 120, false}},     {-1, 22, {40, 50, 240, 120, false}},
         {INT_MAX, 17, {0, 0, 240, 120, false}},
     };
     for (const PlacementCase& c : cases) {
@@ -55,14 +48,13 @@ TEST(Placement, AfterAScreenChangeCornersFollowTheNewSizeAndCustomStays)
         ScreenPoint expected;
     };
     const Case cases[] = {
-        {17, 800, 600, {0, 0}},       {18, 800, 600, {569, 0}},      {19, 800, 600, {0, 477}},
-        {20, 800, 600, {569, 477}},   {20, 1280, 1024, {1049, 901}}, {18, 1280, 1024, {1049, 0}},
-        {21, 800, 600, {1000, 900}},  {0, 1280, 1024, {1000, 900}},  {-1, 800, 600, {1000, 900}},
+        {17, 800, 600, {0, 0}},      {18, 800, 600, {569, 0}},      {19, 800, 600, {0, 477}},
+        {20, 800, 600, {569, 477}},  {20, 1280, 1024, {1049, 901}}, {18, 1280, 1024, {1049, 0}},
+        {21, 800, 600, {1000, 900}}, {0, 1280, 1024, {1000, 900}},  {-1, 800, 600, {1000, 900}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "position " << c.position << " on " << c.screenWidth);
-        EXPECT_EQ(CornerOrCustomPlace(c.position, c.screenWidth, c.screenHeight, 231, 123, {1000, 900}),
-                  c.expected);
+        EXPECT_EQ(CornerOrCustomPlace(c.position, c.screenWidth, c.screenHeight, 231, 123, {1000, 900}), c.expected);
     }
 }
 

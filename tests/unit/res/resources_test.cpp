@@ -35,16 +35,19 @@ struct Control {
     bool operator==(const Control&) const = default;
 };
 
-std::string Narrow(const std::wstring& text) {
+std::string Narrow(const std::wstring& text)
+{
     std::string narrow;
-    for (wchar_t c : text) narrow += c < 0x80 ? static_cast<char>(c) : '?';
+    for (wchar_t c : text)
+        narrow += c < 0x80 ? static_cast<char>(c) : '?';
     return narrow;
 }
 
-std::ostream& operator<<(std::ostream& out, const Control& c) {
+std::ostream& operator<<(std::ostream& out, const Control& c)
+{
     return out << "{id " << c.id << ", " << Narrow(c.windowClass) << ", \"" << Narrow(c.text) << "\", " << c.x << ","
-               << c.y << " " << c.cx << "x" << c.cy << ", style 0x" << std::hex << c.style
-               << ", ex 0x" << c.exStyle << std::dec << "}";
+               << c.y << " " << c.cx << "x" << c.cy << ", style 0x" << std::hex << c.style << ", ex 0x" << c.exStyle
+               << std::dec << "}";
 }
 
 struct DialogTemplate {
@@ -75,18 +78,21 @@ public:
     short Short() { return static_cast<short>(Word()); }
     BYTE Byte() { return static_cast<BYTE>(Bytes(1)); }
 
-    std::wstring String() {
+    std::wstring String()
+    {
         std::wstring text;
         while (m_ok) {
             WORD c = Word();
-            if (c == 0) break;
+            if (c == 0)
+                break;
             text += static_cast<wchar_t>(c);
         }
         return text;
     }
 
     // Menu, class and text fields: empty, an ordinal after 0xFFFF, or a string.
-    std::wstring NameOrOrdinal() {
+    std::wstring NameOrOrdinal()
+    {
         if (Peek() == 0xFFFF) {
             Word();
             return L"#" + std::to_wstring(Word());
@@ -94,8 +100,10 @@ public:
         return String();
     }
 
-    void Skip(size_t n) {
-        if (static_cast<size_t>(m_end - m_at) < n) m_ok = false;
+    void Skip(size_t n)
+    {
+        if (static_cast<size_t>(m_end - m_at) < n)
+            m_ok = false;
         m_at += m_ok ? n : 0;
     }
 
@@ -104,11 +112,15 @@ public:
 private:
     WORD Peek() const { return m_end - m_at >= 2 ? static_cast<WORD>(m_at[0] | m_at[1] << 8) : 0; }
 
-    uint32_t Bytes(int n) {
-        if (m_end - m_at < n) m_ok = false;
-        if (!m_ok) return 0;
+    uint32_t Bytes(int n)
+    {
+        if (m_end - m_at < n)
+            m_ok = false;
+        if (!m_ok)
+            return 0;
         uint32_t value = 0;
-        for (int i = 0; i < n; ++i) value |= static_cast<uint32_t>(m_at[i]) << (8 * i);
+        for (int i = 0; i < n; ++i)
+            value |= static_cast<uint32_t>(m_at[i]) << (8 * i);
         m_at += n;
         return value;
     }
@@ -121,29 +133,35 @@ private:
 
 // The predefined classes by one name, whether the template holds their ordinal or their
 // (case-insensitive) name.
-std::wstring ClassName(const std::wstring& name) {
+std::wstring ClassName(const std::wstring& name)
+{
     struct Predefined {
         const wchar_t* ordinal;
         const wchar_t* name;
     };
-    for (Predefined p : {Predefined{L"#128", L"Button"}, {L"#129", L"Edit"}, {L"#130", L"Static"},
-                          {L"#133", L"ComboBox"}})
-        if (name == p.ordinal || _wcsicmp(name.c_str(), p.name) == 0) return p.name;
+    for (Predefined p :
+         {Predefined{L"#128", L"Button"}, {L"#129", L"Edit"}, {L"#130", L"Static"}, {L"#133", L"ComboBox"}})
+        if (name == p.ordinal || _wcsicmp(name.c_str(), p.name) == 0)
+            return p.name;
     return name;
 }
 
 // The raw bytes of a resource of this module, or an empty vector when it is missing.
-std::vector<BYTE> ResourceBytes(int id, LPCWSTR type) {
+std::vector<BYTE> ResourceBytes(int id, LPCWSTR type)
+{
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
-    if (found == nullptr) return {};
+    if (found == nullptr)
+        return {};
     HGLOBAL loaded = LoadResource(module, found);
     const BYTE* data = loaded != nullptr ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
-    if (data == nullptr) return {};
+    if (data == nullptr)
+        return {};
     return std::vector<BYTE>(data, data + SizeofResource(module, found));
 }
 
-DialogTemplate ReadDialog(int id) {
+DialogTemplate ReadDialog(int id)
+{
     std::vector<BYTE> bytes = ResourceBytes(id, MAKEINTRESOURCEW(5) /* RT_DIALOG */);
     DialogTemplate dialog;
     TemplateReader in(bytes.data(), bytes.size());
@@ -360,8 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_ABSALIGN,
                                  WS_EX_TOOLWINDOW | WS_EX_APPWINDOW | WS_EX_STATICEDGE, L"", PanelControls},
                     TemplateCase{"Options", IDD_OPTIONS, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
-                                 WS_EX_TOOLWINDOW | WS_EX_STATICEDGE, Wide(expected::kOptionsCaption),
-                                 OptionsControls},
+                                 WS_EX_TOOLWINDOW | WS_EX_STATICEDGE, Wide(expected::kOptionsCaption), OptionsControls},
                     // No WS_VISIBLE (it shows once centred), no modal frame and no tool window (both
                     // would hide its icon).
                     TemplateCase{"Cities", IDD_CITIES, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0, L"Cities",
@@ -413,8 +430,8 @@ TEST_P(TemplateTest, EveryShownControlLiesInside)
         if (c.style & WS_VISIBLE) {
             // A drop-down list's box holds its open list too; closed, it is one line with its frame.
             const int bottom = c.windowClass == L"Edit" && !(c.style & WS_BORDER) ? c.y + kLine
-                               : c.windowClass == L"ComboBox"                    ? c.y + kLine + 4
-                                                                                 : Bottom(c);
+                               : c.windowClass == L"ComboBox"                     ? c.y + kLine + 4
+                                                                                  : Bottom(c);
             EXPECT_TRUE(c.x >= 0 && c.y >= 0 && Right(c) <= dialog.cx && bottom <= dialog.cy)
                 << c << " in " << dialog.cx << "x" << dialog.cy;
         }
@@ -490,9 +507,8 @@ TEST(PanelTemplate, RowFieldsHoldTheWidestTextsTheyShow)
     std::vector<DWORD> aligned((bytes.size() + 3) / 4);
     std::memcpy(aligned.data(), bytes.data(), bytes.size());
     aligned[3] &= ~static_cast<DWORD>(WS_VISIBLE);  // the style, after version, help id and extended style
-    HWND panel = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
-                                              reinterpret_cast<const DLGTEMPLATE*>(aligned.data()), nullptr,
-                                              &QuietDialog, 0);
+    HWND panel = ::CreateDialogIndirectParamW(
+        ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(aligned.data()), nullptr, &QuietDialog, 0);
     ASSERT_NE(panel, nullptr);
 
     std::vector<std::wstring> times;
@@ -612,7 +628,8 @@ TEST(OptionsTemplate, FocusStartsOnOk)
 }
 
 // Cities: an edit and a drop-down list per row, each row reached by its digit.
-TEST(Templates, ControlIdsNameOneControlEach) {
+TEST(Templates, ControlIdsNameOneControlEach)
+{
     // Within a template GetDlgItem finds the first of a repeated id; across templates only IDOK,
     // IDCANCEL and IDC_STATIC may repeat, so that an id names one control of the program.
     std::map<int, int> templateOfId;
@@ -621,9 +638,11 @@ TEST(Templates, ControlIdsNameOneControlEach) {
         ASSERT_TRUE(read.complete) << dialog;
         std::set<int> seen;
         for (const Control& c : read.controls) {
-            if (c.id == IDC_STATIC) continue;
+            if (c.id == IDC_STATIC)
+                continue;
             EXPECT_TRUE(seen.insert(c.id).second) << "id " << c.id << " twice in template " << dialog;
-            if (c.id == IDOK || c.id == IDCANCEL) continue;
+            if (c.id == IDOK || c.id == IDCANCEL)
+                continue;
             const auto [at, added] = templateOfId.emplace(c.id, dialog);
             EXPECT_TRUE(added) << "id " << c.id << " in templates " << at->second << " and " << dialog;
         }
@@ -631,14 +650,16 @@ TEST(Templates, ControlIdsNameOneControlEach) {
     EXPECT_EQ(templateOfId.size(), 19u + 21u + 11u);  // panel, options, cities
 }
 
-TEST(StringTable, CitiesEntryText) {
+TEST(StringTable, CitiesEntryText)
+{
     wchar_t text[64] = L"unchanged";
     int length = LoadStringW(GetModuleHandleW(nullptr), IDS_CITIES, text, 64);
     EXPECT_EQ(length, 10);
     EXPECT_EQ(std::wstring(text), L"&Cities...");
 }
 
-TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn) {
+TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn)
+{
     for (int command : {IDM_OPTIONS, IDM_CITIES}) {
         EXPECT_EQ(command & 0xF, 0) << command;
         EXPECT_GT(command, 0) << command;
@@ -647,7 +668,8 @@ TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn) {
     EXPECT_NE(IDM_OPTIONS & 0xFFF0, IDM_CITIES & 0xFFF0);
 }
 
-TEST(StringTable, OptionsEntryText) {
+TEST(StringTable, OptionsEntryText)
+{
     wchar_t text[64] = L"unchanged";
     int length = LoadStringW(GetModuleHandleW(nullptr), IDS_OPTIONS, text, 64);
     EXPECT_EQ(length, 11);
@@ -660,13 +682,14 @@ struct IconImage {
     bool operator==(const IconImage&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const IconImage& i) {
-    return out << "{" << i.width << "x" << i.height << " colours " << i.colours << " planes " << i.planes
-               << " bpp " << i.bitCount << "; DIB " << i.dibWidth << "x" << i.dibHeight << " bpp "
-               << i.dibBitCount << "}";
+std::ostream& operator<<(std::ostream& out, const IconImage& i)
+{
+    return out << "{" << i.width << "x" << i.height << " colours " << i.colours << " planes " << i.planes << " bpp "
+               << i.bitCount << "; DIB " << i.dibWidth << "x" << i.dibHeight << " bpp " << i.dibBitCount << "}";
 }
 
-TEST(MainIcon, GroupHoldsSixteenColourImagesOfEverySizeLargestFirst) {
+TEST(MainIcon, GroupHoldsSixteenColourImagesOfEverySizeLargestFirst)
+{
     std::vector<BYTE> group = ResourceBytes(IDR_MAINFRAME, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
     TemplateReader in(group.data(), group.size());
     EXPECT_EQ(in.Word(), 0);  // reserved
@@ -705,19 +728,15 @@ TEST(MainIcon, GroupHoldsSixteenColourImagesOfEverySizeLargestFirst) {
     ASSERT_TRUE(in.ok());
     // A width and height of 0 in the group stand for 256.
     std::vector<IconImage> expected = {
-        {0, 0, 0, 1, 32, 256, 256, 32},
-        {64, 64, 16, 1, 4, 64, 128, 4},
-        {48, 48, 16, 1, 4, 48, 96, 4},
-        {40, 40, 16, 1, 4, 40, 80, 4},
-        {32, 32, 16, 1, 4, 32, 64, 4},
-        {24, 24, 16, 1, 4, 24, 48, 4},
-        {20, 20, 16, 1, 4, 20, 40, 4},
-        {16, 16, 16, 1, 4, 16, 32, 4},
+        {0, 0, 0, 1, 32, 256, 256, 32}, {64, 64, 16, 1, 4, 64, 128, 4}, {48, 48, 16, 1, 4, 48, 96, 4},
+        {40, 40, 16, 1, 4, 40, 80, 4},  {32, 32, 16, 1, 4, 32, 64, 4},  {24, 24, 16, 1, 4, 24, 48, 4},
+        {20, 20, 16, 1, 4, 20, 40, 4},  {16, 16, 16, 1, 4, 16, 32, 4},
     };
     EXPECT_EQ(images, expected);
 }
 
-TEST(Banner, IsA500By250BitmapWith256Colours) {
+TEST(Banner, IsA500By250BitmapWith256Colours)
+{
     std::vector<BYTE> bytes = ResourceBytes(IDB_BANNER, MAKEINTRESOURCEW(2) /* RT_BITMAP */);
     ASSERT_GE(bytes.size(), sizeof(BITMAPINFOHEADER));
     const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(bytes.data());
@@ -732,8 +751,8 @@ TEST(Banner, IsA500By250BitmapWith256Colours) {
     EXPECT_EQ(bytes.size(), 40u + 256 * 4 + 500 * 250);
 
     // The form in which the picture control gets it.
-    HANDLE loaded = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP, 0, 0,
-                               LR_CREATEDIBSECTION);
+    HANDLE loaded =
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
     ASSERT_NE(loaded, nullptr);
     DIBSECTION dib{};
     EXPECT_EQ(GetObjectW(loaded, sizeof dib, &dib), static_cast<int>(sizeof dib));

@@ -40,7 +40,8 @@ const PanelCase PANEL_CASES[] = {
     // then show the hour from 01:00 a second time.
     {"2005-10-30 05:59", {{"22:59", "Sat"}, {"  1:59", "Sun"}, {"  5:59", "Sun"}, {"  6:59", "Sun"}, {"14:59", "Sun"}}},
     {"2005-10-30 06:00", {{"23:00", "Sat"}, {"  1:00", "Sun"}, {"  6:00", "Sun"}, {"  7:00", "Sun"}, {"15:00", "Sun"}}},
-    {"2005-10-30 08:59", {{"  1:59", "Sun"}, {"  3:59", "Sun"}, {"  8:59", "Sun"}, {"  9:59", "Sun"}, {"17:59", "Sun"}}},
+    {"2005-10-30 08:59",
+     {{"  1:59", "Sun"}, {"  3:59", "Sun"}, {"  8:59", "Sun"}, {"  9:59", "Sun"}, {"17:59", "Sun"}}},
     {"2005-10-30 09:00", {{"  1:00", "Sun"}, {"  4:00", "Sun"}, {"  9:00", "Sun"}, {"10:00", "Sun"}, {"18:00", "Sun"}}},
     {"2005-10-30 09:59", {{"  1:59", "Sun"}, {"  4:59", "Sun"}, {"  9:59", "Sun"}, {"10:59", "Sun"}, {"18:59", "Sun"}}},
     {"2005-10-30 10:00", {{"  2:00", "Sun"}, {"  5:00", "Sun"}, {"10:00", "Sun"}, {"11:00", "Sun"}, {"19:00", "Sun"}}},
@@ -51,7 +52,8 @@ const PanelCase PANEL_CASES[] = {
     {"2007-03-11 10:00", {{"  3:00", "Sun"}, {"  6:00", "Sun"}, {"10:00", "Sun"}, {"11:00", "Sun"}, {"19:00", "Sun"}}},
     {"2007-11-04 05:59", {{"22:59", "Sat"}, {"  1:59", "Sun"}, {"  5:59", "Sun"}, {"  6:59", "Sun"}, {"14:59", "Sun"}}},
     {"2007-11-04 06:00", {{"23:00", "Sat"}, {"  1:00", "Sun"}, {"  6:00", "Sun"}, {"  7:00", "Sun"}, {"15:00", "Sun"}}},
-    {"2007-11-04 08:59", {{"  1:59", "Sun"}, {"  3:59", "Sun"}, {"  8:59", "Sun"}, {"  9:59", "Sun"}, {"17:59", "Sun"}}},
+    {"2007-11-04 08:59",
+     {{"  1:59", "Sun"}, {"  3:59", "Sun"}, {"  8:59", "Sun"}, {"  9:59", "Sun"}, {"17:59", "Sun"}}},
     {"2007-11-04 09:00", {{"  1:00", "Sun"}, {"  4:00", "Sun"}, {"  9:00", "Sun"}, {"10:00", "Sun"}, {"18:00", "Sun"}}},
     // Past the end of a 32-bit time_t.
     {"2040-07-01 12:00", {{"  5:00", "Sun"}, {"  8:00", "Sun"}, {"13:00", "Sun"}, {"14:00", "Sun"}, {"21:00", "Sun"}}},
@@ -85,18 +87,15 @@ TEST(GetCityTime, TakesDaylightTimeFromTheStartUpToTheEnd)
     const CityRow& newYork = CITY_TABLE[1];
     const CTime start(Utc("2005-04-03 02:00"));
     const CTime end(Utc("2005-10-30 02:00"));
-    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-04-03 06:59")), start, end).GetTime()),
-              "2005-04-03 01:59");
-    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-04-03 07:00")), start, end).GetTime()),
-              "2005-04-03 03:00");
-    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-10-30 05:59")), start, end).GetTime()),
-              "2005-10-30 01:59");
-    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-10-30 06:00")), start, end).GetTime()),
-              "2005-10-30 01:00");
+    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-04-03 06:59")), start, end).GetTime()), "2005-04-03 01:59");
+    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-04-03 07:00")), start, end).GetTime()), "2005-04-03 03:00");
+    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-10-30 05:59")), start, end).GetTime()), "2005-10-30 01:59");
+    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-10-30 06:00")), start, end).GetTime()), "2005-10-30 01:00");
     // Tokyo has no rule: whatever instants come with it are not looked at.
-    EXPECT_EQ(UtcText(GetCityTime(CITY_TABLE[4], CTime(Utc("2005-07-01 12:00")), CTime(0), CTime(Utc("2100-01-01 00:00")))
-                          .GetTime()),
-              "2005-07-01 21:00");
+    EXPECT_EQ(
+        UtcText(GetCityTime(CITY_TABLE[4], CTime(Utc("2005-07-01 12:00")), CTime(0), CTime(Utc("2100-01-01 00:00")))
+                    .GetTime()),
+        "2005-07-01 21:00");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CitiesTestSupport.h"
@@ -61,13 +61,12 @@ CliResult RunArgs(const std::vector<std::string_view>& args, time_t now = 0)
     return RunArgs(args, now, zones);
 }
 
-const char* const SNAPSHOT_2005_07_01_1200 =
-    "gmt  12:00  Fri\n"
-    "Los Angeles\t  5:00\tFri\n"
-    "New York\t  8:00\tFri\n"
-    "London\t13:00\tFri\n"
-    "Berlin\t14:00\tFri\n"
-    "Tokyo\t21:00\tFri\n";
+const char* const SNAPSHOT_2005_07_01_1200 = "gmt  12:00  Fri\n"
+                                             "Los Angeles\t  5:00\tFri\n"
+                                             "New York\t  8:00\tFri\n"
+                                             "London\t13:00\tFri\n"
+                                             "Berlin\t14:00\tFri\n"
+                                             "Tokyo\t21:00\tFri\n";
 
 TEST(Cli, ShowsTheUtcLineAndTheRowsForAnInstant)
 {
@@ -84,10 +83,9 @@ TEST(Cli, PrintsOneLinePerInstantOfARangeWithBothEndsIncluded)
 {
     const CliResult range = RunArgs({"--from", "2005-04-03T09:59Z", "--to", "2005-04-03T10:01:30Z", "--step", "60"});
     EXPECT_EQ(range.status, 0);
-    EXPECT_EQ(range.out,
-              "2005-04-03T09:59:00Z\t  1:59\tSun\t  5:59\tSun\t10:59\tSun\t11:59\tSun\t18:59\tSun\n"
-              "2005-04-03T10:00:00Z\t  3:00\tSun\t  6:00\tSun\t11:00\tSun\t12:00\tSun\t19:00\tSun\n"
-              "2005-04-03T10:01:00Z\t  3:01\tSun\t  6:01\tSun\t11:01\tSun\t12:01\tSun\t19:01\tSun\n");
+    EXPECT_EQ(range.out, "2005-04-03T09:59:00Z\t  1:59\tSun\t  5:59\tSun\t10:59\tSun\t11:59\tSun\t18:59\tSun\n"
+                         "2005-04-03T10:00:00Z\t  3:00\tSun\t  6:00\tSun\t11:00\tSun\t12:00\tSun\t19:00\tSun\n"
+                         "2005-04-03T10:01:00Z\t  3:01\tSun\t  6:01\tSun\t11:01\tSun\t12:01\tSun\t19:01\tSun\n");
     EXPECT_EQ(RunArgs({"--from", "2005-04-03T09:59Z", "--to", "2005-04-03T09:59Z", "--step", "1"}).out,
               "2005-04-03T09:59:00Z\t  1:59\tSun\t  5:59\tSun\t10:59\tSun\t11:59\tSun\t18:59\tSun\n");
 }
@@ -104,27 +102,27 @@ TEST(Cli, ReachesBothEndsOfTheYearsItTakes)
 {
     EXPECT_EQ(RunArgs({"--from", "1970-01-01T00:00Z", "--to", "1970-01-01T00:00Z", "--step", "1"}).out,
               "1970-01-01T00:00:00Z\t16:00\tWed\t19:00\tWed\t  0:00\tThu\t  1:00\tThu\t  9:00\tThu\n");
-    EXPECT_EQ(RunArgs({"--from", "9999-12-31T23:59:58Z", "--to", "9999-12-31T23:59:59Z", "--step", "1000000000000"}).out,
-              "9999-12-31T23:59:58Z\t15:59\tFri\t18:59\tFri\t23:59\tFri\t  0:59\tSat\t  8:59\tSat\n");
+    EXPECT_EQ(
+        RunArgs({"--from", "9999-12-31T23:59:58Z", "--to", "9999-12-31T23:59:59Z", "--step", "1000000000000"}).out,
+        "9999-12-31T23:59:58Z\t15:59\tFri\t18:59\tFri\t23:59\tFri\t  0:59\tSat\t  8:59\tSat\n");
 }
 
 TEST(CliCity, ShowsTheGivenCitiesAsTheRowsInTheOrderGiven)
 {
-    const CliResult at = RunArgs({"--city", "Home \xF0\x9F\x8F\xA0=India Standard Time",
-                                  "--city", "=AUS Eastern Standard Time",  // the zone's first place
+    const CliResult at = RunArgs({"--city", "Home \xF0\x9F\x8F\xA0=India Standard Time", "--city",
+                                  "=AUS Eastern Standard Time",  // the zone's first place
                                   "--city", "Tab\tbed=India Standard Time", "--at", "2025-07-01T12:00Z"});
     EXPECT_EQ(at.status, 0);
-    EXPECT_EQ(at.out,
-              "gmt  12:00  Tue\n"
-              "Home \xF0\x9F\x8F\xA0\t17:30\tTue\n"
-              "Canberra\t22:00\tTue\n"
-              "Tabbed\t17:30\tTue\n");
+    EXPECT_EQ(at.out, "gmt  12:00  Tue\n"
+                      "Home \xF0\x9F\x8F\xA0\t17:30\tTue\n"
+                      "Canberra\t22:00\tTue\n"
+                      "Tabbed\t17:30\tTue\n");
     EXPECT_EQ(at.err, "");
     // Five is the most; a long name is cut as the panel cuts it.
     EXPECT_EQ(RunArgs({"--city", "A=India Standard Time", "--city", "B=India Standard Time", "--city",
                        "C=India Standard Time", "--city", "D=India Standard Time", "--city",
-                       "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch=AUS Eastern Standard Time",
-                       "--at", "2025-07-01T12:00Z"})
+                       "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch=AUS Eastern Standard Time", "--at",
+                       "2025-07-01T12:00Z"})
                   .out,
               "gmt  12:00  Tue\nA\t17:30\tTue\nB\t17:30\tTue\nC\t17:30\tTue\nD\t17:30\tTue\n"
               "Llanfairpwllgwyngyllgogerychwyr\t22:00\tTue\n");
@@ -142,10 +140,10 @@ TEST(CliCity, FollowsEachZoneOverARangeReadingItsRulesOncePerYear)
 
     // Across a new year: each zone's next year begins at its own midnight.
     TestZones zones;
-    const CliResult range = RunArgs({"--city", "Sydney=AUS Eastern Standard Time", "--city",
-                                     "Delhi=India Standard Time", "--from", "2025-12-31T00:00Z", "--to",
-                                     "2026-01-01T23:00Z", "--step", "3600"},
-                                    0, zones);
+    const CliResult range =
+        RunArgs({"--city", "Sydney=AUS Eastern Standard Time", "--city", "Delhi=India Standard Time", "--from",
+                 "2025-12-31T00:00Z", "--to", "2026-01-01T23:00Z", "--step", "3600"},
+                0, zones);
     EXPECT_EQ(std::count(range.out.begin(), range.out.end(), '\n'), 48);
     EXPECT_NE(range.out.find("\n2025-12-31T13:00:00Z\t  0:00\tThu\t18:30\tWed\n"), std::string::npos) << range.out;
     const std::vector<std::pair<std::string, int>> ONCE_EACH = {{"AUS Eastern Standard Time", 2025},
@@ -160,13 +158,12 @@ TEST(CliCity, WithoutCityShowsTheDefaultRows)
 {
     TestZones zones;
     zones.defaultRows[2] = {"Home", "India Standard Time"};
-    EXPECT_EQ(RunArgs({"--at", "2005-07-01T12:00Z"}, 0, zones).out,
-              "gmt  12:00  Fri\n"
-              "Los Angeles\t  5:00\tFri\n"
-              "New York\t  8:00\tFri\n"
-              "Home\t17:30\tFri\n"
-              "Berlin\t14:00\tFri\n"
-              "Tokyo\t21:00\tFri\n");
+    EXPECT_EQ(RunArgs({"--at", "2005-07-01T12:00Z"}, 0, zones).out, "gmt  12:00  Fri\n"
+                                                                    "Los Angeles\t  5:00\tFri\n"
+                                                                    "New York\t  8:00\tFri\n"
+                                                                    "Home\t17:30\tFri\n"
+                                                                    "Berlin\t14:00\tFri\n"
+                                                                    "Tokyo\t21:00\tFri\n");
     EXPECT_EQ(RunArgs({"--from", "2005-07-01T12:00Z", "--to", "2005-07-01T12:00Z", "--step", "1"}, 0, zones).out,
               "2005-07-01T12:00:00Z\t  5:00\tFri\t  8:00\tFri\t17:30\tFri\t14:00\tFri\t21:00\tFri\n");
     EXPECT_EQ(zones.nDefaultReads, 2);
@@ -186,14 +183,18 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
     const std::string_view A = "2005-07-01T12:00Z";
     const std::string_view B = "2005-07-01T13:00Z";
     const BadCase CASES[] = {
-        {{"--at", "2005-13-01T00:00Z"}, "tallimer-cli: --at: bad instant '2005-13-01T00:00Z': the month must be 01 to 12\n"},
+        {{"--at", "2005-13-01T00:00Z"},
+         "tallimer-cli: --at: bad instant '2005-13-01T00:00Z': the month must be 01 to 12\n"},
         {{"--at", "2005-07-01 12:00Z"},
          "tallimer-cli: --at: bad instant '2005-07-01 12:00Z': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
         {{"--at", "2005-07-01T12:00"},
          "tallimer-cli: --at: bad instant '2005-07-01T12:00': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
-        {{"--at", "2005-02-29T12:00Z"}, "tallimer-cli: --at: bad instant '2005-02-29T12:00Z': that month has no such day\n"},
-        {{"--at", "2005-07-01T24:00Z"}, "tallimer-cli: --at: bad instant '2005-07-01T24:00Z': the hour must be 00 to 23\n"},
-        {{"--at", "2005-07-01T12:60Z"}, "tallimer-cli: --at: bad instant '2005-07-01T12:60Z': the minute must be 00 to 59\n"},
+        {{"--at", "2005-02-29T12:00Z"},
+         "tallimer-cli: --at: bad instant '2005-02-29T12:00Z': that month has no such day\n"},
+        {{"--at", "2005-07-01T24:00Z"},
+         "tallimer-cli: --at: bad instant '2005-07-01T24:00Z': the hour must be 00 to 23\n"},
+        {{"--at", "2005-07-01T12:60Z"},
+         "tallimer-cli: --at: bad instant '2005-07-01T12:60Z': the minute must be 00 to 59\n"},
         {{"--at", "2005-07-01T12:00:60Z"},
          "tallimer-cli: --at: bad instant '2005-07-01T12:00:60Z': the second must be 00 to 59\n"},
         {{"--from", "1969-12-31T23:59Z", "--to", B, "--step", "60"},
@@ -234,7 +235,8 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         {{"--city", "=Mars Standard Time"}, "tallimer-cli: --city: unknown time zone 'Mars Standard Time'\n"},
         // Split at the first '='; the zone's name comes back escaped.
         {{"--city", "a=b=India Standard Time"}, "tallimer-cli: --city: unknown time zone 'b=India Standard Time'\n"},
-        {{"--city", "Home=India Standard Time\n"}, "tallimer-cli: --city: unknown time zone 'India Standard Time\\n'\n"},
+        {{"--city", "Home=India Standard Time\n"},
+         "tallimer-cli: --city: unknown time zone 'India Standard Time\\n'\n"},
         {{"--city"}, "tallimer-cli: --city needs a value\n"},
         {{"--city", "=India Standard Time", "--city", "=India Standard Time", "--city", "=India Standard Time",
           "--city", "=India Standard Time", "--city", "=India Standard Time", "--city", "=India Standard Time"},
@@ -267,8 +269,8 @@ TEST(Cli, PrintsItsUsageOnHelp)
 TEST(Cli, StopsAtTheFirstWriteThatFails)
 {
     // A day of seconds, some 80 chunks: a run that misses the failure writes them all.
-    const std::vector<std::string_view> DAY = {"--from", "2005-07-01T00:00Z", "--to", "2005-07-01T23:59:59Z",
-                                               "--step", "1"};
+    const std::vector<std::string_view> DAY = {"--from", "2005-07-01T00:00Z", "--to", "2005-07-01T23:59:59Z", "--step",
+                                               "1"};
     struct FailCase {
         std::vector<std::string_view> args;
         int nAccepted;  // writes that succeed before the one that fails

@@ -46,7 +46,7 @@ private:
 struct Oracle {
     std::string rowTime;  // as a row shows it
     std::string day;
-    long offset;          // seconds east of UTC
+    long offset;  // seconds east of UTC
 };
 
 // What the system's tz database, through the C library, says of the zone in TZ at t, written
@@ -76,8 +76,7 @@ bool CheckRow(const CityRow& row, time_t t, int* pFaults)
     }
     if (++*pFaults <= 10) {
         ADD_FAILURE() << row.szName << " at " << UtcText(t) << " UTC: shows '" << texts.strTime.c_str() << "' '"
-                      << texts.strDay.c_str() << "', tz database '" << expected.rowTime << "' '" << expected.day
-                      << "'";
+                      << texts.strDay.c_str() << "', tz database '" << expected.rowTime << "' '" << expected.day << "'";
     }
     return false;
 }
