@@ -1,18 +1,21 @@
 // The program at each usual DPI (DpiSetting): 96, 120 and 144 on a 1024 x 768 display, 192 on a
 // large one. The panel stands exactly at each corner with its own size, its face covers its
 // frame, every text fits its field in the field's own font, both icons are the sizes the system
-// metrics ask for and come from the icon file's images of those sizes, and the options banner
-// fills its box, smoothly enlarged, with no control over it or over another.
+// metrics ask for and come from the icon file's images of those sizes, the options banner fills
+// its box, smoothly enlarged, with no control over it or over another, and the Cities dialog
+// fits the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "cities_support.h"
 #include "dial_pixels.h"
 #include "e2e_fixture.h"
 #include "expected_cities.h"
@@ -358,6 +361,32 @@ TEST_P(DpiLookTest, BannerFillsItsBoxSmoothlyAndNoControlOverlapsAnother)
     }
     RecordProperty("banner_cell_difference", std::to_string(worst));
 
+    EXPECT_TRUE(CloseOptions(app, panel, dialog));
+    ExpectNormalEnd(app);
+}
+
+// ---- The Cities dialog
+
+TEST_P(DpiLookTest, CitiesDialogFitsTheScreenWithItsIcons)
+{
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND dialog = OpenOptions(app, panel, kCitiesCommand);
+    ASSERT_NE(dialog, nullptr) << "no Cities dialog";
+    const RECT rect = WindowRect(dialog);
+    const RECT work = WorkAreaAt({0, 0});
+    RECT inside{};
+    ::IntersectRect(&inside, &rect, &work);
+    EXPECT_EQ(inside, rect) << "the Cities dialog reaches out of the work area " << work;
+    const RECT client = ClientRectOnScreen(dialog);
+    for (const Control& child : VisibleChildren(dialog)) {
+        RECT shown{};
+        ::IntersectRect(&shown, &child.rect, &client);
+        EXPECT_EQ(shown, child.rect) << Describe(child) << " reaches out of " << client;
+    }
+    EXPECT_TRUE(IconIs(dialog, ICON_BIG, GetParam().icon)) << "the Cities dialog's big icon";
+    EXPECT_TRUE(IconIs(dialog, ICON_SMALL, GetParam().smallIcon)) << "the Cities dialog's small icon";
     EXPECT_TRUE(CloseOptions(app, panel, dialog));
     ExpectNormalEnd(app);
 }
