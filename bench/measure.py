@@ -407,7 +407,7 @@ def bench(args):
     mode = "quick run (--quick): shortened phases" if args.quick else "full run"
     report = table(rows) + "\n\n" + (
         f"{mode}; Wine {subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()}, "
-        f"Xvfb 1024x768x24, {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}. "
+        f"Xvfb 1024x768x24 at {args.dpi} DPI, {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}. "
         f"Both programs ran side by side on one Wine server. CPU time "
         + ("from the threads' schedstat (ns); over the whole phase "
            f"{phase_cpu[clock][0]:.0f} and {phase_cpu[base][0]:.0f} ms per 60 s, utime + stime "
@@ -511,6 +511,7 @@ def main():
     parser.add_argument("--out", type=Path)
     parser.add_argument("--quick", action="store_true")
     parser.add_argument("--minutes", type=float, default=30)
+    parser.add_argument("--dpi", type=int, default=96, help="the DPI the programs were started at, for the report")
     args = parser.parse_args()
     # A time limit ends the run with SIGTERM: still end every program on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
