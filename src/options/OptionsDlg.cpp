@@ -1,5 +1,7 @@
 #include "OptionsDlg.h"
 
+#include <algorithm>
+
 #include "Dpi.h"
 #include "Gdi.h"
 #include "OptionsTable.h"
@@ -111,13 +113,11 @@ void COptionsDlg::MakeRoomForBanner()
     RECT picture{};
     ::GetWindowRect(banner, &picture);
     ScreenToClient(&picture);
-    const int overhang = picture.bottom - box.bottom;
-    const int overhangRight = picture.right - box.right;
-    if (overhang <= 0 && overhangRight <= 0) {
+    const int down = std::max(0, static_cast<int>(picture.bottom - box.bottom));
+    const int right = std::max(0, static_cast<int>(picture.right - box.right));
+    if (down == 0 && right == 0) {
         return;
     }
-    const int down = overhang > 0 ? overhang : 0;
-    const int right = overhangRight > 0 ? overhangRight : 0;
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (child == banner) {
             continue;

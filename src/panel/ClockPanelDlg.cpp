@@ -412,7 +412,7 @@ bool CClockPanelDlg::OnSysCommand(UINT nID, LPARAM lParam)
         }
         return true;
     }
-    if ((nID & 0xFFF0u) == IDM_START_WITH_WINDOWS) {
+    if (IsStartWithWindowsCommand(nID)) {
         OnStartWithWindows();
         return true;
     }

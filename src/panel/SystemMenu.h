@@ -6,3 +6,5 @@
 constexpr bool IsOptionsCommand(unsigned nID) { return (nID & 0xFFF0u) == IDM_OPTIONS; }
 
 constexpr bool IsCitiesCommand(unsigned nID) { return (nID & 0xFFF0u) == IDM_CITIES; }
+
+constexpr bool IsStartWithWindowsCommand(unsigned nID) { return (nID & 0xFFF0u) == IDM_START_WITH_WINDOWS; }

@@ -1,5 +1,7 @@
 #include "Dpi.h"
 
+#include "Gdi.h"
+
 namespace {
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
@@ -23,11 +25,6 @@ int WindowDpi(HWND hWnd)
             return static_cast<int>(dpi);
         }
     }
-    HDC dc = ::GetDC(hWnd);
-    if (!dc) {
-        return 0;
-    }
-    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
-    ::ReleaseDC(hWnd, dc);
-    return dpi;
+    const CClientDC dc(hWnd);
+    return dc.GetSafeHdc() ? dc.GetDeviceCaps(LOGPIXELSY) : 0;
 }

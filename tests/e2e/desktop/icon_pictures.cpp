@@ -1,9 +1,10 @@
 #include "icon_pictures.h"
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "icon_drawing.h"
 
 namespace e2e {
 
@@ -49,31 +50,9 @@ namespace {
 
 std::vector<RGBQUAD> Draw(HICON icon, int size, BYTE background)
 {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    std::vector<RGBQUAD> pixels;
-    if (dc && bitmap && bits) {
-        HGDIOBJ old = ::SelectObject(dc, bitmap);
-        std::memset(bits, background, static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
-        ::DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        ::GdiFlush();
-        const auto* quads = static_cast<const RGBQUAD*>(bits);
-        pixels.assign(quads, quads + static_cast<size_t>(size) * static_cast<size_t>(size));
-        ::SelectObject(dc, old);
-    }
-    if (bitmap) {
-        ::DeleteObject(bitmap);
-    }
-    if (dc) {
-        ::DeleteDC(dc);
+    std::vector<RGBQUAD> pixels(static_cast<size_t>(size) * static_cast<size_t>(size));
+    if (!DrawIconOnto(icon, size, size, background, pixels.data())) {
+        pixels.clear();
     }
     return pixels;
 }

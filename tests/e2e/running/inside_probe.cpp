@@ -2,7 +2,7 @@
 // request from inside the program.
 #include "inside_probe.h"
 
-#include <cstring>
+#include "icon_drawing.h"
 
 namespace {
 
@@ -13,38 +13,6 @@ bool Send(e2e::InsideMessage& request, LPARAM lParam)
                                                 2000, &result) != 0;
     request.result = static_cast<LRESULT>(result);
     return answered;
-}
-
-// Draws the icon at its own size on a background of one byte value.
-bool DrawIcon(HICON icon, int width, int height, BYTE background, RGBQUAD* out)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = dc ? ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
-    bool drawn = false;
-    if (bitmap && bits) {
-        HGDIOBJ old = ::SelectObject(dc, bitmap);
-        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(RGBQUAD);
-        std::memset(bits, background, bytes);
-        drawn = ::DrawIconEx(dc, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL) != FALSE;
-        ::GdiFlush();
-        std::memcpy(out, bits, bytes);
-        ::SelectObject(dc, old);
-    }
-    if (bitmap) {
-        ::DeleteObject(bitmap);
-    }
-    if (dc) {
-        ::DeleteDC(dc);
-    }
-    return drawn;
 }
 
 bool Icon(e2e::InsideMessage& request)
@@ -72,8 +40,8 @@ bool Icon(e2e::InsideMessage& request)
     }
     request.iconWidth = bitmap.bmWidth;
     request.iconHeight = height;
-    return DrawIcon(icon, bitmap.bmWidth, height, 0x00, request.onBlack) &&
-           DrawIcon(icon, bitmap.bmWidth, height, 0xFF, request.onWhite);
+    return e2e::DrawIconOnto(icon, bitmap.bmWidth, height, 0x00, request.onBlack) &&
+           e2e::DrawIconOnto(icon, bitmap.bmWidth, height, 0xFF, request.onWhite);
 }
 
 bool TextExtents(e2e::InsideMessage& request)
