@@ -17,6 +17,7 @@
 #include "MinimisedIcon.h"
 #include "MinuteGate.h"
 #include "OptionsDlg.h"
+#include "RowLayout.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "SystemMenu.h"
@@ -94,6 +95,7 @@ CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& sto
 bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    PrepareRowFields(m_hWnd);
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
@@ -126,14 +128,6 @@ bool CClockPanelDlg::OnInitDialog()
     m_strMinuteKey = "  ";
 
     SetDlgItemText(IDC_LOCAL_LABEL, "Local");
-    for (const CityRow& row : CITY_TABLE) {
-        // The time fields are exactly as wide as "22:28" in the dialog font; no margin may clip it.
-        ::SendMessageA(GetDlgItem(row.nTimeId), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-        // Names and days keep their left margin. At 120 and 144 DPI the font grows faster than the
-        // dialog units, and a right margin would clip "Los Angeles" and "Wed" by a pixel.
-        ::SendMessageA(GetDlgItem(row.nNameId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
-        ::SendMessageA(GetDlgItem(row.nDayId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
-    }
     m_cities = LoadCityChoices(CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
     ShowCityNames();
 
@@ -211,6 +205,7 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    PrepareRowFields(m_hWnd);
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }

@@ -1,7 +1,9 @@
 #include "Gdi.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "Utf16.h"
 #include "Wnd.h"
 
 CGdiObject::CGdiObject(CGdiObject&& other) noexcept : m_hObject(std::exchange(other.m_hObject, nullptr)) {}
@@ -107,4 +109,26 @@ CPaintDC::~CPaintDC()
     if (m_hWndPaint) {
         ::EndPaint(m_hWndPaint, &m_ps);
     }
+}
+
+int WidestText(HWND hWnd, std::span<const std::string> texts)
+{
+    const CClientDC dc(hWnd);
+    const BasicSelection<&SelectGdiObject> font(dc.GetSafeHdc(),
+                                                reinterpret_cast<HGDIOBJ>(::SendMessageW(hWnd, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    for (const std::string& text : texts) {
+        const Utf16String wide = Utf8ToUtf16(text);
+        SIZE size{};
+        if (::GetTextExtentPoint32W(dc.GetSafeHdc(), wide.c_str(), static_cast<int>(wide.size()), &size)) {
+            widest = std::max(widest, static_cast<int>(size.cx));
+        }
+    }
+    return widest;
+}
+
+int MeasureText(HWND hWnd, std::string_view text)
+{
+    const std::string one(text);
+    return WidestText(hWnd, std::span<const std::string>(&one, 1));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "Win32.h"
 
 class CWnd;
@@ -154,3 +158,9 @@ public:
     CSelection(CDC& dc, const CGdiObject& object) : BasicSelection(dc.GetSafeHdc(), object.GetSafeHandle()) {}
     bool Select(const CGdiObject& object) { return BasicSelection::Select(object.GetSafeHandle()); }
 };
+
+// The width in pixels of a UTF-8 text in the window's own font (WM_GETFONT, borrowed), as the
+// window would draw it.
+int MeasureText(HWND hWnd, std::string_view text);
+// The width of the widest of the texts, on one device context: cheap for many texts.
+int WidestText(HWND hWnd, std::span<const std::string> texts);

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -21,6 +23,7 @@
 
 #include "expected_cities.h"
 #include "expected_options.h"
+#include "RowLayout.h"
 #include "resource.h"
 
 namespace {
@@ -490,18 +493,31 @@ int TextWidth(HWND control, const std::wstring& text)
     return size.cx;
 }
 
-// The room an edit control leaves its text, in pixels: its formatting rectangle.
-int TextRoom(HWND edit)
+// The face of the font a window draws its text in.
+std::wstring FontFace(HWND window)
+{
+    HDC dc = ::GetDC(window);
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(window, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc, LF_FACESIZE, face);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(window, dc);
+    return face;
+}
+
+// A field's formatting rectangle in the panel's client coordinates.
+RECT RoomInPanel(HWND panel, HWND edit)
 {
     RECT room{};
     ::SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
-    return room.right - room.left;
+    ::MapWindowPoints(edit, panel, reinterpret_cast<POINT*>(&room), 2);
+    return room;
 }
 
-TEST(PanelTemplate, RowFieldsHoldTheWidestTextsTheyShow)
+TEST(PanelTemplate, RowFieldsHoldTheWidestTextsTheyShowWithAGapBeforeTheNext)
 {
     // The panel made from its template in this process, hidden, in the font the dialog manager
-    // picks for it.
+    // picks for it (the font set of the test run), its rows prepared as the panel prepares them.
     const std::vector<BYTE> bytes = ResourceBytes(IDD_PANEL, MAKEINTRESOURCEW(5) /* RT_DIALOG */);
     ASSERT_GE(bytes.size(), 16u);
     std::vector<DWORD> aligned((bytes.size() + 3) / 4);
@@ -510,6 +526,18 @@ TEST(PanelTemplate, RowFieldsHoldTheWidestTextsTheyShow)
     HWND panel = ::CreateDialogIndirectParamW(
         ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(aligned.data()), nullptr, &QuietDialog, 0);
     ASSERT_NE(panel, nullptr);
+    RECT before{};
+    ::GetWindowRect(panel, &before);
+    const int growth = PrepareRowFields(panel);
+    RECT after{};
+    ::GetWindowRect(panel, &after);
+    EXPECT_EQ(after.right - after.left, before.right - before.left + growth);
+    const std::wstring face = FontFace(panel);
+    std::cout << "Dialog font \"" << Narrow(face) << "\", rows grew by " << growth << " px\n";
+    if (face == L"MS Sans Serif") {
+        // The face the template was made for: the panel stays as it always was.
+        EXPECT_EQ(growth, 0);
+    }
 
     std::vector<std::wstring> times;
     for (int hour = 0; hour < 24; ++hour) {
@@ -522,28 +550,43 @@ TEST(PanelTemplate, RowFieldsHoldTheWidestTextsTheyShow)
         days.push_back(Wide(expected::DayText(weekday)));
     }
     const auto widest = [](HWND field, const std::vector<std::wstring>& texts) {
-        std::wstring widest;
+        int widest = 0;
         for (const std::wstring& text : texts) {
-            if (TextWidth(field, text) > TextWidth(field, widest)) {
-                widest = text;
-            }
+            widest = std::max(widest, TextWidth(field, text));
         }
         return widest;
     };
+    HWND faceArea = ::GetDlgItem(panel, 1006);
+    ASSERT_NE(faceArea, nullptr);
+    RECT faceBox{};
+    ::GetWindowRect(faceArea, &faceBox);
+    ::MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&faceBox), 2);
+    // A gap of at least a pixel between one text and the next reads as two fields.
+    int nameGap = INT_MAX;
+    int dayGap = INT_MAX;
     for (const expected::City& city : expected::kCities) {
         SCOPED_TRACE(city.name);
         HWND name = ::GetDlgItem(panel, city.nameId);
         HWND time = ::GetDlgItem(panel, city.timeId);
         HWND day = ::GetDlgItem(panel, city.dayId);
         ASSERT_TRUE(name && time && day);
-        // The panel clears the time fields' margins, which would otherwise clip them.
-        ::SendMessageW(time, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-        EXPECT_LE(TextWidth(name, Wide(city.name)), TextRoom(name));
-        const std::wstring widestTime = widest(time, times);
-        EXPECT_LE(TextWidth(time, widestTime), TextRoom(time)) << Narrow(widestTime);
-        const std::wstring widestDay = widest(day, days);
-        EXPECT_LE(TextWidth(day, widestDay), TextRoom(day)) << Narrow(widestDay);
+        const RECT nameRoom = RoomInPanel(panel, name);
+        const RECT timeRoom = RoomInPanel(panel, time);
+        const RECT dayRoom = RoomInPanel(panel, day);
+        const int nameWidth = TextWidth(name, Wide(city.name));
+        const int timeWidth = widest(time, times);
+        const int dayWidth = widest(day, days);
+        EXPECT_LE(nameWidth, nameRoom.right - nameRoom.left);
+        EXPECT_LE(timeWidth, timeRoom.right - timeRoom.left);
+        EXPECT_LE(dayWidth, dayRoom.right - dayRoom.left);
+        // The time is right-aligned in its room, the name and the day left-aligned in theirs.
+        nameGap = std::min<int>(nameGap, (timeRoom.right - timeWidth) - (nameRoom.left + nameWidth));
+        EXPECT_GE(timeRoom.right - timeWidth - (nameRoom.left + nameWidth), 1) << "between name and time";
+        EXPECT_GE(dayRoom.left - timeRoom.right, 1) << "between time and day";
+        dayGap = std::min<int>(dayGap, faceBox.left - (dayRoom.left + dayWidth));
+        EXPECT_GE(faceBox.left - (dayRoom.left + dayWidth), 1) << "between day and face";
     }
+    std::cout << "Narrowest gaps: name to time " << nameGap << " px, day to face " << dayGap << " px\n";
     ::DestroyWindow(panel);
 }
 

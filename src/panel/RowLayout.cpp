@@ -1,0 +1,105 @@
+#include "RowLayout.h"
+
+#include <string>
+#include <vector>
+
+#include "CityTable.h"
+#include "CityTexts.h"
+#include "Dpi.h"
+#include "Gdi.h"
+#include "RowColumns.h"
+#include "resource.h"
+
+namespace {
+
+// A field's box in the panel's client coordinates.
+RECT FieldBox(HWND hPanel, HWND field)
+{
+    RECT box{};
+    ::GetWindowRect(field, &box);
+    ::MapWindowPoints(nullptr, hPanel, reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+void MoveField(HWND hPanel, int id, int left, int right)
+{
+    HWND field = ::GetDlgItem(hPanel, id);
+    const RECT box = FieldBox(hPanel, field);
+    ::SetWindowPos(field, nullptr, left, box.top, right - left, box.bottom - box.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Every text a time field shows: each minute of a day, as the rows write it.
+std::vector<std::string> TimeTexts()
+{
+    std::vector<std::string> texts;
+    texts.reserve(24 * 60);
+    for (time_t minute = 0; minute < 24 * 60; ++minute) {
+        texts.push_back(FormatRowTime(CTime(minute * 60)).c_str());
+    }
+    return texts;
+}
+
+std::vector<std::string> DayTexts()
+{
+    std::vector<std::string> texts;
+    for (time_t day = 0; day < 7; ++day) {
+        texts.push_back(FormatCityDay(CTime(day * 24 * 60 * 60)).c_str());
+    }
+    return texts;
+}
+
+int LeftMargin(HWND field) { return LOWORD(static_cast<DWORD>(::SendMessageW(field, EM_GETMARGINS, 0, 0))); }
+
+}  // namespace
+
+int PrepareRowFields(HWND hPanel)
+{
+    std::vector<std::string> names;
+    for (const CityRow& row : CITY_TABLE) {
+        // The time fields hold exactly their text: no margin may clip it. Names and days keep
+        // their left margin; a right margin would clip "Los Angeles" and "Wed" where the font grows
+        // faster than the dialog units.
+        ::SendMessageW(::GetDlgItem(hPanel, row.nTimeId), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        ::SendMessageW(::GetDlgItem(hPanel, row.nNameId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
+        ::SendMessageW(::GetDlgItem(hPanel, row.nDayId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
+        names.emplace_back(row.szName);
+    }
+
+    // The rows share one font and one set of columns: the first row speaks for all.
+    const CityRow& first = CITY_TABLE[0];
+    HWND name = ::GetDlgItem(hPanel, first.nNameId);
+    HWND time = ::GetDlgItem(hPanel, first.nTimeId);
+    HWND day = ::GetDlgItem(hPanel, first.nDayId);
+    HWND face = ::GetDlgItem(hPanel, IDC_FACE_AREA);
+    if (!name || !time || !day || !face) {
+        return 0;
+    }
+    const RECT nameBox = FieldBox(hPanel, name);
+    const RECT timeBox = FieldBox(hPanel, time);
+    const RECT dayBox = FieldBox(hPanel, day);
+    const RECT faceBox = FieldBox(hPanel, face);
+    const RowColumns columns{nameBox.left, nameBox.right, timeBox.left, timeBox.right,
+                             dayBox.left,  dayBox.right,  faceBox.left};
+    const RowTexts texts{WidestText(name, names), WidestText(time, TimeTexts()), WidestText(day, DayTexts()),
+                         LeftMargin(name), LeftMargin(day)};
+    // Two pixels at 96 DPI, more as the font grows with the DPI.
+    const int gap = ::MulDiv(2, WindowDpi(hPanel), 96);
+    const RowColumns fit = FitRowColumns(columns, texts, gap);
+    if (fit == columns) {
+        return 0;
+    }
+
+    for (const CityRow& row : CITY_TABLE) {
+        MoveField(hPanel, row.nNameId, fit.nameLeft, fit.nameRight);
+        MoveField(hPanel, row.nTimeId, fit.timeLeft, fit.timeRight);
+        MoveField(hPanel, row.nDayId, fit.dayLeft, fit.dayRight);
+    }
+    const int growth = fit.faceLeft - columns.faceLeft;
+    MoveField(hPanel, IDC_FACE_AREA, faceBox.left + growth, faceBox.right + growth);
+    RECT window{};
+    ::GetWindowRect(hPanel, &window);
+    ::SetWindowPos(hPanel, nullptr, 0, 0, window.right - window.left + growth, window.bottom - window.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return growth;
+}
