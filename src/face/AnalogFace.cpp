@@ -1,6 +1,8 @@
 #include "AnalogFace.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "FaceGeometry.h"
 #include "Gdi.h"
@@ -32,6 +34,7 @@ void CAnalogFace::SetDpi(int nDpi)
     if (nDpi != m_nDpi) {
         m_nDpi = nDpi;
         m_bPainted = false;
+        DropDial();
     }
 }
 
@@ -40,6 +43,7 @@ bool CAnalogFace::MoveFace(const RECT& rect, int nDpi)
     SetDpi(nDpi);
     m_bSized = FALSE;
     m_bPainted = false;
+    DropDial();
     if (!SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                       SWP_NOZORDER | SWP_NOACTIVATE)) {
         return false;
@@ -71,6 +75,16 @@ void CAnalogFace::OnPaint()
     DrawFace(&dc);
 }
 
+void CAnalogFace::ChangeColours(const FaceSettings& settings)
+{
+    m_settings = settings;
+    m_bPainted = false;
+    DropDial();
+    if (m_hWnd) {
+        Invalidate();
+    }
+}
+
 void CAnalogFace::DrawFace(CDC* pDC)
 {
     if (!pDC) {
@@ -83,32 +97,18 @@ void CAnalogFace::DrawFace(CDC* pDC)
     m_bPainted = false;  // until this paint is complete
     const FaceColours& colours = picture.colours;
 
-    // Owners before guards: the guards put the old objects back before the owners delete theirs.
+    // Owners before guards: the guard puts the old pen back before the owners delete theirs.
     // If any object cannot be made the paint draws nothing; those already made are deleted.
     CPen handPen;
     CPen edgePen;
-    CPen rimPen;
-    CBrush faceBrush;
-    CBrush markBrush;
     if (!handPen.CreatePen(kPenStyle, picture.handPenWidth, ToColorRef(colours.hands)) ||
-        !edgePen.CreatePen(kPenStyle, picture.edgePenWidth, ToColorRef(colours.edge)) ||
-        !rimPen.CreatePen(kPenStyle, picture.rimPenWidth, ToColorRef(colours.rim)) ||
-        !faceBrush.CreateSolidBrush(ToColorRef(colours.face)) || !markBrush.CreateSolidBrush(ToColorRef(colours.rim))) {
+        !edgePen.CreatePen(kPenStyle, picture.edgePenWidth, ToColorRef(colours.edge))) {
         return;
     }
-    CSelection pen(*pDC, rimPen);
-    CSelection brush(*pDC, faceBrush);
-
     RECT client{};
     GetClientRect(&client);
-    if (picture.fillsClient) {
-        pDC->FillRect(client, faceBrush);
-    } else {
-        pDC->Ellipse(client);
-        brush.Select(markBrush);
-        for (const FaceBox& dot : picture.dots) {
-            pDC->Ellipse(dot.left, dot.top, dot.right, dot.bottom);
-        }
+    if (!CopyDial(*pDC, picture, client) && !DrawDial(*pDC, picture, client)) {
+        return;
     }
 
     for (int i = 0; i < 4; ++i) {
@@ -123,12 +123,141 @@ void CAnalogFace::DrawFace(CDC* pDC)
     }
 
     // A thin line in the hands colour over a wider one in the edge colour (1 and 2 pixels at 96 DPI).
-    pen.Select(edgePen);
+    CSelection pen(*pDC, edgePen);
     DrawHands(*pDC, picture.centre.x, picture.centre.y, picture.showsSeconds);
     pen.Select(handPen);
     DrawHands(*pDC, picture.centre.x, picture.centre.y, picture.showsSeconds);
     m_lastPainted = picture;
     m_bPainted = true;
+}
+
+bool CAnalogFace::DrawDial(CDC& dc, const FacePicture& picture, const RECT& client)
+{
+    const FaceColours& colours = picture.colours;
+    CPen rimPen;
+    CBrush faceBrush;
+    CBrush markBrush;
+    if (!rimPen.CreatePen(kPenStyle, picture.rimPenWidth, ToColorRef(colours.rim)) ||
+        !faceBrush.CreateSolidBrush(ToColorRef(colours.face)) || !markBrush.CreateSolidBrush(ToColorRef(colours.rim))) {
+        return false;
+    }
+    CSelection pen(dc, rimPen);
+    CSelection brush(dc, faceBrush);
+    if (picture.fillsClient) {
+        dc.FillRect(client, faceBrush);
+    } else {
+        dc.Ellipse(client);
+        brush.Select(markBrush);
+        for (const FaceBox& dot : picture.dots) {
+            dc.Ellipse(dot.left, dot.top, dot.right, dot.bottom);
+        }
+    }
+    return true;
+}
+
+void CAnalogFace::DropDial()
+{
+    m_dialBitmap.DeleteObject();
+    m_dialRegion.DeleteObject();
+}
+
+bool CAnalogFace::CopyDial(CDC& dc, const FacePicture& picture, const RECT& client)
+{
+    const SIZE size{client.right - client.left, client.bottom - client.top};
+    if (!m_bKeepsDial || size.cx <= 0 || size.cy <= 0) {
+        return false;
+    }
+    const bool kept = m_dialBitmap.GetSafeHandle() && m_dialRegion.GetSafeHandle() && size.cx == m_dialSize.cx &&
+                      size.cy == m_dialSize.cy && !DialDiffers(picture, m_dialPicture);
+    if (!kept && !KeepDial(dc, picture, size)) {
+        return false;
+    }
+    CMemoryDC source(dc);
+    if (!source.GetSafeHdc()) {
+        return false;
+    }
+    CSelection bitmap(source, m_dialBitmap);
+    // The dial's own pixels only; the clip the caller set comes back afterwards.
+    const int saved = ::SaveDC(dc.GetSafeHdc());
+    if (!saved) {
+        return false;
+    }
+    const bool copied = ::ExtSelectClipRgn(dc.GetSafeHdc(), static_cast<HRGN>(m_dialRegion.GetSafeHandle()),
+                                           RGN_AND) != ERROR &&
+                        dc.BitBlt(client.left, client.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    ::RestoreDC(dc.GetSafeHdc(), saved);
+    return copied;
+}
+
+bool CAnalogFace::KeepDial(CDC& dc, const FacePicture& picture, SIZE size)
+{
+    DropDial();
+    // The dial drawn twice, over black and over white: a pixel its drawing touched is the same in
+    // both, one it left alone is not. That is the region a copy may cover, whatever the pens.
+    CBitmap overBlack;
+    CBitmap overWhite;
+    if (!overBlack.CreateCompatible(dc, size.cx, size.cy) || !overWhite.CreateCompatible(dc, size.cx, size.cy)) {
+        return false;
+    }
+    const RECT area{0, 0, size.cx, size.cy};
+    {
+        CMemoryDC memory(dc);
+        if (!memory.GetSafeHdc()) {
+            return false;
+        }
+        CSelection bitmap(memory, overBlack);
+        if (!memory.PatBlt(0, 0, size.cx, size.cy, BLACKNESS) || !DrawDial(memory, picture, area) ||
+            !bitmap.Select(overWhite) || !memory.PatBlt(0, 0, size.cx, size.cy, WHITENESS) ||
+            !DrawDial(memory, picture, area)) {
+            return false;
+        }
+    }
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const size_t pixels = static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy);
+    std::vector<std::uint32_t> black(pixels);
+    std::vector<std::uint32_t> white(pixels);
+    const auto rows = static_cast<UINT>(size.cy);
+    if (::GetDIBits(dc.GetSafeHdc(), static_cast<HBITMAP>(overBlack.GetSafeHandle()), 0, rows, black.data(), &info,
+                    DIB_RGB_COLORS) != size.cy ||
+        ::GetDIBits(dc.GetSafeHdc(), static_cast<HBITMAP>(overWhite.GetSafeHandle()), 0, rows, white.data(), &info,
+                    DIB_RGB_COLORS) != size.cy) {
+        return false;
+    }
+    // Each row's runs of touched pixels.
+    std::vector<RECT> runs;
+    for (int y = 0; y < size.cy; ++y) {
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(size.cx);
+        int x = 0;
+        while (x < size.cx) {
+            while (x < size.cx && black[row + static_cast<size_t>(x)] != white[row + static_cast<size_t>(x)]) {
+                ++x;
+            }
+            const int left = x;
+            while (x < size.cx && black[row + static_cast<size_t>(x)] == white[row + static_cast<size_t>(x)]) {
+                ++x;
+            }
+            if (x > left) {
+                runs.push_back(RECT{left, y, x, y + 1});
+            }
+        }
+    }
+    CRgn region;
+    if (!region.CreateFromRects(runs.data(), runs.size())) {
+        return false;
+    }
+    m_dialBitmap = std::move(overBlack);
+    m_dialRegion = std::move(region);
+    m_dialPicture = picture;
+    m_dialSize = size;
+    ++m_nDialBuilds;
+    return true;
 }
 
 FacePicture CAnalogFace::Compose() const

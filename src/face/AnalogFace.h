@@ -6,20 +6,22 @@
 
 #include "CString.h"
 #include "FaceColours.h"
+#include "Gdi.h"
 #include "FaceGeometry.h"
 #include "FaceRounding.h"
 #include "Wnd.h"
 
-class CDC;
-
 // The analog clock: a child window of the panel in the layer's default child class. It draws the
 // last time text it was given, whenever it is painted; it has no timer and no input of its own.
+// The dial (the face's fill, outline and dots) changes only with the size, the DPI and the colours,
+// and its wide pens are slow to draw under Wine: it is drawn once into a bitmap of the face's
+// size, which each paint copies under the hands.
 class CAnalogFace : public CWnd {
 public:
     CAnalogFace() = default;
     ~CAnalogFace() override = default;
 
-    // Stores the settings, which never change afterwards, and creates the window over rect (in the
+    // Stores the settings, which change afterwards only through ChangeColours, and creates the window over rect (in the
     // parent's client coordinates). True when the window exists.
     virtual bool CreateFace(const FaceSettings& settings, DWORD dwExStyle, DWORD dwStyle, const RECT& rect,
                             CWnd* pParentWnd);
@@ -33,6 +35,10 @@ public:
     // Lays the window over rect (in the parent's client coordinates) for a new DPI: the next
     // paint takes the client size again and draws the whole picture anew.
     bool MoveFace(const RECT& rect, int nDpi);
+
+    // The colours changed (another scheme, the system's high-contrast colours): takes the settings
+    // they now come from, drops the kept dial and repaints the whole face.
+    void ChangeColours(const FaceSettings& settings);
 
     // One complete picture on dc; in MODE_NONE nothing at all.
     void DrawFace(CDC* pDC);
@@ -62,12 +68,32 @@ protected:
     BOOL m_bSized = FALSE;
     FaceSettings m_settings{};
     int m_nDpi = kFaceBaseDpi;
+    // False draws the dial anew at every paint, as the face did before it kept one; a test
+    // compares both ways.
+    bool m_bKeepsDial = true;
+    long m_nDialBuilds = 0;  // how often the kept dial was drawn
 
 private:
     FacePicture Compose() const;
 
     FacePicture m_lastPainted{};
     bool m_bPainted = false;
+
+    // The kept dial, the region of the pixels its drawing touched (the corners outside the outline
+    // keep what is under the face), and the picture and client size it was drawn for.
+    CBitmap m_dialBitmap;
+    CRgn m_dialRegion;
+    FacePicture m_dialPicture{};
+    SIZE m_dialSize{0, 0};
+
+    void DropDial();
+    // Copies the kept dial onto dc, drawing it first when there is none for this picture and size;
+    // false when it could not, and then nothing was drawn.
+    bool CopyDial(CDC& dc, const FacePicture& picture, const RECT& client);
+    bool KeepDial(CDC& dc, const FacePicture& picture, SIZE size);
+    // The dial straight onto dc; false when its pens and brushes could not be made, and then
+    // nothing was drawn.
+    static bool DrawDial(CDC& dc, const FacePicture& picture, const RECT& client);
 
     // Both passes draw the stored corners, so the second lies exactly over the first.
     void DrawHands(CDC& dc, int cx, int cy, bool bSeconds);

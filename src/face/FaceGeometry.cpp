@@ -120,3 +120,12 @@ bool HandsDiffer(const FacePicture& a, const FacePicture& b)
     }
     return a.showsSeconds && a.secondTip != b.secondTip;
 }
+
+bool DialDiffers(const FacePicture& a, const FacePicture& b)
+{
+    if (a.draws != b.draws || a.fillsClient != b.fillsClient || a.colours.face != b.colours.face) {
+        return true;
+    }
+    // The special fill has no outline and no dots.
+    return !a.fillsClient && (a.colours.rim != b.colours.rim || a.rimPenWidth != b.rimPenWidth || a.dots != b.dots);
+}

@@ -82,3 +82,8 @@ FacePicture ComposeFace(int width, int height, const CString& strTime, const Fac
 // True when two pictures of the same face put the hands on different pixels. In the default mode
 // the hands move a pixel only every few seconds, so most ticks need no repaint.
 bool HandsDiffer(const FacePicture& a, const FacePicture& b);
+
+// True when two pictures of a client area of the same size draw different dials (the face's fill,
+// its outline and the dots), so that a dial drawn for one cannot stand in for the other. The hands
+// and the time play no part.
+bool DialDiffers(const FacePicture& a, const FacePicture& b);

@@ -1,7 +1,9 @@
 #include "Gdi.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "Utf16.h"
 #include "Wnd.h"
@@ -72,6 +74,37 @@ bool CBitmap::CreateScaled(HBITMAP hSource, int width, int height)
         return false;
     }
     return Attach(scaled);
+}
+
+bool CBitmap::CreateCompatible(const CDC& dc, int width, int height)
+{
+    DeleteObject();
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    return Attach(::CreateCompatibleBitmap(dc.GetSafeHdc(), width, height));
+}
+
+bool CRgn::CreateFromRects(const RECT* rects, std::size_t count)
+{
+    DeleteObject();
+    if (!rects || count == 0) {
+        return false;
+    }
+    std::vector<unsigned char> data(sizeof(RGNDATAHEADER) + count * sizeof(RECT));
+    RGNDATAHEADER header{};
+    header.dwSize = sizeof(RGNDATAHEADER);
+    header.iType = RDH_RECTANGLES;
+    header.nCount = static_cast<DWORD>(count);
+    header.nRgnSize = static_cast<DWORD>(count * sizeof(RECT));
+    header.rcBound = rects[0];
+    for (std::size_t i = 1; i < count; ++i) {
+        ::UnionRect(&header.rcBound, &header.rcBound, &rects[i]);
+    }
+    std::memcpy(data.data(), &header, sizeof header);
+    std::memcpy(data.data() + sizeof header, rects, count * sizeof(RECT));
+    return Attach(::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()),
+                                    reinterpret_cast<const RGNDATA*>(data.data())));
 }
 
 bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)

@@ -6,7 +6,10 @@
 
 #include "Win32.h"
 
+#include <cstddef>
+
 class CWnd;
+class CDC;
 
 // Owns one pen or brush handle and deletes it. Copying is deleted; moving hands the handle over.
 class CGdiObject {
@@ -58,6 +61,18 @@ public:
     // enlarging, as the options banner is; it does not average when shrinking.) False, and
     // nothing held, when it cannot be made.
     bool CreateScaled(HBITMAP hSource, int width, int height);
+    // A bitmap of width x height in the format of dc's device, its pixels undefined. False, and
+    // nothing held, when it cannot be made or a side is not above 0.
+    bool CreateCompatible(const CDC& dc, int width, int height);
+};
+
+// Owns a region.
+class CRgn : public CGdiObject {
+public:
+    CRgn() = default;
+    // The union of count rectangles (right and bottom exclusive). False, and nothing held, when it
+    // cannot be made or count is 0.
+    bool CreateFromRects(const RECT* rects, std::size_t count);
 };
 
 // Borrows a device context: never releases or deletes it.
@@ -83,6 +98,15 @@ public:
     bool MoveTo(int x, int y) { return ::MoveToEx(m_hDC, x, y, nullptr) != FALSE; }
     // The end point itself is not drawn.
     bool LineTo(int x, int y) { return ::LineTo(m_hDC, x, y) != FALSE; }
+    // Fills the rectangle by raster operation alone (BLACKNESS, WHITENESS), without a brush of ours.
+    bool PatBlt(int x, int y, int width, int height, DWORD rop)
+    {
+        return ::PatBlt(m_hDC, x, y, width, height, rop) != FALSE;
+    }
+    bool BitBlt(int x, int y, int width, int height, const CDC& source, int xSource, int ySource, DWORD rop)
+    {
+        return ::BitBlt(m_hDC, x, y, width, height, source.m_hDC, xSource, ySource, rop) != FALSE;
+    }
 
 protected:
     HDC m_hDC;
@@ -99,6 +123,21 @@ public:
 
 private:
     HWND m_hWndDC;
+};
+
+// A memory context compatible with another (CreateCompatibleDC), deleted when it ends; a null
+// context when it cannot be made. Select a bitmap into it through CSelection, declared after it.
+class CMemoryDC : public CDC {
+public:
+    explicit CMemoryDC(const CDC& compatibleWith) : CDC(::CreateCompatibleDC(compatibleWith.GetSafeHdc())) {}
+    ~CMemoryDC()
+    {
+        if (m_hDC) {
+            ::DeleteDC(m_hDC);
+        }
+    }
+    CMemoryDC(const CMemoryDC&) = delete;
+    CMemoryDC& operator=(const CMemoryDC&) = delete;
 };
 
 // BeginPaint on construction, EndPaint on destruction: owns one paint of one window.

@@ -346,6 +346,39 @@ TEST(HandsDiffer, OnlyAMovedHandNeedsANewPaint)
     }
 }
 
+TEST(DialDiffers, OnlyTheSizeTheDpiAndTheColoursChangeTheDial)
+{
+    const FaceSettings base{FACE_DARK_BLUE, HANDS_CREME, MODE_NO_SECONDS, kCreme};
+    struct Case {
+        const char* what;
+        int height;
+        FaceSettings settings;
+        int nDpi;
+        const char* time;
+        bool differ;
+    };
+    const Case cases[] = {
+        {"another time", 80, base, 96, "03:45:12", false},
+        {"other hands", 80, {FACE_DARK_BLUE, HANDS_RED, MODE_NO_SECONDS, kCreme}, 96, "10:10:30", false},
+        {"the second hand", 80, {FACE_DARK_BLUE, HANDS_CREME, MODE_SHOW_SECONDS, kCreme}, 96, "10:10:30", false},
+        {"another face", 80, {FACE_GREY, HANDS_CREME, MODE_NO_SECONDS, kCreme}, 96, "10:10:30", true},
+        {"another window colour", 80, {FACE_DARK_BLUE, HANDS_CREME, MODE_NO_SECONDS, kBlack}, 96, "10:10:30", true},
+        {"the special fill", 80, {FACE_DARK_BLUE, HANDS_CREME, MODE_SPECIAL, kCreme}, 96, "10:10:30", true},
+        {"no face", 80, {FACE_DARK_BLUE, HANDS_CREME, MODE_NONE, kCreme}, 96, "10:10:30", true},
+        {"another height moves the dots", 90, base, 96, "10:10:30", true},
+        {"144 DPI: wider pens, larger dots", 80, base, 144, "10:10:30", true},
+        {"100 DPI: the same pixels", 80, base, 100, "10:10:30", false},
+    };
+    const FacePicture before = ComposeFace(100, 80, "10:10:30", base, 96);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DialDiffers(before, ComposeFace(100, c.height, c.time, c.settings, c.nDpi)), c.differ);
+    }
+    // The special fill is the face colour alone: the window colour, which only blends the rim, plays no part.
+    const FacePicture special = ComposeFace(100, 80, "10:10:30", {FACE_GREY, HANDS_RED, MODE_SPECIAL, kCreme});
+    EXPECT_FALSE(DialDiffers(special, ComposeFace(100, 90, "01:02:03", {FACE_BLACK, HANDS_WHITE, MODE_SPECIAL, kBlack})));
+}
+
 }  // namespace
 
 namespace {

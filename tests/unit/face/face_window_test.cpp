@@ -65,10 +65,13 @@ std::vector<CPen> FillGdiTable()
     }
 }
 
-// Counts the paints that reach the face.
+// Counts the paints that reach the face, and the dials it drew into memory.
 class CountingFace : public CAnalogFace {
 public:
     long m_nPaints = 0;
+    long DialBuilds() const { return m_nDialBuilds; }
+    // The face as it was before it kept its dial: every paint draws the dial anew.
+    void DrawDialEachPaint() { m_bKeepsDial = false; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -267,6 +270,151 @@ TEST_F(FaceWindow, NoneNeverAsksForARepaint)
     Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_NONE, "10:10:30");
     m_face.SetTime("11:11:11");
     EXPECT_FALSE(m_face.NeedsRepaint());
+}
+
+TEST_F(FaceWindow, TheDialIsDrawnAgainOnlyWhenItChanges)
+{
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_NO_SECONDS, "10:10:30");
+    EXPECT_EQ(m_face.DialBuilds(), 1);
+    for (const char* time : {"10:11:30", "10:12:30", "04:59:59"}) {
+        m_face.SetTime(time);
+        Repaint();
+    }
+    RepaintAll();
+    m_face.SetDpi(kFaceBaseDpi);  // no change
+    Repaint();
+    EXPECT_EQ(m_face.DialBuilds(), 1);
+
+    // A size the panel did not make: the outline follows the client rectangle.
+    ::SetWindowPos(m_face.m_hWnd, nullptr, 0, 0, 160, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Repaint();
+    EXPECT_EQ(m_face.DialBuilds(), 2);
+    EXPECT_EQ(Pixel(140, 50), kDarkBlue);
+
+    // Another DPI, as the panel moves the face for it.
+    ASSERT_TRUE(m_face.MoveFace(kFaceRect, 144));
+    ::UpdateWindow(m_face.m_hWnd);
+    EXPECT_EQ(m_face.DialBuilds(), 3);
+
+    // Other colours, as a high-contrast change brings them.
+    m_face.ChangeColours(FaceSettings{FACE_GREY, HANDS_WHITE, MODE_NO_SECONDS, kWindowColour});
+    ::UpdateWindow(m_face.m_hWnd);
+    EXPECT_EQ(m_face.DialBuilds(), 4);
+    EXPECT_EQ(Pixel(50, 20), RGB(192, 192, 192));  // grey
+    EXPECT_FALSE(m_face.NeedsRepaint());
+}
+
+// Both ways of drawing, pixel by pixel: the kept dial copied under the hands, and the dial drawn
+// straight onto the window at each paint. Every face colour and mode, at the sizes the panel gives
+// the face at 96, 120, 144 and 192 DPI and at odd sizes beside them, where the pens are 1 to 4
+// pixels wide. The test process itself runs at Wine's 96 DPI; the face draws at the DPI it is told.
+class FaceWindowBothWays : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (m_host) {
+            ::DestroyWindow(m_host);
+        }
+    }
+
+    // The client area of face, top row first, as 0x00RRGGBB.
+    static std::vector<DWORD> Capture(HWND face, int width, int height)
+    {
+        std::vector<DWORD> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+        HDC window = ::GetDC(face);
+        HDC memory = ::CreateCompatibleDC(window);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(window, width, height);
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        ::BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
+        ::SelectObject(memory, old);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        const int rows = ::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(memory);
+        ::ReleaseDC(face, window);
+        if (rows != height) {
+            pixels.clear();
+        }
+        return pixels;
+    }
+
+    HWND m_host = nullptr;
+};
+
+TEST_F(FaceWindowBothWays, TheKeptDialDrawsWhatTheDirectDrawingDraws)
+{
+    struct Size {
+        int nDpi;
+        int width;
+        int height;
+    };
+    // 102 x 84, 153 x 119 and 204 x 161 are the panel's faces at 96, 144 and 192 DPI.
+    constexpr Size kSizes[] = {{96, 102, 84},   {96, 101, 83},   {120, 128, 104}, {120, 127, 101},
+                               {144, 153, 119}, {144, 152, 120}, {192, 204, 161}, {192, 205, 160}};
+    constexpr int kFaces[] = {FACE_BLACK, FACE_GREY, FACE_DARK_BLUE, FACE_NONE};
+    constexpr int kModes[] = {MODE_NO_SECONDS, MODE_SHOW_SECONDS, MODE_SPECIAL};
+    constexpr const char* kTimes[] = {"10:10:30", "06:00:15"};  // the second hand over the 6 o'clock dot
+
+    ASSERT_NE(HostClass(), nullptr);
+    m_host = ::CreateWindowExA(WS_EX_TOPMOST, HostClass(), "", WS_POPUP, 0, 0, 460, 200, nullptr, nullptr,
+                               ::GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(m_host, nullptr);
+    CWnd host;
+    host.m_hWnd = m_host;
+    ::ShowWindow(m_host, SW_SHOWNOACTIVATE);
+    ::UpdateWindow(m_host);
+
+    int compared = 0;
+    for (const Size& size : kSizes) {
+        for (int nFace : kFaces) {
+            for (int nMode : kModes) {
+                SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << " at " << size.nDpi
+                                                << " DPI, face " << nFace << ", mode " << nMode);
+                const FaceSettings settings{nFace, HANDS_CREME, nMode, kWindowColour};
+                CountingFace kept;
+                CountingFace direct;
+                direct.DrawDialEachPaint();
+                kept.SetDpi(size.nDpi);
+                direct.SetDpi(size.nDpi);
+                ASSERT_TRUE(kept.CreateFace(settings, 0, WS_CHILD | WS_VISIBLE, RECT{5, 5, 5 + size.width, 5 + size.height},
+                                            &host));
+                ASSERT_TRUE(direct.CreateFace(settings, 0, WS_CHILD | WS_VISIBLE,
+                                              RECT{240, 5, 240 + size.width, 5 + size.height}, &host));
+                for (const char* time : kTimes) {
+                    SCOPED_TRACE(time);
+                    kept.SetTime(time);
+                    direct.SetTime(time);
+                    ::RedrawWindow(m_host, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                    const std::vector<DWORD> a = Capture(kept.m_hWnd, size.width, size.height);
+                    const std::vector<DWORD> b = Capture(direct.m_hWnd, size.width, size.height);
+                    ASSERT_FALSE(a.empty());
+                    ASSERT_EQ(a.size(), b.size());
+                    size_t differ = 0;
+                    size_t first = a.size();
+                    for (size_t i = 0; i < a.size(); ++i) {
+                        if ((a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF)) {
+                            first = differ++ == 0 ? i : first;
+                        }
+                    }
+                    EXPECT_EQ(differ, 0u) << "first at " << first % static_cast<size_t>(size.width) << ", "
+                                          << first / static_cast<size_t>(size.width);
+                    ++compared;
+                }
+                // The kept face drew its dial into memory once, for both times; the other never did.
+                EXPECT_EQ(kept.DialBuilds(), 1);
+                EXPECT_EQ(direct.DialBuilds(), 0);
+                ::DestroyWindow(kept.m_hWnd);
+                ::DestroyWindow(direct.m_hWnd);
+            }
+        }
+    }
+    EXPECT_EQ(compared, 8 * 4 * 3 * 2);
 }
 
 long g_watcherPaints = 0;
