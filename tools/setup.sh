@@ -4,6 +4,8 @@ tallimer_packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils imagemagick tzdata
   python3 unzip
+  # Unicode's character data, from which the build generates its text tables.
+  unicode-data
   # Display changes and two monitors under Wine (tools/xdisplay): 32-bit RandR, Render and
   # Xinerama clients, xrandr for the modes, Xephyr for the two heads.
   libxrandr2:i386 libxrender1:i386 libxinerama1:i386 x11-xserver-utils xserver-xephyr

@@ -177,10 +177,9 @@ void CCitiesDlg::OnNameChanged(int nRow)
 {
     HWND box = NameBox(nRow);
     const Utf16String text = WindowTextOf(box);
-    DWORD start = 0;
-    DWORD end = 0;
-    ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const NameField cut = CutNameField(text, end);
+    Utf16String& before = m_nameText[static_cast<size_t>(nRow)];
+    const NameField cut = CutNameField(before, text);
+    before = cut.text;
     if (cut.text != text) {
         // Sends EN_CHANGE again, with a text that now fits.
         ::SetWindowTextW(box, cut.text.c_str());

@@ -6,6 +6,7 @@
 
 #include "CityChoice.h"
 #include "Dialog.h"
+#include "Utf16.h"
 #include "ZoneList.h"
 
 class Win32ZoneDatabase;
@@ -56,7 +57,8 @@ private:
     CityChoices m_shown;
     std::string m_strKeyPath;
     const Win32ZoneDatabase& m_zones;
-    std::vector<ZoneEntry> m_zoneList;           // read once per opening, for all five lists
-    std::array<int, CITY_COUNT> m_shownEntry{};  // each list's entry before its last change
+    std::vector<ZoneEntry> m_zoneList;               // read once per opening, for all five lists
+    std::array<int, CITY_COUNT> m_shownEntry{};      // each list's entry before its last change
+    std::array<Utf16String, CITY_COUNT> m_nameText;  // each name box's text before its last change
     CityChoices m_stored;
 };

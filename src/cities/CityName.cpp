@@ -2,12 +2,42 @@
 
 #include <algorithm>
 
+#include "UnicodeText.h"
 #include "Utf16.h"
 
 namespace {
 
-bool IsHighSurrogate(Utf16Char unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(Utf16Char unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+// Tabs and line breaks: inside a name each run of them is one space.
+bool IsBreakOrTab(char32_t point)
+{
+    return (point >= 0x09 && point <= 0x0D) || point == 0x85 || point == 0x2028 || point == 0x2029;
+}
+
+size_t UnitsOf(std::u32string_view points)
+{
+    return points.size() +
+           static_cast<size_t>(std::count_if(points.begin(), points.end(), [](char32_t p) { return p >= 0x10000; }));
+}
+
+// The longest start of text in whole grapheme clusters within limit code points. A first
+// cluster longer than the limit alone (a letter under dozens of marks) keeps its first limit.
+size_t ClusterCut(std::u32string_view text, size_t limit)
+{
+    if (text.size() <= limit) {
+        return text.size();
+    }
+    const std::vector<size_t> boundaries = GraphemeBoundaries(text);
+    const auto past = std::upper_bound(boundaries.begin(), boundaries.end(), limit);
+    const size_t cut = *(past - 1);
+    return cut == 0 ? limit : cut;
+}
+
+void TrimWhiteSpaceEnd(std::u32string& text)
+{
+    while (!text.empty() && IsWhiteSpace(text.back())) {
+        text.pop_back();
+    }
+}
 
 std::string_view TrimSpaces(std::string_view text)
 {
@@ -26,22 +56,31 @@ bool IsControlCharacter(char32_t point) { return point < 0x20 || (point >= 0x7F 
 
 std::string CleanCityName(std::string_view name)
 {
-    // Counted in UTF-16, where a pair of surrogates is one character; the conversion has already
-    // replaced any unpaired one.
-    const Utf16String wide = Utf8ToUtf16(name);
-    Utf16String kept;
-    int nChars = 0;
-    for (size_t i = 0; i < wide.size() && nChars < kCityNameMaxChars; ++i) {
-        if (IsControlCharacter(wide[i])) {
+    std::u32string kept;
+    bool bBreak = false;
+    for (const char32_t point : CodePointsOf(name)) {
+        if (IsBreakOrTab(point)) {
+            bBreak = true;
             continue;
         }
-        kept += wide[i];
-        if (IsHighSurrogate(wide[i]) && i + 1 < wide.size()) {
-            kept += wide[++i];
+        if (IsControlCharacter(point)) {
+            continue;
         }
-        ++nChars;
+        if (bBreak && !kept.empty()) {
+            kept += U' ';
+        }
+        bBreak = false;
+        kept += point;
     }
-    return Utf16ToUtf8(kept);
+    const auto first = std::find_if_not(kept.begin(), kept.end(), IsWhiteSpace);
+    kept.erase(kept.begin(), first);
+    TrimWhiteSpaceEnd(kept);
+    if (std::all_of(kept.begin(), kept.end(), [](char32_t p) { return IsWhiteSpace(p) || IsDefaultIgnorable(p); })) {
+        return std::string();
+    }
+    kept.resize(ClusterCut(kept, kCityNameMaxChars));
+    TrimWhiteSpaceEnd(kept);
+    return Utf8Of(kept);
 }
 
 std::string FirstPlaceOfDisplayName(std::string_view display)
@@ -70,37 +109,36 @@ std::string NameForNewZone(std::string_view name, std::string_view oldDisplay, s
     return std::string(name);
 }
 
-size_t CityNameFieldLength(Utf16View text)
+NameField CutNameField(Utf16View before, Utf16View after)
 {
-    size_t units = 0;
-    for (int nChars = 0; units < text.size() && nChars < kCityNameMaxChars; ++nChars) {
-        const bool bPair = IsHighSurrogate(text[units]) && units + 1 < text.size() && IsLowSurrogate(text[units + 1]);
-        units += bPair ? 2 : 1;
+    const std::u32string old = CodePointsOf(before);
+    std::u32string text = CodePointsOf(after);
+    // The edit replaced what lay between the common start and the common end with the insertion.
+    const size_t shorter = std::min(old.size(), text.size());
+    size_t start = 0;
+    while (start < shorter && old[start] == text[start]) {
+        ++start;
     }
-    return units;
-}
-
-NameField CutNameField(Utf16View text, size_t caret)
-{
-    caret = std::min(caret, text.size());
-    size_t nChars = 0;
-    for (size_t i = 0; i < text.size(); ++i, ++nChars) {
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            ++i;
-        }
+    size_t tail = 0;
+    while (tail < shorter - start && old[old.size() - 1 - tail] == text[text.size() - 1 - tail]) {
+        ++tail;
     }
-    NameField field{Utf16String(text), caret};
-    for (; nChars > static_cast<size_t>(kCityNameMaxChars) && field.caret > 0; --nChars) {
-        const size_t at = field.caret;
-        const bool bPair = at >= 2 && IsLowSurrogate(field.text[at - 1]) && IsHighSurrogate(field.text[at - 2]);
-        const size_t units = bPair ? 2 : 1;
-        field.text.erase(at - units, units);
-        field.caret -= units;
+    const size_t inserted = text.size() - tail - start;
+    constexpr auto kMax = static_cast<size_t>(kCityNameMaxChars);
+    size_t end = start + inserted;
+    if (text.size() > kMax) {
+        const size_t keep = inserted - std::min(inserted, text.size() - kMax);
+        const std::vector<size_t> boundaries = GraphemeBoundaries(text);
+        // The insertion's last boundary that leaves room; none (it begins with a mark): all of it goes.
+        const auto past = std::upper_bound(boundaries.begin(), boundaries.end(), start + keep);
+        const size_t cut = past != boundaries.begin() && *(past - 1) >= start ? *(past - 1) : start;
+        text.erase(cut, end - cut);
+        end = cut;
+        // It was too long before the edit: its end goes too.
+        text.resize(ClusterCut(text, kMax));
+        end = std::min(end, text.size());
     }
-    // Nothing was inserted before the caret: the end goes instead.
-    field.text.resize(CityNameFieldLength(field.text));
-    field.caret = std::min(field.caret, field.text.size());
-    return field;
+    return NameField{Utf16Of(text), UnitsOf(std::u32string_view(text).substr(0, end))};
 }
 
 std::string FitCityName(std::string_view name, int width, const std::function<int(std::string_view)>& measure)
@@ -108,19 +146,18 @@ std::string FitCityName(std::string_view name, int width, const std::function<in
     if (measure(name) <= width) {
         return std::string(name);
     }
-    // Whole characters only: a start never ends inside a UTF-8 sequence.
-    std::string fitted = "\u2026";
-    for (size_t end = 0; end < name.size();) {
-        size_t next = end + 1;
-        while (next < name.size() && (static_cast<unsigned char>(name[next]) & 0xC0) == 0x80) {
-            ++next;
-        }
-        std::string candidate = std::string(name.substr(0, next)) + "\u2026";
+    const std::u32string points = CodePointsOf(name);
+    const std::string ellipsis = StartsRightToLeft(points) ? std::string("\u2026") + kRightToLeftMark : "\u2026";
+    std::string fitted = ellipsis;
+    const std::vector<size_t> boundaries = GraphemeBoundaries(points);
+    for (size_t i = 1; i + 1 < boundaries.size(); ++i) {
+        std::u32string start = points.substr(0, boundaries[i]);
+        TrimWhiteSpaceEnd(start);
+        std::string candidate = Utf8Of(start) + ellipsis;
         if (measure(candidate) > width) {
             break;
         }
         fitted = std::move(candidate);
-        end = next;
     }
     return fitted;
 }

@@ -176,7 +176,7 @@ TEST(CityStore, WritesTenValuesCleanedAndBuiltInRowsEmpty)
         {"Name1", ""},
         {"Name2", "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"},
         {"Name3", ""},
-        {"Name4", "Zurich of a name far longer tha"},
+        {"Name4", "Zu rich of a name far longer th"},
         {"Name5", ""},
         {"Zone1", ""},
         {"Zone2", "FLE Standard Time"},

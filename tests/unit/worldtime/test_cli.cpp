@@ -116,7 +116,7 @@ TEST(CliCity, ShowsTheGivenCitiesAsTheRowsInTheOrderGiven)
     EXPECT_EQ(at.out, "gmt  12:00  Tue\n"
                       "Home \xF0\x9F\x8F\xA0\t17:30\tTue\n"
                       "Canberra\t22:00\tTue\n"
-                      "Tabbed\t17:30\tTue\n");
+                      "Tab bed\t17:30\tTue\n");
     EXPECT_EQ(at.err, "");
     // Five is the most; a long name is cut as the panel cuts it.
     EXPECT_EQ(RunArgs({"--city", "A=India Standard Time", "--city", "B=India Standard Time", "--city",
