@@ -9,6 +9,7 @@
 #include "CityTexts.h"
 #include "CliInstant.h"
 #include "CliQuote.h"
+#include "RowsText.h"
 #include "WallClock.h"
 
 namespace {
@@ -182,28 +183,12 @@ std::string ParseOptions(const std::vector<std::string_view>& args, ZoneCatalog&
     return std::string();
 }
 
-void AppendCityTexts(std::string& out, const CityRowTexts& texts)
-{
-    out += '\t';
-    out += texts.strTime.str();
-    out += '\t';
-    out += texts.strDay.str();
-}
-
 }  // namespace
 
 bool WriteSnapshot(time_t now, std::span<const CityChoice> rows, ZoneRulesSource& zones, const TextSink& out)
 {
     const CTime tUtcWall = GetUtcWallTime(now);
-    const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
-    std::string text = FormatUtcLine(tUtcWall).str();
-    text += '\n';
-    for (size_t i = 0; i < rows.size(); ++i) {
-        text += rows[i].strName;
-        AppendCityTexts(text, FormatCityChoiceRow(rows[i], static_cast<int>(i), tUtcWall, transitions, zones));
-        text += '\n';
-    }
-    return out(text);
+    return out(FormatUtcLine(tUtcWall).str() + '\n' + FormatRowsText(rows, tUtcWall, zones, "\n"));
 }
 
 bool WriteRange(time_t from, time_t to, long long step, std::span<const CityChoice> rows, ZoneRulesSource& zones,
@@ -220,7 +205,7 @@ bool WriteRange(time_t from, time_t to, long long step, std::span<const CityChoi
         }
         AppendIsoInstant(chunk, t);
         for (size_t i = 0; i < rows.size(); ++i) {
-            AppendCityTexts(chunk, FormatCityChoiceRow(rows[i], static_cast<int>(i), tUtcWall, *transitions, zones));
+            AppendRowTexts(chunk, FormatCityChoiceRow(rows[i], static_cast<int>(i), tUtcWall, *transitions, zones));
         }
         chunk += '\n';
         if (chunk.size() >= CHUNK_SIZE) {

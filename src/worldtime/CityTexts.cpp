@@ -41,6 +41,15 @@ CString FormatRowTime(CTime tWall)
     return bBlanked ? CString(std::string_view(text, 6)) : CString(std::string_view(text + 1, 5));
 }
 
+CString FormatCityTime12(CTime tWall)
+{
+    const WallReading reading = ReadWallClock(tWall);
+    const int nHour12 = reading.nHour % 12 == 0 ? 12 : reading.nHour % 12;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d %s", nHour12, reading.nMinute, reading.nHour < 12 ? "AM" : "PM");
+    return CString(text);
+}
+
 CString FormatUtcLine(CTime tUtcWall) { return "gmt  " + FormatCityTime(tUtcWall) + "  " + FormatCityDay(tUtcWall); }
 
 CString FormatTitleTime(CTime t)
@@ -60,4 +69,12 @@ CityRowTexts FormatCityRow(const CityRow& row, CTime tUtcWall, const YearTransit
 {
     const CTime tCity = GetCityTime(row, tUtcWall, transitions);
     return CityRowTexts{FormatRowTime(tCity), FormatCityDay(tCity)};
+}
+
+void AppendRowTexts(std::string& out, const CityRowTexts& texts)
+{
+    out += '\t';
+    out += texts.strTime.str();
+    out += '\t';
+    out += texts.strDay.str();
 }

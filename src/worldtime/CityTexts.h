@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "CString.h"
 #include "CTime.h"
 #include "CityTable.h"
@@ -17,6 +19,9 @@ CString FormatCityDay(CTime tWall);
 // What a row's time field shows: a blanked hour gets one more space, '  9:05'.
 CString FormatRowTime(CTime tWall);
 
+// Hour and minute on the 12-hour clock, no leading zero: '8:07 PM', '12:00 AM' (midnight), '12:30 PM'.
+CString FormatCityTime12(CTime tWall);
+
 // The hidden UTC line of U: 'gmt  14:05  Mon', 'gmt   9:59  Sun'.
 CString FormatUtcLine(CTime tUtcWall);
 
@@ -31,3 +36,6 @@ struct CityRowTexts {
 
 // The two texts of one row at U.
 CityRowTexts FormatCityRow(const CityRow& row, CTime tUtcWall, const YearTransitions& transitions);
+
+// A row's two texts as the cli prints them after the name or the instant: '\t 9:05\tMon'.
+void AppendRowTexts(std::string& out, const CityRowTexts& texts);

@@ -2,6 +2,7 @@
 
 #include "CitiesTestSupport.h"
 #include "CityChoice.h"
+#include "RowsText.h"
 
 namespace {
 
@@ -34,6 +35,21 @@ TEST(CityChoiceRow, FallsBackToTheBuiltInCityWithoutRules)
     EXPECT_EQ(builtIn.strTime, "  3:30");  // Tokyo, Wednesday
     EXPECT_EQ(builtIn.strDay, "Wed");
     EXPECT_EQ(zones.asked.size(), 1u) << "a built-in row never asks the zone database";
+}
+
+// The lines the panel copies: the cli's rows, with the line end the caller asks for.
+TEST(RowsText, OneLineARowAsTheCliPrintsThem)
+{
+    FakeZones zones;
+    zones.Add("Nepal Standard Time", NoDaylight(-345));
+    CityChoices rows = BuiltInCityChoices();
+    rows[2] = {"Kathmandu", "Nepal Standard Time"};
+    EXPECT_EQ(FormatRowsText(rows, At("2025-07-01 18:30"), zones, "\r\n"),
+              "Los Angeles\t11:30\tTue\r\n"
+              "New York\t14:30\tTue\r\n"
+              "Kathmandu\t  0:15\tWed\r\n"
+              "Berlin\t20:30\tTue\r\n"
+              "Tokyo\t  3:30\tWed\r\n");
 }
 
 }  // namespace

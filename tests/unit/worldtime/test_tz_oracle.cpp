@@ -9,8 +9,10 @@
 
 #include "CityTable.h"
 #include "CityTexts.h"
+#include "ClockChange.h"
 #include "UtcText.h"
 #include "expected_cities.h"
+#include "offset_oracle.h"
 
 #ifndef _WIN32
 #include <filesystem>
@@ -22,25 +24,8 @@ namespace {
 
 // Each case sets TZ to one zone at a time and gives the machine's zone back at the end.
 class TzOracle : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (const char* pZone = std::getenv("TZ")) {
-            m_machineZone = pZone;
-        }
-    }
-    void TearDown() override
-    {
-        if (m_machineZone) {
-            setenv("TZ", m_machineZone->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
 private:
-    std::optional<std::string> m_machineZone;
+    expected::MachineZoneKeeper m_machineZone;
 };
 
 struct Oracle {
@@ -128,6 +113,40 @@ TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2037)
         EXPECT_EQ(faults, 0);
         // Two changes a year but none in Tokyo: the oracle has really read the zone.
         EXPECT_EQ(oracleChanges, row.pRule != RULE_NONE ? 84u : 0u);
+    }
+}
+
+
+TEST_F(TzOracle, EachNextClockChangeIsTheTzDatabasesFrom1996To2037)
+{
+    const time_t first = Utc("1996-01-01 00:00");
+    const time_t last = Utc("2038-01-01 00:00");
+    for (int i = 0; i < CITY_COUNT; ++i) {
+        const CityRow& row = CITY_TABLE[i];
+        SCOPED_TRACE(row.szName);
+        ASSERT_STREQ(row.szName, expected::kCities[i].name);
+        setenv("TZ", expected::kCities[i].tzZone, 1);
+        tzset();
+        int changes = 0;
+        // From each change to the next, and from the second before each: the change itself.
+        for (time_t t = first;;) {
+            const time_t expectedAt = expected::OracleNextChange(t, last);
+            const std::optional<ClockChange> change = NextBuiltInChange(row, t);
+            if (expectedAt == 0) {
+                EXPECT_TRUE(!change || change->tAt >= last) << "after " << UtcText(t);
+                break;
+            }
+            ASSERT_TRUE(change) << "after " << UtcText(t);
+            ASSERT_EQ(UtcText(change->tAt), UtcText(expectedAt));
+            EXPECT_EQ(change->nOffsetBefore * 60L, expected::OracleOffset(expectedAt - 1));
+            EXPECT_EQ(change->nOffsetAfter * 60L, expected::OracleOffset(expectedAt));
+            const std::optional<ClockChange> atLastSecond = NextBuiltInChange(row, expectedAt - 1);
+            ASSERT_TRUE(atLastSecond);
+            EXPECT_EQ(atLastSecond->tAt, expectedAt);
+            ++changes;
+            t = expectedAt;
+        }
+        EXPECT_EQ(changes, row.pRule != RULE_NONE ? 84 : 0);
     }
 }
 

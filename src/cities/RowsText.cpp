@@ -1,0 +1,18 @@
+#include "RowsText.h"
+
+#include "CityTexts.h"
+#include "DstRule.h"
+#include "WallClock.h"
+
+std::string FormatRowsText(std::span<const CityChoice> rows, CTime tUtcWall, ZoneRulesSource& zones,
+                           std::string_view eol)
+{
+    const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
+    std::string text;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        text += rows[i].strName;
+        AppendRowTexts(text, FormatCityChoiceRow(rows[i], static_cast<int>(i), tUtcWall, transitions, zones));
+        text += eol;
+    }
+    return text;
+}

@@ -1,0 +1,88 @@
+#include "TimeShift.h"
+
+#include <algorithm>
+#include <cstdio>
+
+bool TimeShift::OnKey(ShiftKey key, bool bCtrl, unsigned long long nNowMs)
+{
+    const long long nQuarter = bCtrl ? SHIFT_DAY : SHIFT_STEP;
+    const long long nHour = bCtrl ? SHIFT_DAY : SHIFT_HOUR;
+    switch (key) {
+    case ShiftKey::Up:
+        Step(nQuarter, nNowMs);
+        return true;
+    case ShiftKey::Down:
+        Step(-nQuarter, nNowMs);
+        return true;
+    case ShiftKey::PageUp:
+        Step(nHour, nNowMs);
+        return true;
+    case ShiftKey::PageDown:
+        Step(-nHour, nNowMs);
+        return true;
+    case ShiftKey::Home:
+        ReturnToNow();
+        return true;
+    case ShiftKey::Escape:
+        return ReturnToNow();
+    }
+    return false;
+}
+
+bool TimeShift::OnWheel(int nDelta, bool bCtrl, unsigned long long nNowMs)
+{
+    m_nLastInputMs = nNowMs;
+    // Kept in int range whatever a driver sends: the whole notches go at once.
+    const long long nTotal = static_cast<long long>(m_nWheelRest) + nDelta;
+    const long long nNotches = nTotal / WHEEL_NOTCH;
+    m_nWheelRest = static_cast<int>(nTotal % WHEEL_NOTCH);
+    if (nNotches == 0) {
+        return false;
+    }
+    const long long nBefore = m_nSeconds;
+    Step(nNotches * (bCtrl ? SHIFT_DAY : SHIFT_STEP), nNowMs);
+    return m_nSeconds != nBefore;
+}
+
+bool TimeShift::ReturnToNow()
+{
+    const bool bWasShifted = IsShifted();
+    m_nSeconds = 0;
+    m_nWheelRest = 0;
+    return bWasShifted;
+}
+
+bool TimeShift::ReturnIfIdle(unsigned long long nNowMs)
+{
+    if (!IsShifted() || nNowMs - m_nLastInputMs < SHIFT_IDLE_MS) {
+        return false;
+    }
+    return ReturnToNow();
+}
+
+void TimeShift::Step(long long nSeconds, unsigned long long nNowMs)
+{
+    m_nLastInputMs = nNowMs;
+    m_nSeconds = std::clamp(m_nSeconds + nSeconds, -SHIFT_LIMIT, SHIFT_LIMIT);
+}
+
+std::string FormatShiftPrefix(long long nSeconds, const ShiftWords& words)
+{
+    if (nSeconds == 0) {
+        return std::string();
+    }
+    const long long nMinutes = (nSeconds < 0 ? -nSeconds : nSeconds) / 60;
+    const long long nDays = nMinutes / (24 * 60);
+    const long long nRest = nMinutes % (24 * 60);
+    std::string text = nSeconds < 0 ? "\xE2\x88\x92" : "+";
+    if (nDays > 0) {
+        text += std::to_string(nDays) + ' ';
+        text += nDays == 1 ? words.day : words.days;
+    }
+    if (nRest > 0 || nDays == 0) {
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%s%lld:%02lld", nDays > 0 ? " " : "", nRest / 60, nRest % 60);
+        text += clock;
+    }
+    return text + ' ';
+}

@@ -1,0 +1,133 @@
+#include "ClockChange.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "WallClock.h"
+
+namespace {
+
+constexpr const char* WEEKDAY_NAMES[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* MONTH_NAMES[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+constexpr const char* MINUS_SIGN = "\xE2\x88\x92";  // U+2212
+
+// Periods that end without moving the clock, passed over before giving up: a zone database has
+// at most a couple in a row (a name change, then the rule's own change).
+constexpr int MAX_SILENT_PERIODS = 8;
+
+// '1 hour', '2 hours', '30 minutes', '1 hour 30 minutes'.
+std::string FormatAmount(int nMinutes)
+{
+    const int nHours = nMinutes / 60;
+    const int nRest = nMinutes % 60;
+    std::string text;
+    if (nHours > 0) {
+        text = std::to_string(nHours) + (nHours == 1 ? " hour" : " hours");
+    }
+    if (nRest > 0) {
+        text += (text.empty() ? "" : " ") + std::to_string(nRest) + (nRest == 1 ? " minute" : " minutes");
+    }
+    return text;
+}
+
+// '3:00', '0:30'; the seconds only where a change has them ('0:00:17').
+std::string FormatClockReading(const WallReading& reading)
+{
+    char text[16];
+    if (reading.nSecond == 0) {
+        std::snprintf(text, sizeof text, "%d:%02d", reading.nHour, reading.nMinute);
+    } else {
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", reading.nHour, reading.nMinute, reading.nSecond);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string FormatUtcOffset(int nMinutesEast)
+{
+    const int nAbs = std::abs(nMinutesEast);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d:%02d", nAbs / 60 % 100, nAbs % 60);
+    return std::string("UTC") + (nMinutesEast < 0 ? MINUS_SIGN : "+") + digits;
+}
+
+std::string FormatLongDate(CTime tWall)
+{
+    const WallReading reading = ReadWallClock(tWall);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %d %s %d", WEEKDAY_NAMES[reading.nWeekday], reading.nDay,
+                  MONTH_NAMES[reading.nMonth - 1], reading.nYear);
+    return text;
+}
+
+std::string FormatClockChange(const ClockChange& change)
+{
+    const int nDelta = change.nOffsetAfter - change.nOffsetBefore;
+    if (nDelta == 0) {
+        return std::string();
+    }
+    const CTime tBefore = CTime(change.tAt) + CTimeSpan(0, 0, change.nOffsetBefore, 0);
+    return std::string("Clocks go ") + (nDelta > 0 ? "forward " : "back ") + FormatAmount(std::abs(nDelta)) + " on " +
+           FormatLongDate(tBefore) + " at " + FormatClockReading(ReadWallClock(tBefore));
+}
+
+std::optional<ClockChange> NextClockChange(const OffsetPeriodAt& periodAt, time_t t)
+{
+    std::optional<OffsetPeriod> period = periodAt(t);
+    for (int i = 0; period && period->end && i < MAX_SILENT_PERIODS; ++i) {
+        const time_t tEnd = *period->end;
+        if (tEnd <= t) {
+            return std::nullopt;  // a database that goes backwards would loop for ever
+        }
+        const std::optional<OffsetPeriod> next = periodAt(tEnd);
+        if (!next) {
+            return std::nullopt;
+        }
+        if (next->nOffset != period->nOffset) {
+            return ClockChange{period->nOffset, next->nOffset, tEnd};
+        }
+        t = tEnd;
+        period = next;
+    }
+    return std::nullopt;
+}
+
+int BuiltInOffset(const CityRow& row, time_t t)
+{
+    const CTime tUtcWall = GetUtcWallTime(t);
+    const CTime tCity = GetCityTime(row, tUtcWall, FindYearTransitions(ReadWallClock(tUtcWall).nYear));
+    return static_cast<int>((tCity - tUtcWall).GetTotalSeconds() / 60);
+}
+
+std::optional<ClockChange> NextBuiltInChange(const CityRow& row, time_t t)
+{
+    if (row.pRule == RULE_NONE) {
+        return std::nullopt;
+    }
+    // Every change lies months away from a year's end, so this year's and the next year's two
+    // changes hold the next one. Each is stated on a clock of the row's (CityRow's test offsets).
+    const int nYear = ReadWallClock(GetUtcWallTime(t)).nYear;
+    std::array<time_t, 4> candidates{};
+    for (int i = 0; i < 2; ++i) {
+        const RuleTransitions rule = FindRuleTransitions(*row.pRule, nYear + i);
+        candidates[static_cast<size_t>(2 * i)] = rule.timeStart.GetTime() - row.nTestOffset * 3600LL;
+        candidates[static_cast<size_t>(2 * i + 1)] = rule.timeEnd.GetTime() - row.nEndTestOffset * 3600LL;
+    }
+    std::ranges::sort(candidates);
+    for (const time_t tAt : candidates) {
+        if (tAt <= t) {
+            continue;
+        }
+        const int nBefore = BuiltInOffset(row, tAt - 1);
+        const int nAfter = BuiltInOffset(row, tAt);
+        if (nBefore != nAfter) {
+            return ClockChange{nBefore, nAfter, tAt};
+        }
+    }
+    return std::nullopt;
+}

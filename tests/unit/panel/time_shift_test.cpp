@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TimeShift.h"
+
+namespace {
+
+constexpr ShiftWords WORDS{"day", "days"};
+
+struct KeyPress {
+    ShiftKey key;
+    bool bCtrl;
+};
+
+struct KeyCase {
+    const char* name;
+    std::vector<KeyPress> keys;
+    long long shift;  // seconds, after all the keys
+};
+
+TEST(TimeShift, KeysMoveTheShownInstantByTheirSteps)
+{
+    using enum ShiftKey;
+    const KeyCase cases[] = {
+        {"Up", {{Up, false}}, 15 * 60},
+        {"Down", {{Down, false}}, -15 * 60},
+        {"Page Up", {{PageUp, false}}, 3600},
+        {"Page Down", {{PageDown, false}}, -3600},
+        {"Ctrl+Up", {{Up, true}}, 86400},
+        {"Ctrl+Down", {{Down, true}}, -86400},
+        {"Ctrl+Page Up", {{PageUp, true}}, 86400},
+        {"Ctrl+Page Down", {{PageDown, true}}, -86400},
+        {"three hours and a quarter", {{PageUp, false}, {PageUp, false}, {PageUp, false}, {Up, false}}, 3 * 3600 + 900},
+        {"there and back", {{Up, false}, {Down, false}}, 0},
+        {"Home", {{PageUp, false}, {Up, true}, {Home, false}}, 0},
+        {"Escape", {{Down, false}, {Escape, false}}, 0},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimeShift shift;
+        for (const KeyPress& press : c.keys) {
+            EXPECT_TRUE(shift.OnKey(press.key, press.bCtrl, 1000));
+        }
+        EXPECT_EQ(shift.Seconds(), c.shift);
+        EXPECT_EQ(shift.IsShifted(), c.shift != 0);
+        EXPECT_EQ(shift.Shown(1'750'000'000), 1'750'000'000 + c.shift);
+    }
+}
+
+TEST(TimeShift, EscapeAtNowIsLeftToThePanel)
+{
+    TimeShift shift;
+    EXPECT_FALSE(shift.OnKey(ShiftKey::Escape, false, 0));
+    EXPECT_TRUE(shift.OnKey(ShiftKey::Home, false, 0));  // Home at now: nothing to do, and nothing else does it
+    EXPECT_FALSE(shift.IsShifted());
+}
+
+TEST(TimeShift, WheelStepsByNotchAndAddsUpPartsOfOne)
+{
+    TimeShift shift;
+    EXPECT_TRUE(shift.OnWheel(WHEEL_NOTCH, false, 0));
+    EXPECT_EQ(shift.Seconds(), 900);
+    EXPECT_TRUE(shift.OnWheel(-3 * WHEEL_NOTCH, false, 0));
+    EXPECT_EQ(shift.Seconds(), -1800);
+    // A fine wheel sends parts of a notch: a step once they make one, the rest kept.
+    EXPECT_FALSE(shift.OnWheel(40, false, 0));
+    EXPECT_FALSE(shift.OnWheel(40, false, 0));
+    EXPECT_TRUE(shift.OnWheel(60, false, 0));
+    EXPECT_EQ(shift.Seconds(), -900);
+    EXPECT_TRUE(shift.OnWheel(100, false, 0));  // 20 + 100
+    EXPECT_EQ(shift.Seconds(), 0);
+    EXPECT_TRUE(shift.OnWheel(-2 * WHEEL_NOTCH, true, 0));
+    EXPECT_EQ(shift.Seconds(), -2 * 86400);
+    // Going back to now drops a part notch too: the next turn starts afresh.
+    EXPECT_FALSE(shift.OnWheel(-100, false, 0));
+    EXPECT_TRUE(shift.ReturnToNow());
+    EXPECT_FALSE(shift.ReturnToNow());
+    EXPECT_FALSE(shift.OnWheel(100, false, 0));
+    EXPECT_EQ(shift.Seconds(), 0);
+}
+
+TEST(TimeShift, StopsAtAYearEitherWay)
+{
+    TimeShift shift;
+    for (int i = 0; i < 400; ++i) {
+        shift.OnKey(ShiftKey::Up, true, 0);
+    }
+    EXPECT_EQ(shift.Seconds(), SHIFT_LIMIT);
+    EXPECT_FALSE(shift.OnWheel(WHEEL_NOTCH, false, 0));
+    EXPECT_TRUE(shift.OnWheel(-WHEEL_NOTCH, false, 0));
+    EXPECT_EQ(shift.Seconds(), SHIFT_LIMIT - 900);
+    EXPECT_TRUE(shift.OnWheel(-1000 * WHEEL_NOTCH, true, 0));
+    EXPECT_EQ(shift.Seconds(), -SHIFT_LIMIT);
+}
+
+TEST(TimeShift, GoesBackToNowAfterThirtySecondsWithoutInput)
+{
+    TimeShift shift;
+    EXPECT_FALSE(shift.ReturnIfIdle(100'000));  // at now there is nothing to return from
+    shift.OnKey(ShiftKey::Up, false, 100'000);
+    EXPECT_FALSE(shift.ReturnIfIdle(129'999));
+    shift.OnWheel(WHEEL_NOTCH, false, 129'999);  // input of any kind starts the wait again
+    EXPECT_FALSE(shift.ReturnIfIdle(159'998));
+    EXPECT_EQ(shift.Seconds(), 1800);
+    EXPECT_TRUE(shift.ReturnIfIdle(159'999));
+    EXPECT_FALSE(shift.IsShifted());
+}
+
+TEST(ShiftPrefix, SaysTheShiftInThePanelsWords)
+{
+    struct Case {
+        long long seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, ""},
+        {15 * 60, "+0:15 "},
+        {3 * 3600 + 15 * 60, "+3:15 "},
+        {-45 * 60, "\xE2\x88\x92" "0:45 "},
+        {86400, "+1 day "},
+        {-86400, "\xE2\x88\x92" "1 day "},
+        {2 * 86400 + 45 * 60, "+2 days 0:45 "},
+        {-(86400 + 23 * 3600 + 45 * 60), "\xE2\x88\x92" "1 day 23:45 "},
+        {SHIFT_LIMIT, "+366 days "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(FormatShiftPrefix(c.seconds, WORDS), c.text);
+    }
+}
+
+}  // namespace
