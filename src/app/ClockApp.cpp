@@ -1,18 +1,42 @@
 #include "ClockApp.h"
 
+#include <cstdio>
+
 #include "ClockPanelDlg.h"
 #include "ProfileStore.h"
 #include "RunKeyEntry.h"
 #include "RuntimeZone.h"
 #include "SingleInstance.h"
+#include "Utf16.h"
 
 CClockApp theApp;
 
 namespace {
 
-// How long a second start looks for the first one's panel: the first takes the lock before it
-// reads its settings and opens the panel.
-constexpr int kFindPanelMs = 5000;
+// How long a second start waits for the running panel to answer or for its run to end: the first
+// takes the lock before it reads its settings and opens the panel, and a closing one keeps it until
+// it has stored its place. A run that does neither for this long is taken for hung.
+constexpr int kHandOverMs = 10000;
+
+// The system's own words for an error, on one line ("Invalid window handle."), in UTF-8.
+std::string ErrorText(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length =
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string words = length ? Utf16ToUtf8(Utf16View(text, length)) : std::string();
+    ::LocalFree(text);
+    for (char& c : words) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    while (!words.empty() && words.back() == ' ') {
+        words.pop_back();
+    }
+    return words.empty() ? "error " + std::to_string(error) : words + " (error " + std::to_string(error) + ")";
+}
 
 }  // namespace
 
@@ -21,10 +45,17 @@ bool CClockApp::InitInstance()
     // One panel per user and program name: a second start hands over to the running panel, before
     // it reads anything that the running one could store meanwhile.
     const InstanceNames names = InstanceNamesOfThisRun();
-    const CInstanceLock lock(names.strLock);
-    if (lock.HeldElsewhere()) {
-        BringMarkedPanelToFront(names.strMark, kFindPanelMs);
-        return false;
+    CInstanceLock lock(names.strLock);
+    if (!lock.Take(0)) {
+        const StartTurn turn = HandOverOrTakeLock(lock, names.strMark, kHandOverMs);
+        if (turn == StartTurn::HandedOver) {
+            return false;
+        }
+        if (turn == StartTurn::TimedOut) {
+            // A clock on the screen matters more than one per user: the hung one cannot show it.
+            std::fputs("Tallimer: the running clock does not answer; this one opens its own panel.\n", stderr);
+            std::fflush(stderr);
+        }
     }
 
     // Before anything reads local time: the title and the face must read the same zone.
@@ -45,7 +76,16 @@ bool CClockApp::InitInstance()
     dlg.SetStartWithWindows(&startWithWindows);
     dlg.SetInstanceMark(names.strMark);
     m_pMainWnd = &dlg;
-    dlg.DoModal();
+    if (dlg.DoModal() == -1) {
+        // The panel is the whole program: without it (no display, no desktop) a script must see
+        // the failure, and a user started from a console the reason.
+        const DWORD error = ::GetLastError();
+        std::fprintf(stderr, "Tallimer: the clock panel could not be created: %s\n", ErrorText(error).c_str());
+        std::fflush(stderr);
+        m_pMainWnd = nullptr;
+        m_nExitCode = 1;
+        return false;
+    }
     const ScreenPoint place = dlg.LastPlace();
     StorePositionAtExit(store, m_settings, place.x, place.y);
     m_pMainWnd = nullptr;

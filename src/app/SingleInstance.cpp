@@ -9,6 +9,19 @@
 
 namespace {
 
+// How long a second start waits for one answer of the running panel; a panel that takes longer
+// is busy or hung, and is asked again on the next round.
+constexpr UINT kAnswerMs = 500;
+
+// A marked panel that can take the front: it answers, and it is visible. A closing panel is hidden
+// before it lets go of the lock, so it is passed over.
+bool CanTakeTheFront(HWND hWnd)
+{
+    DWORD_PTR answer = 0;
+    return ::SendMessageTimeoutW(hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &answer) != 0 &&
+           ::IsWindowVisible(hWnd);
+}
+
 struct MarkSearch {
     const wchar_t* mark;
     HWND found;
@@ -17,18 +30,28 @@ struct MarkSearch {
 BOOL CALLBACK MatchMark(HWND hWnd, LPARAM lParam)
 {
     auto* search = reinterpret_cast<MarkSearch*>(lParam);
-    if (::GetPropW(hWnd, search->mark)) {
+    if (::GetPropW(hWnd, search->mark) && CanTakeTheFront(hWnd)) {
         search->found = hWnd;
         return FALSE;
     }
     return TRUE;
 }
 
-HWND FindMarkedWindow(const std::wstring& markName)
+HWND FindLivePanel(const std::wstring& markName)
 {
     MarkSearch search{markName.c_str(), nullptr};
     ::EnumWindows(&MatchMark, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+void BringToFront(HWND hPanel)
+{
+    // Posted, not sent: a running panel that hangs from now on must not hang this start too.
+    if (::IsIconic(hPanel)) {
+        ::ShowWindowAsync(hPanel, SW_RESTORE);
+    }
+    // A panel with its options dialog open is disabled; the dialog is what takes the input.
+    ::SetForegroundWindow(::GetLastActivePopup(hPanel));
 }
 
 // The running user's SID as text ("S-1-5-21-..."); empty when it cannot be read.
@@ -69,27 +92,43 @@ InstanceNames InstanceNamesFor(const std::wstring& exePath, const std::wstring& 
 InstanceNames InstanceNamesOfThisRun() { return InstanceNamesFor(RunningExePath(), CurrentUserSid()); }
 
 CInstanceLock::CInstanceLock(const std::wstring& name)
-    : m_mutex(name.empty() ? nullptr : ::CreateMutexW(nullptr, FALSE, name.c_str())),
-      m_bHeldElsewhere(m_mutex && ::GetLastError() == ERROR_ALREADY_EXISTS)
+    : m_mutex(name.empty() ? nullptr : ::CreateMutexW(nullptr, FALSE, name.c_str()))
 {
 }
 
-bool BringMarkedPanelToFront(const std::wstring& markName, int timeoutMs)
+CInstanceLock::~CInstanceLock()
 {
-    constexpr int kPollMs = 50;
-    HWND hPanel = FindMarkedWindow(markName);
-    for (int waited = 0; !hPanel && waited < timeoutMs; waited += kPollMs) {
-        ::Sleep(kPollMs);
-        hPanel = FindMarkedWindow(markName);
+    if (m_bOwned && m_mutex) {
+        ::ReleaseMutex(m_mutex.Get());
     }
-    if (!hPanel) {
-        return false;
+}
+
+bool CInstanceLock::Take(int timeoutMs)
+{
+    if (!m_bOwned) {
+        // An abandoned lock is one whose run crashed: it is this run's now.
+        const DWORD result = m_mutex ? ::WaitForSingleObject(m_mutex.Get(), static_cast<DWORD>(timeoutMs))
+                                     : WAIT_OBJECT_0;
+        m_bOwned = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
     }
-    // Posted, not sent: a running panel that hangs must not hang this start too.
-    if (::IsIconic(hPanel)) {
-        ::ShowWindowAsync(hPanel, SW_RESTORE);
-    }
-    // A panel with its options dialog open is disabled; the dialog is what takes the input.
-    ::SetForegroundWindow(::GetLastActivePopup(hPanel));
-    return true;
+    return m_bOwned;
+}
+
+StartTurn HandOverOrTakeLock(CInstanceLock& lock, const std::wstring& markName, int timeoutMs)
+{
+    // Each round looks for a panel to hand over to, then waits a little on the lock: a first start
+    // may hold the lock before its panel exists, and a closing one holds it until it has stored
+    // its place.
+    constexpr int kRoundMs = 50;
+    const DWORD start = ::GetTickCount();
+    do {
+        if (HWND hPanel = FindLivePanel(markName)) {
+            BringToFront(hPanel);
+            return StartTurn::HandedOver;
+        }
+        if (lock.Take(kRoundMs)) {
+            return StartTurn::LockTaken;
+        }
+    } while (static_cast<int>(::GetTickCount() - start) < timeoutMs);
+    return StartTurn::TimedOut;
 }

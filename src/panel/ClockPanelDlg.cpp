@@ -180,10 +180,8 @@ void CClockPanelDlg::PlaceAgain()
     GetWindowRect(&rc);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
-    ScreenPoint at = CornerOrCustomPlace(m_settings.nPosition, screen.x, screen.y, width, height, m_place);
-    if (!IsCornerPosition(m_settings.nPosition)) {
-        at = KeepOnScreen(at, width, height, Monitors());
-    }
+    const ScreenPoint at =
+        PlaceAfterDisplayChange(m_settings.nPosition, screen.x, screen.y, width, height, m_place, Monitors());
     if (at != m_place) {
         SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RememberPosition();

@@ -110,3 +110,12 @@ ScreenPoint KeepOnScreen(ScreenPoint place, int width, int height, std::span<con
     const std::int64_t dy = Shift(rect.top, rect.bottom, work.top, work.bottom);
     return ScreenPoint{static_cast<int>(rect.left + dx), static_cast<int>(rect.top + dy)};
 }
+
+ScreenPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
+                                    ScreenPoint current, std::span<const MonitorArea> monitors)
+{
+    if (IsCornerPosition(nPosition)) {
+        return CornerOrCustomPlace(nPosition, screenWidth, screenHeight, width, height, current);
+    }
+    return KeepOnScreen(current, width, height, monitors);
+}

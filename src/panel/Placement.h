@@ -62,3 +62,10 @@ struct MonitorArea {
 // where it is. One that overlaps none moves by the least distance that puts it wholly inside the
 // work area of the nearest monitor. Any place is accepted, INT_MAX included.
 ScreenPoint KeepOnScreen(ScreenPoint place, int width, int height, std::span<const MonitorArea> monitors);
+
+// Where the panel goes when the display changes, visible or minimised (then it is the place it is
+// restored to): a corner again by the same rule for the new screen size, a custom place kept while
+// it overlaps a monitor and otherwise brought onto one (KeepOnScreen). width and height are the
+// window's outer size as it stands.
+ScreenPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
+                                    ScreenPoint current, std::span<const MonitorArea> monitors);

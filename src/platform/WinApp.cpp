@@ -134,8 +134,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     try {
         // The program's only loop is its main dialog's modal loop, run inside InitInstance.
         app->InitInstance();
+        return app->ExitInstance();
     } catch (...) {
         return 1;
     }
-    return 0;
 }

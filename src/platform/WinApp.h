@@ -18,8 +18,10 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    // A false result ends the program (exit status 0) without a message loop of its own.
+    // A false result ends the program without a message loop of its own, with ExitInstance's
+    // result as its exit status.
     virtual bool InitInstance() { return false; }
+    virtual int ExitInstance() { return 0; }
 
     // From here on the profile lives under HKEY_CURRENT_USER\Software\<vendor>\<application name>.
     void SetRegistryKey(const char* lpszRegistryKey);

@@ -112,4 +112,32 @@ TEST(Placement, WindowLargerThanTheWorkAreaKeepsItsTopLeftReachable)
     EXPECT_EQ(KeepOnScreen({2000, 2000}, 800, 600, one), (ScreenPoint{0, 0}));
 }
 
+// A display change from 1280 x 1024 to 800 x 600 with a 30-pixel taskbar at the bottom, for a
+// 231 x 123 panel: the same answer whether the panel stands on the screen or waits minimised.
+TEST(Placement, AfterADisplayChangeCornersGoToTheNewCornerAndALostCustomPlaceIsRescued)
+{
+    const std::vector<MonitorArea> small = {{{0, 0, 800, 600}, {0, 0, 800, 570}}};
+    struct Case {
+        const char* what;
+        int position;
+        ScreenPoint before;
+        ScreenPoint expected;
+    };
+    const Case cases[] = {
+        {"top left", 17, {0, 0}, {0, 0}},
+        {"top right", 18, {1049, 0}, {569, 0}},
+        {"bottom left", 19, {0, 901}, {0, 477}},
+        {"bottom right", 20, {1049, 901}, {569, 477}},
+        {"custom on no monitor", 21, {1000, 850}, {569, 447}},
+        {"custom partly on the screen", 21, {700, 500}, {700, 500}},
+        {"custom wholly on the screen", 21, {100, 100}, {100, 100}},
+        {"an unknown code is custom", 99, {1000, 850}, {569, 447}},
+        {"custom far off above and left", 0, {-5000, -5000}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlaceAfterDisplayChange(c.position, 800, 600, 231, 123, c.before, small), c.expected);
+    }
+}
+
 }  // namespace
