@@ -46,7 +46,7 @@ bool CClockApp::InitInstance()
     dlg.SetInstanceMark(names.strMark);
     m_pMainWnd = &dlg;
     dlg.DoModal();
-    const ScreenPoint place = dlg.LastPlace();
+    const PixelPoint place = dlg.LastPlace();
     StorePositionAtExit(store, m_settings, place.x, place.y);
     m_pMainWnd = nullptr;
     return false;

@@ -106,7 +106,7 @@ void CAnalogFace::DrawFace(CDC* pDC)
     } else {
         pDC->Ellipse(client);
         brush.Select(markBrush);
-        for (const FaceBox& dot : picture.dots) {
+        for (const PixelRect& dot : picture.dots) {
             pDC->Ellipse(dot.left, dot.top, dot.right, dot.bottom);
         }
     }

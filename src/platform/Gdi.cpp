@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Utf16.h"
 #include "Wnd.h"
 
 CGdiObject::CGdiObject(CGdiObject&& other) noexcept : m_hObject(std::exchange(other.m_hObject, nullptr)) {}
@@ -82,6 +83,21 @@ bool CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBru
 void CDC::FillRect(const RECT& rect, const CBrush& brush)
 {
     ::FillRect(m_hDC, &rect, static_cast<HBRUSH>(brush.GetSafeHandle()));
+}
+
+int CDC::MeasureText(std::string_view text) const
+{
+    const Utf16String wide = Utf8ToUtf16(text);
+    SIZE size{};
+    if (!m_hDC || !::GetTextExtentPoint32W(m_hDC, wide.c_str(), static_cast<int>(wide.size()), &size)) {
+        return 0;
+    }
+    return static_cast<int>(size.cx);
+}
+
+CControlFontSelection::CControlFontSelection(const CDC& dc, HWND hControl)
+    : BasicSelection(dc.GetSafeHdc(), reinterpret_cast<HGDIOBJ>(::SendMessageW(hControl, WM_GETFONT, 0, 0)))
+{
 }
 
 CClientDC::CClientDC(CWnd* pWnd) : CClientDC(pWnd ? pWnd->GetSafeHwnd() : nullptr) {}

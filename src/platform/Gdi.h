@@ -2,6 +2,8 @@
 
 #include "Win32.h"
 
+#include <string_view>
+
 class CWnd;
 
 // Owns one pen or brush handle and deletes it. Copying is deleted; moving hands the handle over.
@@ -79,6 +81,8 @@ public:
     bool MoveTo(int x, int y) { return ::MoveToEx(m_hDC, x, y, nullptr) != FALSE; }
     // The end point itself is not drawn.
     bool LineTo(int x, int y) { return ::LineTo(m_hDC, x, y) != FALSE; }
+    // The width in pixels of a UTF-8 text on one line in the selected font; 0 when it cannot be had.
+    int MeasureText(std::string_view text) const;
 
 protected:
     HDC m_hDC;
@@ -153,4 +157,11 @@ class CSelection : public BasicSelection<&SelectGdiObject> {
 public:
     CSelection(CDC& dc, const CGdiObject& object) : BasicSelection(dc.GetSafeHdc(), object.GetSafeHandle()) {}
     bool Select(const CGdiObject& object) { return BasicSelection::Select(object.GetSafeHandle()); }
+};
+
+// Selects the font a control draws its text in for a while, and puts back what it replaced. The
+// font is borrowed: the control's (or the system's), never deleted here.
+class CControlFontSelection : public BasicSelection<&SelectGdiObject> {
+public:
+    CControlFontSelection(const CDC& dc, HWND hControl);
 };

@@ -45,7 +45,7 @@ TEST(Placement, AfterAScreenChangeCornersFollowTheNewSizeAndCustomStays)
         int position;
         int screenWidth;
         int screenHeight;
-        ScreenPoint expected;
+        PixelPoint expected;
     };
     const Case cases[] = {
         {17, 800, 600, {0, 0}},      {18, 800, 600, {569, 0}},      {19, 800, 600, {0, 477}},
@@ -75,15 +75,15 @@ TEST(Placement, NarrowedWidthTruncatesTheThirtyFifth)
 }
 
 // A primary 1024 x 768 monitor with a 40-pixel taskbar at the bottom, and a second one at its left.
-const std::vector<MonitorArea> kMonitors = {
+const std::vector<Monitor> kMonitors = {
     {{0, 0, 1024, 768}, {0, 0, 1024, 728}},
     {{-1280, 0, 0, 768}, {-1280, 0, 0, 768}},
 };
 
 struct ScreenCase {
     const char* what;
-    ScreenPoint place;
-    ScreenPoint expected;
+    PixelPoint place;
+    PixelPoint expected;
 };
 
 TEST(Placement, OffScreenPanelIsBroughtBackOnlyWhenItOverlapsNoMonitor)
@@ -108,8 +108,8 @@ TEST(Placement, OffScreenPanelIsBroughtBackOnlyWhenItOverlapsNoMonitor)
 
 TEST(Placement, WindowLargerThanTheWorkAreaKeepsItsTopLeftReachable)
 {
-    const std::vector<MonitorArea> one = {{{0, 0, 640, 480}, {0, 0, 640, 440}}};
-    EXPECT_EQ(KeepOnScreen({2000, 2000}, 800, 600, one), (ScreenPoint{0, 0}));
+    const std::vector<Monitor> one = {{{0, 0, 640, 480}, {0, 0, 640, 440}}};
+    EXPECT_EQ(KeepOnScreen({2000, 2000}, 800, 600, one), (PixelPoint{0, 0}));
 }
 
 }  // namespace
