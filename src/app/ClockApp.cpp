@@ -86,7 +86,7 @@ bool CClockApp::InitInstance()
         m_nExitCode = 1;
         return false;
     }
-    const ScreenPoint place = dlg.LastPlace();
+    const PixelPoint place = dlg.LastPlace();
     StorePositionAtExit(store, m_settings, place.x, place.y);
     m_pMainWnd = nullptr;
     return false;

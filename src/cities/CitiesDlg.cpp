@@ -1,11 +1,12 @@
 #include "CitiesDlg.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "CityName.h"
 #include "CityTable.h"
-#include "DialogPlace.h"
 #include "Gdi.h"
+#include "Monitors.h"
 #include "Utf16.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
@@ -28,8 +29,6 @@ Utf16String WindowTextOf(HWND hWnd)
     text.resize(static_cast<size_t>(std::max(0, ::GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size())))));
     return text;
 }
-
-ScreenBox BoxOf(const RECT& rect) { return ScreenBox{rect.left, rect.top, rect.right, rect.bottom}; }
 
 std::string BuiltInEntryText(int nRow)
 {
@@ -73,19 +72,14 @@ void CCitiesDlg::FillZoneLists()
     int widest = 0;
     {
         const CClientDC dc(first);
-        const BasicSelection<&SelectGdiObject> font(dc.GetSafeHdc(),
-                                                    reinterpret_cast<HGDIOBJ>(::SendMessageW(first, WM_GETFONT, 0, 0)));
-        for (const Utf16String& text : texts) {
-            SIZE size{};
-            ::GetTextExtentPoint32W(dc.GetSafeHdc(), text.c_str(), static_cast<int>(text.size()), &size);
-            widest = std::max(widest, static_cast<int>(size.cx));
+        const CControlFontSelection font(dc, first);
+        for (const ZoneEntry& zone : m_zoneList) {
+            widest = std::max(widest, dc.MeasureText(zone.strDisplay));
         }
     }
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor);
+    const std::optional<Monitor> monitor = MonitorOf(m_hWnd);
     const int dropped = std::min(widest + ::GetSystemMetrics(SM_CXVSCROLL) + 4 * ::GetSystemMetrics(SM_CXEDGE),
-                                 static_cast<int>(monitor.rcWork.right - monitor.rcWork.left));
+                                 monitor ? monitor->work.Width() : 0);
 
     for (int i = 0; i < CITY_COUNT; ++i) {
         HWND list = ZoneList(i);
@@ -103,17 +97,18 @@ void CCitiesDlg::PlaceOverPanel()
     RECT self{};
     GetWindowRect(&self);
     HWND panel = m_pPanel ? m_pPanel->m_hWnd : nullptr;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(panel ? panel : m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor);
+    const PixelRect work = MonitorOf(panel ? panel : m_hWnd).value_or(Monitor{}).work;
     // A minimised panel sits in the icon row, far from where it shows: then over the work area.
-    RECT over = monitor.rcWork;
-    if (panel && !::IsIconic(panel)) {
-        ::GetWindowRect(panel, &over);
+    PixelRect over = work;
+    if (RECT rcPanel{}; panel && !::IsIconic(panel) && ::GetWindowRect(panel, &rcPanel)) {
+        over = PixelRectOf(rcPanel);
     }
-    const ScreenBox at =
-        CentredInside(self.right - self.left, self.bottom - self.top, BoxOf(over), BoxOf(monitor.rcWork));
-    SetWindowPos(nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Centred on the panel, then kept inside the work area: a panel in a screen corner would push
+    // the dialog half off the screen.
+    const int width = self.right - self.left;
+    const int height = self.bottom - self.top;
+    const PixelPoint at = PlaceInside(CentredOn(width, height, over), width, height, work);
+    SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool CCitiesDlg::OnCommand(int nID, int nCode)

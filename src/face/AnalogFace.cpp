@@ -148,7 +148,7 @@ bool CAnalogFace::DrawDial(CDC& dc, const FacePicture& picture, const RECT& clie
     } else {
         dc.Ellipse(client);
         brush.Select(markBrush);
-        for (const FaceBox& dot : picture.dots) {
+        for (const PixelRect& dot : picture.dots) {
             dc.Ellipse(dot.left, dot.top, dot.right, dot.bottom);
         }
     }

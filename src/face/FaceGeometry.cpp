@@ -20,7 +20,7 @@ FacePoint Turn(double dx, double dy, double angle, FacePoint centre)
     return {RoundToInt(RotateX(dx, dy, angle) + centre.x), RoundToInt(RotateY(dx, dy, angle) + centre.y)};
 }
 
-FaceBox DotBox(int index, FacePoint centre, int nDpi)
+PixelRect DotBox(int index, FacePoint centre, int nDpi)
 {
     const double angle = 30.0 * index;
     const double r = centre.y / 10.0 - centre.y;

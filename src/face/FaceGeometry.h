@@ -4,6 +4,7 @@
 
 #include "CString.h"
 #include "FaceColours.h"
+#include "PixelGeometry.h"
 #include "RgbTriple.h"
 #include "Settings.h"
 
@@ -33,15 +34,6 @@ struct FacePoint {
     friend bool operator==(const FacePoint&, const FacePoint&) = default;
 };
 
-// A bounding rectangle as the platform's ellipse takes it: right and bottom exclusive.
-struct FaceBox {
-    int left;
-    int top;
-    int right;
-    int bottom;
-    friend bool operator==(const FaceBox&, const FaceBox&) = default;
-};
-
 struct FaceSettings {
     int nFace;   // any value; 5..8 are the table's
     int nHands;  // any value; 9..12 are the table's
@@ -63,7 +55,7 @@ struct FacePicture {
     bool showsSeconds = false;  // MODE_SHOW_SECONDS: the second hand is drawn
     FaceColours colours{};
     FacePoint centre{};
-    std::array<FaceBox, 12> dots{};   // from 12 o'clock, clockwise
+    std::array<PixelRect, 12> dots{};  // from 12 o'clock, clockwise; boxes as the ellipse takes them
     std::array<FacePoint, 4> hour{};  // outline corners in drawing order
     std::array<FacePoint, 4> minute{};
     FacePoint secondTip{};  // the second hand runs from the centre to here

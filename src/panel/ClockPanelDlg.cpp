@@ -1,10 +1,8 @@
 #include "ClockPanelDlg.h"
 
-#include <sys/timeb.h>
-
 #include <cstdio>
 #include <ctime>
-#include <vector>
+#include <optional>
 
 #include "CitiesDlg.h"
 #include "CityName.h"
@@ -14,8 +12,9 @@
 #include "DstRule.h"
 #include "Gdi.h"
 #include "Menu.h"
-#include "MinimisedIcon.h"
+#include "Milliseconds.h"
 #include "MinuteGate.h"
+#include "Monitors.h"
 #include "OptionsDlg.h"
 #include "RowLayout.h"
 #include "RuntimeZone.h"
@@ -29,63 +28,6 @@
 #include "WinApp.h"
 #include "WindowIcons.h"
 #include "resource.h"
-
-namespace {
-
-BOOL CALLBACK CollectMonitor(HMONITOR hMonitor, HDC, LPRECT, LPARAM lParam)
-{
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    if (::GetMonitorInfoA(hMonitor, &info)) {
-        auto* monitors = reinterpret_cast<std::vector<MonitorArea>*>(lParam);
-        const RECT& b = info.rcMonitor;
-        const RECT& w = info.rcWork;
-        monitors->push_back({{b.left, b.top, b.right, b.bottom}, {w.left, w.top, w.right, w.bottom}});
-    }
-    return TRUE;
-}
-
-std::vector<MonitorArea> Monitors()
-{
-    std::vector<MonitorArea> monitors;
-    ::EnumDisplayMonitors(nullptr, nullptr, &CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
-    return monitors;
-}
-
-// The restored place in screen coordinates. The system gives it in work-area coordinates, except
-// for tool windows, which the panel is: both kinds are handled, so a style change cannot move it.
-ScreenPoint RestoredScreenPlace(const WINDOWPLACEMENT& placement, HWND hWnd)
-{
-    ScreenPoint at{placement.rcNormalPosition.left, placement.rcNormalPosition.top};
-    if ((::GetWindowLongA(hWnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0) {
-        MONITORINFO info{};
-        info.cbSize = sizeof(info);
-        if (::GetMonitorInfoA(::MonitorFromRect(&placement.rcNormalPosition, MONITOR_DEFAULTTONEAREST), &info)) {
-            at.x += info.rcWork.left - info.rcMonitor.left;
-            at.y += info.rcWork.top - info.rcMonitor.top;
-        }
-    }
-    return at;
-}
-
-// The width an edit control has for its text: its client area less its margins.
-int TextWidthOf(HWND field)
-{
-    RECT client{};
-    ::GetClientRect(field, &client);
-    const auto margins = static_cast<DWORD>(::SendMessageW(field, EM_GETMARGINS, 0, 0));
-    return client.right - client.left - LOWORD(margins) - HIWORD(margins);
-}
-
-// The millisecond part of the current time, 0..999.
-unsigned CurrentMilliseconds()
-{
-    struct _timeb now {};
-    _ftime(&now);
-    return now.millitm;
-}
-
-}  // namespace
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
     : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY}
@@ -113,7 +55,7 @@ bool CClockPanelDlg::OnInitDialog()
             sysMenu.AppendMenu(MF_STRING, IDM_CITIES, strCities);
         }
         if (m_pStartWithWindows) {
-            sysMenu.AppendMenu(MF_STRING, IDM_START_WITH_WINDOWS, "Start with &Windows");
+            sysMenu.AppendMenu(MF_STRING, IDM_START_WITH_WINDOWS, AfxLoadString(IDS_START_WITH_WINDOWS));
             ShowStartWithWindows();
         }
     }
@@ -145,7 +87,7 @@ bool CClockPanelDlg::OnInitDialog()
     return false;
 }
 
-ScreenPoint CClockPanelDlg::ScreenSize()
+PixelPoint CClockPanelDlg::ScreenSize()
 {
     const CClientDC dc(this);
     return {dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
@@ -153,7 +95,7 @@ ScreenPoint CClockPanelDlg::ScreenSize()
 
 void CClockPanelDlg::PlaceWindow(int nFaceWidth)
 {
-    const ScreenPoint screen = ScreenSize();
+    const PixelPoint screen = ScreenSize();
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
     const int width = rcWindow.right - rcWindow.left;
@@ -161,10 +103,10 @@ void CClockPanelDlg::PlaceWindow(int nFaceWidth)
 
     const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screen.x, screen.y, width,
                                                       height, nFaceWidth, m_place.x, m_place.y});
-    ScreenPoint at{place.x, place.y};
+    PixelPoint at{place.x, place.y};
     if (!IsCornerPosition(m_settings.nPosition)) {
         // A remembered place on a monitor that is gone would keep the panel lost for good.
-        at = KeepOnScreen(at, place.keepSize ? width : place.width, height, Monitors());
+        at = KeepOnScreen(at, place.keepSize ? width : place.width, height, DisplayMonitors());
     }
     SetWindowPos(nullptr, at.x, at.y, place.width, place.height, place.keepSize ? SWP_NOSIZE : 0);
 }
@@ -175,13 +117,13 @@ void CClockPanelDlg::PlaceAgain()
         return;  // it comes back to its restored place, which the system keeps on a screen
     }
     RememberPosition();
-    const ScreenPoint screen = ScreenSize();
+    const PixelPoint screen = ScreenSize();
     RECT rc{};
     GetWindowRect(&rc);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
-    const ScreenPoint at =
-        PlaceAfterDisplayChange(m_settings.nPosition, screen.x, screen.y, width, height, m_place, Monitors());
+    const PixelPoint at =
+        PlaceAfterDisplayChange(m_settings.nPosition, screen.x, screen.y, width, height, m_place, DisplayMonitors());
     if (at != m_place) {
         SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RememberPosition();
@@ -296,17 +238,10 @@ void CClockPanelDlg::ShowCityNames()
         // A long name is cut with an ellipsis, measured in the field's own font, so that it never
         // runs under the time beside it.
         HWND field = GetDlgItem(row.nNameId);
-        const int width = TextWidthOf(field);
         const CClientDC dc(field);
-        // The field's font is the dialog's: borrowed, selected for the measuring and put back.
-        const BasicSelection<&SelectGdiObject> font(dc.GetSafeHdc(),
-                                                    reinterpret_cast<HGDIOBJ>(::SendMessageW(field, WM_GETFONT, 0, 0)));
-        const std::string shown = FitCityName(choice.strName, width, [&dc](std::string_view text) {
-            const Utf16String wide = Utf8ToUtf16(text);
-            SIZE size{};
-            ::GetTextExtentPoint32W(dc.GetSafeHdc(), wide.c_str(), static_cast<int>(wide.size()), &size);
-            return static_cast<int>(size.cx);
-        });
+        const CControlFontSelection font(dc, field);
+        const std::string shown = FitCityName(choice.strName, EditTextWidth(field),
+                                              [&dc](std::string_view text) { return dc.MeasureText(text); });
         ::SetWindowTextW(field, Utf8ToUtf16(shown).c_str());
     }
 }
@@ -315,7 +250,7 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SYSCOMMAND:
-        return OnSysCommand(static_cast<UINT>(wParam), lParam) ? TRUE : FALSE;
+        return OnSysCommand(static_cast<UINT>(wParam)) ? TRUE : FALSE;
     case WM_PAINT:
         return OnPaint() ? TRUE : FALSE;
     case WM_QUERYDRAGICON:
@@ -327,7 +262,7 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnTimeChange();
         return TRUE;
     case WM_DISPLAYCHANGE:
-        PlaceAgain();
+        OnDisplayChange();
         return TRUE;
     case WM_DPICHANGED:
         // The new DPI in both words of wParam (the same for x and y); the rectangle in lParam.
@@ -336,8 +271,7 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     case WM_QUERYENDSESSION:
-        // The panel never holds a session up; a dialog answers through DWLP_MSGRESULT.
-        ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, TRUE);
+        OnQueryEndSession();
         return TRUE;
     case WM_ENDSESSION:
         if (wParam) {
@@ -345,18 +279,36 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     case WM_INITMENUPOPUP:
-        // The system menu: another copy, or the user by hand, may have changed the entry since.
-        if (HIWORD(lParam)) {
-            ShowStartWithWindows();
-        }
-        return FALSE;
+        return OnInitMenuPopup(HIWORD(lParam) != 0) ? TRUE : FALSE;
     case WM_DESTROY:
-        if (!m_strInstanceMark.empty()) {
-            ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
-        }
+        OnDestroy();
         return FALSE;
     default:
         return CDialog::DialogProc(message, wParam, lParam);
+    }
+}
+
+void CClockPanelDlg::OnDisplayChange() { PlaceAgain(); }
+
+void CClockPanelDlg::OnQueryEndSession()
+{
+    // The panel never holds a session up; a dialog answers through DWLP_MSGRESULT.
+    ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, TRUE);
+}
+
+bool CClockPanelDlg::OnInitMenuPopup(bool bSystemMenu)
+{
+    // The system menu: another copy, or the user by hand, may have changed the entry since.
+    if (bSystemMenu) {
+        ShowStartWithWindows();
+    }
+    return false;
+}
+
+void CClockPanelDlg::OnDestroy()
+{
+    if (!m_strInstanceMark.empty()) {
+        ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
     }
 }
 
@@ -388,9 +340,8 @@ void CClockPanelDlg::ArmTick()
     SetTimer(TICK_TIMER_ID, TickInterval(CurrentMilliseconds()));
 }
 
-bool CClockPanelDlg::OnSysCommand(UINT nID, LPARAM lParam)
+bool CClockPanelDlg::OnSysCommand(UINT nID)
 {
-    (void)lParam;
     if (IsOptionsCommand(nID)) {
         // Modal, owned by the panel; the ticks go on behind it.
         COptionsDlg dlgOptions(m_store);
@@ -421,8 +372,7 @@ void CClockPanelDlg::OnStartWithWindows()
     const UINT state = CMenu(GetSystemMenu(false)).GetMenuState(IDM_START_WITH_WINDOWS, MF_BYCOMMAND);
     const bool bChecked = state != 0xFFFFFFFFu && (state & MF_CHECKED) != 0;
     if (!m_pStartWithWindows->Turn(!bChecked)) {
-        ::MessageBoxA(m_hWnd, "Tallimer could not change whether it starts with Windows.", "Tallimer",
-                      MB_OK | MB_ICONWARNING);
+        MessageBox(AfxLoadString(IDS_START_NOT_CHANGED), AfxLoadString(IDS_APP_TITLE), MB_OK | MB_ICONWARNING);
         return;
     }
     ShowStartWithWindows();
@@ -447,8 +397,8 @@ bool CClockPanelDlg::OnPaint()
         SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
         RECT rc{};
         GetClientRect(&rc);
-        const IconOrigin at = CentredIcon(rc.right - rc.left, rc.bottom - rc.top, ::GetSystemMetrics(SM_CXICON),
-                                          ::GetSystemMetrics(SM_CYICON));
+        const PixelPoint at =
+            CentredOn(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), PixelRectOf(rc));
         ::DrawIcon(dc.GetSafeHdc(), at.x, at.y, m_hIcon);
         return true;
     }
@@ -479,9 +429,7 @@ void CClockPanelDlg::RememberPosition()
     }
     // A minimised panel sits in the icon row (Windows: -32000, -32000); the place to keep is the
     // one it is restored to.
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof(placement);
-    if (::GetWindowPlacement(m_hWnd, &placement)) {
-        m_place = RestoredScreenPlace(placement, m_hWnd);
+    if (const std::optional<PixelPoint> restored = RestoredPlace(m_hWnd)) {
+        m_place = *restored;
     }
 }

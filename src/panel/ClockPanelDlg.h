@@ -33,7 +33,7 @@ public:
 
     // The panel's last place on the screen, as the exit stores it: its restored place even when
     // it was closed minimised.
-    ScreenPoint LastPlace() const { return m_place; }
+    PixelPoint LastPlace() const { return m_place; }
 
     // Before DoModal. Without it the system menu has no "Start with &Windows"; it outlives the panel.
     void SetStartWithWindows(StartWithWindows* pStart) { m_pStartWithWindows = pStart; }
@@ -57,17 +57,24 @@ protected:
     void ShowCityNames();
     // The system's clock or zone changed: everything again at once, the tick aligned anew.
     void OnTimeChange();
+    // Asked whether the session may end: it may, always.
+    void OnQueryEndSession();
     // The session ends and the process with it: what a normal exit stores, stored now.
     void OnEndSession();
+    // The display's size or layout changed.
+    void OnDisplayChange();
     // The panel now stands on a monitor of another DPI (WM_DPICHANGED): the suggested rectangle,
     // the face laid out again and drawn for that DPI, the corner again.
     void OnDpiChanged(int nDpi, const RECT& rcSuggested);
 
     // Each handler returns false for the dialog manager's default processing.
-    bool OnSysCommand(UINT nID, LPARAM lParam);
+    bool OnSysCommand(UINT nID);
     bool OnPaint();
     HCURSOR OnQueryDragIcon();
     bool OnTimer(UINT_PTR nIDEvent);
+    // A menu is about to open; bSystemMenu for the panel's system menu.
+    bool OnInitMenuPopup(bool bSystemMenu);
+    void OnDestroy();
     void OnToggleTitleBar();
     void RememberPosition();
     void OnStartWithWindows();
@@ -79,7 +86,7 @@ protected:
 
     const ClockSettings& m_settings;
     SettingsStore& m_store;
-    ScreenPoint m_place;
+    PixelPoint m_place;
 
     // The rows' cities, and the zone database their chosen zones are read from (each zone's rules
     // once a year, kept).
@@ -94,7 +101,7 @@ protected:
     std::wstring m_strInstanceMark;
 
 private:
-    ScreenPoint ScreenSize();
+    PixelPoint ScreenSize();
     void PlaceWindow(int nFaceWidth);
     // After a display change: a corner again by the same rule, a custom place kept unless lost.
     void PlaceAgain();

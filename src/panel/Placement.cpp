@@ -9,8 +9,8 @@ bool KeepsFace(int nMode) { return nMode == MODE_NO_SECONDS || nMode == MODE_SHO
 
 bool IsCornerPosition(int nPosition) { return nPosition >= POS_TOP_LEFT && nPosition <= POS_BOTTOM_RIGHT; }
 
-ScreenPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight, int width, int height,
-                                ScreenPoint custom)
+PixelPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight, int width, int height,
+                               PixelPoint custom)
 {
     const int right = screenWidth - width;
     const int bottom = screenHeight - height;
@@ -34,7 +34,7 @@ Placement PlacePanel(const PlacementInput& in)
     // Integer division truncating toward zero, as the window has always been narrowed.
     const int width = keep ? in.windowWidth : in.windowWidth - in.faceWidth - in.windowWidth / 35;
     const int height = in.windowHeight;
-    const ScreenPoint at =
+    const PixelPoint at =
         CornerOrCustomPlace(in.nPosition, in.screenWidth, in.screenHeight, width, height, {in.customX, in.customY});
     return keep ? Placement{at.x, at.y, 0, 0, true} : Placement{at.x, at.y, width, height, false};
 }
@@ -49,7 +49,7 @@ struct WideRect {
     std::int64_t bottom;
 };
 
-WideRect Widen(const PanelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+WideRect Widen(const PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 bool Overlaps(const WideRect& a, const WideRect& b)
 {
@@ -68,27 +68,14 @@ std::int64_t Gap(std::int64_t aLow, std::int64_t aHigh, std::int64_t bLow, std::
     return 0;
 }
 
-// The least shift on one axis that puts [low, high) inside [areaLow, areaHigh); a range wider than
-// the area keeps its low edge on the area's low edge, so its title bar stays reachable.
-std::int64_t Shift(std::int64_t low, std::int64_t high, std::int64_t areaLow, std::int64_t areaHigh)
-{
-    if (low < areaLow || high - low > areaHigh - areaLow) {
-        return areaLow - low;
-    }
-    if (high > areaHigh) {
-        return areaHigh - high;
-    }
-    return 0;
-}
-
 }  // namespace
 
-ScreenPoint KeepOnScreen(ScreenPoint place, int width, int height, std::span<const MonitorArea> monitors)
+PixelPoint KeepOnScreen(PixelPoint place, int width, int height, std::span<const Monitor> monitors)
 {
     const WideRect rect{place.x, place.y, std::int64_t{place.x} + width, std::int64_t{place.y} + height};
-    const MonitorArea* nearest = nullptr;
+    const Monitor* nearest = nullptr;
     double best = std::numeric_limits<double>::infinity();
-    for (const MonitorArea& m : monitors) {
+    for (const Monitor& m : monitors) {
         const WideRect bounds = Widen(m.bounds);
         if (Overlaps(rect, bounds)) {
             return place;
@@ -105,14 +92,11 @@ ScreenPoint KeepOnScreen(ScreenPoint place, int width, int height, std::span<con
     if (!nearest) {
         return place;
     }
-    const WideRect work = Widen(nearest->work);
-    const std::int64_t dx = Shift(rect.left, rect.right, work.left, work.right);
-    const std::int64_t dy = Shift(rect.top, rect.bottom, work.top, work.bottom);
-    return ScreenPoint{static_cast<int>(rect.left + dx), static_cast<int>(rect.top + dy)};
+    return PlaceInside(place, width, height, nearest->work);
 }
 
-ScreenPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
-                                    ScreenPoint current, std::span<const MonitorArea> monitors)
+PixelPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
+                                    PixelPoint current, std::span<const Monitor> monitors)
 {
     if (IsCornerPosition(nPosition)) {
         return CornerOrCustomPlace(nPosition, screenWidth, screenHeight, width, height, current);

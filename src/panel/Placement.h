@@ -2,22 +2,9 @@
 
 #include <span>
 
-// Where the panel opens: its corner or custom place, narrowed when the analog face is off.
-struct PanelRect {
-    int left;
-    int top;
-    int right;
-    int bottom;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    friend bool operator==(const PanelRect&, const PanelRect&) = default;
-};
+#include "PixelGeometry.h"
 
-struct ScreenPoint {
-    int x;
-    int y;
-    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
+// Where the panel opens: its corner or custom place, narrowed when the analog face is off.
 
 struct PlacementInput {
     int nMode;        // analog clock mode code, any value
@@ -49,23 +36,17 @@ Placement PlacePanel(const PlacementInput& in);
 
 // Where a window of the given outer size goes on a screen of the given size: a corner for codes 17
 // to 20, the custom place for any other code. Used at start and whenever the screen changes.
-ScreenPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight, int width, int height,
-                                ScreenPoint custom);
-
-// A monitor's full bounds and the work area left free by taskbars.
-struct MonitorArea {
-    PanelRect bounds;
-    PanelRect work;
-};
+PixelPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight, int width, int height,
+                               PixelPoint custom);
 
 // A window of the given size at the given place that overlaps a monitor, even a little, stays
 // where it is. One that overlaps none moves by the least distance that puts it wholly inside the
 // work area of the nearest monitor. Any place is accepted, INT_MAX included.
-ScreenPoint KeepOnScreen(ScreenPoint place, int width, int height, std::span<const MonitorArea> monitors);
+PixelPoint KeepOnScreen(PixelPoint place, int width, int height, std::span<const Monitor> monitors);
 
 // Where the panel goes when the display changes, visible or minimised (then it is the place it is
 // restored to): a corner again by the same rule for the new screen size, a custom place kept while
 // it overlaps a monitor and otherwise brought onto one (KeepOnScreen). width and height are the
 // window's outer size as it stands.
-ScreenPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
-                                    ScreenPoint current, std::span<const MonitorArea> monitors);
+PixelPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
+                                    PixelPoint current, std::span<const Monitor> monitors);

@@ -119,6 +119,21 @@ void CDC::FillRect(const RECT& rect, const CBrush& brush)
     ::FillRect(m_hDC, &rect, static_cast<HBRUSH>(brush.GetSafeHandle()));
 }
 
+int CDC::MeasureText(std::string_view text) const
+{
+    const Utf16String wide = Utf8ToUtf16(text);
+    SIZE size{};
+    if (!m_hDC || !::GetTextExtentPoint32W(m_hDC, wide.c_str(), static_cast<int>(wide.size()), &size)) {
+        return 0;
+    }
+    return static_cast<int>(size.cx);
+}
+
+CControlFontSelection::CControlFontSelection(const CDC& dc, HWND hControl)
+    : BasicSelection(dc.GetSafeHdc(), reinterpret_cast<HGDIOBJ>(::SendMessageW(hControl, WM_GETFONT, 0, 0)))
+{
+}
+
 CClientDC::CClientDC(CWnd* pWnd) : CClientDC(pWnd ? pWnd->GetSafeHwnd() : nullptr) {}
 
 CClientDC::CClientDC(HWND hWnd) : m_hWndDC(hWnd) { m_hDC = ::GetDC(m_hWndDC); }
@@ -147,15 +162,10 @@ CPaintDC::~CPaintDC()
 int WidestText(HWND hWnd, std::span<const std::string> texts)
 {
     const CClientDC dc(hWnd);
-    const BasicSelection<&SelectGdiObject> font(dc.GetSafeHdc(),
-                                                reinterpret_cast<HGDIOBJ>(::SendMessageW(hWnd, WM_GETFONT, 0, 0)));
+    const CControlFontSelection font(dc, hWnd);
     int widest = 0;
     for (const std::string& text : texts) {
-        const Utf16String wide = Utf8ToUtf16(text);
-        SIZE size{};
-        if (::GetTextExtentPoint32W(dc.GetSafeHdc(), wide.c_str(), static_cast<int>(wide.size()), &size)) {
-            widest = std::max(widest, static_cast<int>(size.cx));
-        }
+        widest = std::max(widest, dc.MeasureText(text));
     }
     return widest;
 }

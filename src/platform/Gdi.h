@@ -107,6 +107,8 @@ public:
     {
         return ::BitBlt(m_hDC, x, y, width, height, source.m_hDC, xSource, ySource, rop) != FALSE;
     }
+    // The width in pixels of a UTF-8 text on one line in the selected font; 0 when it cannot be had.
+    int MeasureText(std::string_view text) const;
 
 protected:
     HDC m_hDC;
@@ -196,6 +198,13 @@ class CSelection : public BasicSelection<&SelectGdiObject> {
 public:
     CSelection(CDC& dc, const CGdiObject& object) : BasicSelection(dc.GetSafeHdc(), object.GetSafeHandle()) {}
     bool Select(const CGdiObject& object) { return BasicSelection::Select(object.GetSafeHandle()); }
+};
+
+// Selects the font a control draws its text in for a while, and puts back what it replaced. The
+// font is borrowed: the control's (or the system's), never deleted here.
+class CControlFontSelection : public BasicSelection<&SelectGdiObject> {
+public:
+    CControlFontSelection(const CDC& dc, HWND hControl);
 };
 
 // The width in pixels of a UTF-8 text in the window's own font (WM_GETFONT, borrowed), as the

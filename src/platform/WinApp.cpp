@@ -118,9 +118,13 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const
 
 CString AfxLoadString(UINT nID)
 {
-    char buffer[256] = {};
-    const int length = ::LoadStringA(::GetModuleHandleA(nullptr), nID, buffer, sizeof(buffer));
-    return CString(std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0));
+    // With no buffer the call gives the resource's own text, which is not terminated.
+    const wchar_t* text = nullptr;
+    const int length = ::LoadStringW(::GetModuleHandleW(nullptr), nID, reinterpret_cast<LPWSTR>(&text), 0);
+    if (length <= 0 || !text) {
+        return CString();
+    }
+    return CString(Utf16ToUtf8(Utf16View(text, static_cast<size_t>(length))));
 }
 
 // The program's entry: the application object already exists, constructed in static storage.

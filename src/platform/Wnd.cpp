@@ -1,5 +1,8 @@
 #include "Wnd.h"
 
+#include "Monitors.h"
+#include "Utf16.h"
+
 namespace {
 
 constexpr char kDefaultClassName[] = "TallimerWnd";
@@ -115,9 +118,20 @@ void CWnd::CenterWindow(HWND hWndAlternateOwner)
     RECT area{};
     ::GetWindowRect(m_hWnd, &self);
     ::GetWindowRect(hWndAlternateOwner ? hWndAlternateOwner : ::GetDesktopWindow(), &area);
-    const int width = self.right - self.left;
-    const int height = self.bottom - self.top;
-    const int x = area.left + ((area.right - area.left) - width) / 2;
-    const int y = area.top + ((area.bottom - area.top) - height) / 2;
-    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const PixelPoint at = CentredOn(self.right - self.left, self.bottom - self.top, PixelRectOf(area));
+    ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) const
+{
+    return ::MessageBoxW(m_hWnd, Utf8ToUtf16(lpszText ? lpszText : "").c_str(),
+                         Utf8ToUtf16(lpszCaption ? lpszCaption : "").c_str(), nType);
+}
+
+int EditTextWidth(HWND hEdit)
+{
+    RECT client{};
+    ::GetClientRect(hEdit, &client);
+    const auto margins = static_cast<DWORD>(::SendMessageW(hEdit, EM_GETMARGINS, 0, 0));
+    return client.right - client.left - LOWORD(margins) - HIWORD(margins);
 }

@@ -49,7 +49,10 @@ public:
     {
         ::CheckRadioButton(m_hWnd, nIDFirst, nIDLast, nIDCheck);
     }
+    // Centred on the other window, or on the whole screen without one.
     void CenterWindow(HWND hWndAlternateOwner);
+    // A message box owned by this window; texts are UTF-8. The button the user chose.
+    int MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) const;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
     {
         return ::SendMessageA(m_hWnd, message, wParam, lParam);
@@ -78,3 +81,6 @@ protected:
 private:
     static LRESULT CALLBACK WndThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
+
+// The width an edit control has for its text: its client area less its margins.
+int EditTextWidth(HWND hEdit);

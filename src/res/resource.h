@@ -9,6 +9,11 @@
 #define IDD_PANEL     102
 #define IDD_CITIES    103
 #define IDS_CITIES    104
+// The system menu's "Start with &Windows", and what the panel says when it cannot change it.
+#define IDS_START_WITH_WINDOWS 105
+#define IDS_START_NOT_CHANGED  106
+// The program's name, as message boxes show it in their caption.
+#define IDS_APP_TITLE          107
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.

@@ -15,7 +15,7 @@ std::ostream& operator<<(std::ostream& out, const RgbTriple& c)
     return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
 }
 std::ostream& operator<<(std::ostream& out, const FacePoint& p) { return out << "(" << p.x << ", " << p.y << ")"; }
-std::ostream& operator<<(std::ostream& out, const FaceBox& b)
+std::ostream& operator<<(std::ostream& out, const PixelRect& b)
 {
     return out << "[" << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom << "]";
 }
@@ -218,7 +218,7 @@ TEST(ComposeFace, TenPastTenWithSeconds)
     EXPECT_TRUE(p.showsSeconds);
     EXPECT_EQ(p.centre, (FacePoint{50, 40}));
     // Dots at (50, 4), (71, 9), (86, 22), (91, 40), ... each in a box from (x-1, y-2) to (x+2, y+1).
-    const std::array<FaceBox, 12> dots{{{49, 2, 52, 5},
+    const std::array<PixelRect, 12> dots{{{49, 2, 52, 5},
                                         {70, 7, 73, 10},
                                         {85, 20, 88, 23},
                                         {90, 38, 93, 41},
@@ -243,8 +243,8 @@ TEST(ComposeFace, ExactHalvesAtMidnight)
     // 66 high: the 3 and 9 o'clock dots stretch to exactly +-34.5, the hour tip to y 16.5.
     const FacePicture low = Compose(100, 66, "00:00:00");
     EXPECT_EQ(low.centre, (FacePoint{50, 33}));
-    EXPECT_EQ(low.dots[3], (FaceBox{83, 31, 86, 34}));  // dot (84, 33)
-    EXPECT_EQ(low.dots[9], (FaceBox{15, 31, 18, 34}));  // dot (16, 33)
+    EXPECT_EQ(low.dots[3], (PixelRect{83, 31, 86, 34}));  // dot (84, 33)
+    EXPECT_EQ(low.dots[9], (PixelRect{15, 31, 18, 34}));  // dot (16, 33)
     EXPECT_EQ(low.hour, (std::array<FacePoint, 4>{{{47, 37}, {47, 16}, {54, 16}, {54, 37}}}));
 
     // 101 x 83: the odd width and height truncate; the hour tip's 20.5 rounds to 20.
@@ -260,8 +260,8 @@ TEST(ComposeFace, DotsAreRoundedBeforeAndAfterTheStretch)
     // 42 high, the 1 o'clock dot: offset 9.45 rounds to 9 and stretches to 10.35, so x = 60; one
     // rounding of the stretched 10.87 would give 61.
     const FacePicture p = Compose(100, 42, "00:00:00");
-    EXPECT_EQ(p.dots[1], (FaceBox{59, 3, 62, 6}));   // dot (60, 5)
-    EXPECT_EQ(p.dots[11], (FaceBox{39, 3, 42, 6}));  // dot (40, 5)
+    EXPECT_EQ(p.dots[1], (PixelRect{59, 3, 62, 6}));   // dot (60, 5)
+    EXPECT_EQ(p.dots[11], (PixelRect{39, 3, 42, 6}));  // dot (40, 5)
 }
 
 TEST(ComposeFace, HoursPastNoonPointLikeTheMorning)
@@ -290,7 +290,7 @@ TEST(ComposeFace, TheHeightAloneSetsTheReach)
     // Wider than 100 x 80: everything moves right with the centre, nothing grows.
     const FacePicture p = Compose(160, 80, "10:10:30");
     EXPECT_EQ(p.centre, (FacePoint{80, 40}));
-    EXPECT_EQ(p.dots[3], (FaceBox{120, 38, 123, 41}));
+    EXPECT_EQ(p.dots[3], (PixelRect{120, 38, 123, 41}));
     EXPECT_EQ(p.hour, (std::array<FacePoint, 4>{{{82, 45}, {62, 31}, {66, 25}, {86, 39}}}));
     EXPECT_EQ(p.minute, (std::array<FacePoint, 4>{{{76, 41}, {105, 26}, {106, 29}, {77, 44}}}));
     EXPECT_EQ(p.secondTip, (FacePoint{80, 72}));
@@ -414,8 +414,8 @@ TEST(ComposeFace, FixedSizesGrowWithTheDpiAndTheReachStays)
         int nDpi;
         Corners hour;
         Corners minute;
-        FaceBox twelve;  // the dot at (50, 4)
-        FaceBox three;   // the dot at (91, 40)
+        PixelRect twelve;  // the dot at (50, 4)
+        PixelRect three;   // the dot at (91, 40)
         int handPen;
         int edgePen;
         int rimPen;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "MinimisedIcon.h"
 #include "MinuteGate.h"
 #include "SystemMenu.h"
 #include "TickSchedule.h"
@@ -72,16 +71,6 @@ TEST(PanelEvents, TitleBarSwitch)
     EXPECT_EQ(ToggledCaption(0), 1);
     EXPECT_EQ(ToggledCaption(7), 1);
     EXPECT_EQ(ToggledCaption(-1), 1);
-}
-
-TEST(PanelEvents, MinimisedIconIsCentred)
-{
-    const IconOrigin zero = CentredIcon(0, 0, 32, 32);
-    EXPECT_EQ(zero.x, -15);
-    EXPECT_EQ(zero.y, -15);
-    const IconOrigin wide = CentredIcon(160, 40, 32, 32);
-    EXPECT_EQ(wide.x, 64);
-    EXPECT_EQ(wide.y, 4);
 }
 
 }  // namespace

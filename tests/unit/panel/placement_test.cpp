@@ -45,7 +45,7 @@ TEST(Placement, AfterAScreenChangeCornersFollowTheNewSizeAndCustomStays)
         int position;
         int screenWidth;
         int screenHeight;
-        ScreenPoint expected;
+        PixelPoint expected;
     };
     const Case cases[] = {
         {17, 800, 600, {0, 0}},      {18, 800, 600, {569, 0}},      {19, 800, 600, {0, 477}},
@@ -75,15 +75,15 @@ TEST(Placement, NarrowedWidthTruncatesTheThirtyFifth)
 }
 
 // A primary 1024 x 768 monitor with a 40-pixel taskbar at the bottom, and a second one at its left.
-const std::vector<MonitorArea> kMonitors = {
+const std::vector<Monitor> kMonitors = {
     {{0, 0, 1024, 768}, {0, 0, 1024, 728}},
     {{-1280, 0, 0, 768}, {-1280, 0, 0, 768}},
 };
 
 struct ScreenCase {
     const char* what;
-    ScreenPoint place;
-    ScreenPoint expected;
+    PixelPoint place;
+    PixelPoint expected;
 };
 
 TEST(Placement, OffScreenPanelIsBroughtBackOnlyWhenItOverlapsNoMonitor)
@@ -108,20 +108,20 @@ TEST(Placement, OffScreenPanelIsBroughtBackOnlyWhenItOverlapsNoMonitor)
 
 TEST(Placement, WindowLargerThanTheWorkAreaKeepsItsTopLeftReachable)
 {
-    const std::vector<MonitorArea> one = {{{0, 0, 640, 480}, {0, 0, 640, 440}}};
-    EXPECT_EQ(KeepOnScreen({2000, 2000}, 800, 600, one), (ScreenPoint{0, 0}));
+    const std::vector<Monitor> one = {{{0, 0, 640, 480}, {0, 0, 640, 440}}};
+    EXPECT_EQ(KeepOnScreen({2000, 2000}, 800, 600, one), (PixelPoint{0, 0}));
 }
 
 // A display change from 1280 x 1024 to 800 x 600 with a 30-pixel taskbar at the bottom, for a
 // 231 x 123 panel: the same answer whether the panel stands on the screen or waits minimised.
 TEST(Placement, AfterADisplayChangeCornersGoToTheNewCornerAndALostCustomPlaceIsRescued)
 {
-    const std::vector<MonitorArea> small = {{{0, 0, 800, 600}, {0, 0, 800, 570}}};
+    const std::vector<Monitor> small = {{{0, 0, 800, 600}, {0, 0, 800, 570}}};
     struct Case {
         const char* what;
         int position;
-        ScreenPoint before;
-        ScreenPoint expected;
+        PixelPoint before;
+        PixelPoint expected;
     };
     const Case cases[] = {
         {"top left", 17, {0, 0}, {0, 0}},
