@@ -4,6 +4,10 @@ tallimer_packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils imagemagick tzdata
   python3 unzip
+  # The desktop font set of the layout checks (tools/wine-env.sh): the metric-compatible faces most
+  # Linux desktops have. Wine's own faces (fonts-wine) are unpacked into build/ instead, since an
+  # installed fonts-wine would show in every Wine prefix.
+  fonts-liberation fonts-dejavu
   # Unicode's character data, from which the build generates its text tables.
   unicode-data
   # Display changes and two monitors under Wine (tools/xdisplay): 32-bit RandR, Render and

@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "cities_support.h"
@@ -195,6 +198,39 @@ TEST_P(DpiLookTest, EveryTextFitsItsFieldInTheFieldsOwnFont)
             lines.push_back("gmt  " + d + d + ":" + d + d + "  " + expected::DayText(weekday));
         }
         EXPECT_TRUE(FitsIn(panel, IDC_GMT_LINE, lines));
+    });
+    EXPECT_EQ(status, std::optional<DWORD>(0));
+}
+
+TEST_P(DpiLookTest, EveryRowTextStandsAGapBeforeTheNextField)
+{
+    // Names and days start at their room's left edge, times end at their room's right edge (they
+    // are right-aligned): between one row text and the next at least a pixel of the window.
+    const std::optional<DWORD> status = RunPanel([&](HWND panel) {
+        // Where the row text of a field starts and ends on the screen.
+        const auto span = [&](int id, bool rightAligned) -> std::optional<std::pair<LONG, LONG>> {
+            HWND field = ::GetDlgItem(panel, id);
+            const std::optional<TextMeasure> measure = MeasureFromInside(field, {""});
+            if (!measure) {
+                return std::nullopt;
+            }
+            const LONG left = ClientRectOnScreen(field).left;
+            const LONG width = measure->extents[0].cx;
+            return rightAligned ? std::pair{left + measure->room.right - width, left + measure->room.right}
+                                : std::pair{left + measure->room.left, left + measure->room.left + width};
+        };
+        for (const expected::City& city : expected::kCities) {
+            SCOPED_TRACE(city.name);
+            const auto name = span(city.nameId, false);
+            const auto time = span(city.timeId, true);
+            const auto day = span(city.dayId, false);
+            ASSERT_TRUE(name && time && day);
+            std::cout << city.name << ": " << time->first - name->second << " px before the time, "
+                      << day->first - time->second << " px before the day\n";
+            EXPECT_GE(time->first - name->second, 1) << "between the name and the time";
+            EXPECT_GE(day->first - time->second, 1) << "between the time and the day";
+            EXPECT_LT(day->second, ClientRectOnScreen(FaceWindow(panel)).left) << "between the day and the face";
+        }
     });
     EXPECT_EQ(status, std::optional<DWORD>(0));
 }

@@ -153,3 +153,44 @@ TEST(Settings, ExitFollowsTheModeReadAtStartNotTheOneStoredSince)
 }
 
 }  // namespace
+
+TEST(Settings, AnyOneValueReadsAsItselfTheRestAsDefaultsAndTheStoreKeepsAllButTheCustomPlace)
+{
+    // Whatever one value of the store holds, start-up takes it as it is and the others at their
+    // defaults, and the exit stores the place only when the position code read is custom (21).
+    struct Key {
+        const char* name;
+        int ClockSettings::*field;
+        int first;  // the codes the key knows, first to last; the place has none
+        int last;
+    };
+    const Key keys[] = {
+        {"radio", &ClockSettings::nScheme, 1, 4},      {"face", &ClockSettings::nFace, 5, 8},
+        {"hands", &ClockSettings::nHands, 9, 12},      {"show", &ClockSettings::nMode, 13, 16},
+        {"aboutpos", &ClockSettings::nPosition, 17, 21}, {"position_x", &ClockSettings::nPosX, 0, 1023},
+        {"position_y", &ClockSettings::nPosY, 0, 767},
+    };
+    const ClockSettings defaults = [] {
+        MemoryStore empty;
+        return ReadClockSettings(empty);
+    }();
+    for (const Key& key : keys) {
+        for (const int value : {0, -1, INT_MIN, INT_MAX, key.first - 1, key.first, key.last, key.last + 1}) {
+            SCOPED_TRACE(testing::Message() << key.name << " = " << value);
+            MemoryStore store;
+            store.values[key.name] = value;
+            const ClockSettings s = ReadClockSettings(store);
+            for (const Key& other : keys) {
+                EXPECT_EQ(s.*other.field, &other == &key ? value : defaults.*other.field) << other.name;
+            }
+
+            StorePositionAtExit(store, s, 640, 480);
+            std::map<std::string, int> after{{key.name, value}};
+            if (s.nPosition == 21) {
+                after["position_x"] = 640;
+                after["position_y"] = 480;
+            }
+            EXPECT_EQ(store.values, after);
+        }
+    }
+}
