@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,9 @@
 namespace {
 
 // The built-in rows never ask a zone database.
-class NoZones : public ZoneRulesSource {
+class NoZones : public ZoneOffsetSource {
 public:
-    std::optional<ZoneRules> RulesForYear(const std::string&, int) override { return std::nullopt; }
+    std::optional<ZonePeriod> PeriodAt(const std::string&, std::chrono::sys_seconds) override { return std::nullopt; }
 };
 
 // The cli's year of minutes, 525 600 lines, into a sink that only counts the bytes.
@@ -30,11 +31,15 @@ void BM_CliRangeYearOfMinutes(benchmark::State& state)
     const CityChoices rows = BuiltInCityChoices();
     NoZones zones;
     size_t bytes = 0;
+    std::string unreadable;
     for (auto _ : state) {
-        WriteRange(from, to, 60, rows, zones, [&bytes](std::string_view chunk) {
-            bytes += chunk.size();
-            return true;
-        });
+        WriteRange(
+            from, to, 60, rows, zones,
+            [&bytes](std::string_view chunk) {
+                bytes += chunk.size();
+                return true;
+            },
+            &unreadable);
         benchmark::DoNotOptimize(bytes);
     }
     state.SetItemsProcessed(state.iterations() * 525600);
@@ -43,7 +48,7 @@ void BM_CliRangeYearOfMinutes(benchmark::State& state)
 BENCHMARK(BM_CliRangeYearOfMinutes)->Unit(benchmark::kMillisecond);
 
 // The same year with five --city zones of the tz database, as the native cli runs it: each zone's
-// rules read once per year of the run.
+// periods read once.
 void BM_CliRangeYearOfMinutesChosenZones(benchmark::State& state)
 {
     TzdbZoneDatabase database;
@@ -87,25 +92,20 @@ void BM_PanelFullUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_PanelFullUpdate);
 
-// The same with five zones of the user's choice, their rules read from the tz database beforehand:
-// the panel keeps each zone's rules of a year (ZoneRulesCache), so a minute's update never reads
-// the database. The minutes go round one year, whose rules are all kept before the timing.
+// The same with five zones of the user's choice, each row asking the tz database for its offset at
+// the minute, as the panel asks its zone database. The minutes go round one year.
 void BM_PanelFullUpdateChosenZones(benchmark::State& state)
 {
-    const CityChoices choices = {{{"Kolkata", "Asia/Kolkata"},
-                                  {"Sydney", "Australia/Sydney"},
-                                  {"Kathmandu", "Asia/Kathmandu"},
-                                  {"Santiago", "America/Santiago"},
-                                  {"Chatham", "Pacific/Chatham"}}};
-    TzdbZoneDatabase database;
-    ZoneRulesCache zones(database);
-    // A zone's year may be the one before or after the UTC year.
+    CityChoices choices = {{{"Kolkata", "Asia/Kolkata"},
+                            {"Sydney", "Australia/Sydney"},
+                            {"Kathmandu", "Asia/Kathmandu"},
+                            {"Santiago", "America/Santiago"},
+                            {"Chatham", "Pacific/Chatham"}}};
+    TzdbZoneDatabase zones;
     for (const CityChoice& choice : choices) {
-        for (int nYear = 2024; nYear <= 2026; ++nYear) {
-            if (!zones.RulesForYear(choice.strZoneKey, nYear)) {
-                state.SkipWithError("no such zone in the tz database");
-                return;
-            }
+        if (!zones.OffsetAt(choice.strZoneKey, std::chrono::sys_seconds{})) {
+            state.SkipWithError("no such zone in the tz database");
+            return;
         }
     }
     const time_t yearStart = 1735689600;  // 2025-01-01 00:00 UTC
@@ -116,6 +116,8 @@ void BM_PanelFullUpdateChosenZones(benchmark::State& state)
         const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
         CString line = FormatUtcLine(tUtcWall);
         benchmark::DoNotOptimize(line);
+        // As the panel does: a zone it cannot read makes its row the built-in city.
+        benchmark::DoNotOptimize(KeepReadableCities(choices, tUtcWall, zones));
         for (int i = 0; i < CITY_COUNT; ++i) {
             CityRowTexts texts = FormatCityChoiceRow(choices[static_cast<size_t>(i)], i, tUtcWall, transitions, zones);
             benchmark::DoNotOptimize(texts);

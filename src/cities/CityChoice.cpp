@@ -10,7 +10,7 @@ CityChoices BuiltInCityChoices()
 }
 
 CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
-                                 ZoneRulesSource& zones)
+                                 ZoneOffsetSource& zones)
 {
     if (!choice.IsBuiltIn()) {
         if (const std::optional<CTime> tZone = ZoneTimeAt(zones, choice.strZoneKey, tUtcWall)) {
@@ -18,4 +18,17 @@ CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcW
         }
     }
     return FormatCityRow(CITY_TABLE[static_cast<size_t>(nRow)], tUtcWall, transitions);
+}
+
+bool KeepReadableCities(CityChoices& choices, CTime tUtcWall, ZoneOffsetSource& zones)
+{
+    const CityChoices builtIn = BuiltInCityChoices();
+    bool bChanged = false;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (!choices[i].IsBuiltIn() && !ZoneTimeAt(zones, choices[i].strZoneKey, tUtcWall)) {
+            choices[i] = builtIn[i];
+            bChanged = true;
+        }
+    }
+    return bChanged;
 }

@@ -7,7 +7,7 @@
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "DstRule.h"
-#include "ZoneRulesSource.h"
+#include "ZoneOffsets.h"
 
 // What one panel row shows: a built-in city of CITY_TABLE, or a zone of the system's database
 // under a name of the user's. Names are UTF-8 (any script) and keys are the database's own
@@ -27,7 +27,11 @@ using CityChoices = std::array<CityChoice, CITY_COUNT>;
 CityChoices BuiltInCityChoices();
 
 // The texts of row nRow (0..CITY_COUNT-1) at the UTC wall instant U: a chosen zone's by the zone
-// database, the built-in city's for a built-in row and for a zone the database has no rules for
-// at U (the name is the caller's; it was settled when the choice was read).
+// database, the built-in city's for a built-in row and for a zone the database has no offset for
+// at U. The name is the caller's: KeepReadableCities keeps it that zone's.
 CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
-                                 ZoneRulesSource& zones);
+                                 ZoneOffsetSource& zones);
+
+// Makes each row whose zone has no offset at U its built-in city, name and all, so that a chosen
+// name never stands beside another city's time. True when a row changed.
+bool KeepReadableCities(CityChoices& choices, CTime tUtcWall, ZoneOffsetSource& zones);

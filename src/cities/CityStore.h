@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CityChoice.h"
-#include "ZoneRulesSource.h"
+#include "ZoneOffsets.h"
 
 // The rows' choices live in HKEY_CURRENT_USER\Software\Corvanta\<exe name>\Cities as the REG_SZ
 // values Name1..Name5 and Zone1..Zone5. A ZoneN names a subkey of the system's Time Zones key;

@@ -4,7 +4,7 @@
 #include "DstRule.h"
 #include "WallClock.h"
 
-std::string FormatRowsText(std::span<const CityChoice> rows, CTime tUtcWall, ZoneRulesSource& zones,
+std::string FormatRowsText(std::span<const CityChoice> rows, CTime tUtcWall, ZoneOffsetSource& zones,
                            std::string_view eol)
 {
     const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);

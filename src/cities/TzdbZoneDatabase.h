@@ -3,17 +3,15 @@
 #include <optional>
 #include <string>
 
-#include "ZoneRulesSource.h"
+#include "ZoneOffsets.h"
 
 // The system's tz database (/usr/share/zoneinfo) through Howard Hinnant's date/tz, for the native
-// cli: zone keys are IANA names ("Australia/Sydney"). Each year's rules are given in Windows' shape,
-// so the rows are computed by the same code as on Windows: the year's change to daylight time and
-// back, as absolute dates on the clock in force before each. A year with more than one daylight
-// period (Morocco's around Ramadan) keeps its first, as Windows' one pair of dates a year does; a
-// year whose standard offset changes keeps the offset of its daylight period, or of mid-year.
-class TzdbZoneDatabase : public ZoneRulesSource, public ZoneCatalog {
+// cli: zone keys are IANA names ("Australia/Sydney"). Each period is the database's own
+// (date::sys_info), nothing reshaped: every change of standard offset or of daylight saving,
+// several daylight periods a year, a jump across the date line.
+class TzdbZoneDatabase : public ZoneOffsetSource, public ZoneCatalog {
 public:
-    std::optional<ZoneRules> RulesForYear(const std::string& zoneKey, int nYear) override;
+    std::optional<ZonePeriod> PeriodAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
     // The last part of the name, underscores as spaces: "America/New_York" -> "New York".
     std::optional<std::string> DisplayName(const std::string& zoneKey) override;
 };

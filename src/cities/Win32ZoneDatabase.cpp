@@ -1,5 +1,8 @@
 #include "Win32ZoneDatabase.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "CityStore.h"
 #include "RegistryKey.h"
 #include "Utf16.h"
@@ -33,11 +36,32 @@ std::optional<int> BiasOf(const StoredValue& tzi)
     return static_cast<int>(static_cast<std::int32_t>(bits));
 }
 
+// The first year of the zone's dynamic entries; nullopt when it has none.
+std::optional<int> FirstDynamicYear(const std::string& zoneKey)
+{
+    CRegKey zones;
+    CRegKey dynamic;
+    if (!OpenRegKey(zones, HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS) ||
+        !OpenRegKey(dynamic, zones, zoneKey + "\\Dynamic DST", KEY_QUERY_VALUE)) {
+        return std::nullopt;
+    }
+    const StoredValue first = QueryRegValue(dynamic, "FirstEntry");
+    if (!first.bPresent || first.nType != REG_DWORD || first.data.size() != 4) {
+        return std::nullopt;
+    }
+    return static_cast<int>(first.data[0] | first.data[1] << 8 | first.data[2] << 16 |
+                            static_cast<std::uint32_t>(first.data[3]) << 24);
+}
+
 }  // namespace
 
 std::optional<ZoneRules> Win32ZoneDatabase::YearReader::RulesForYear(const std::string& zoneKey, int nYear)
 {
-    if (!IsPlausibleZoneKey(zoneKey) || nYear < 1601 || nYear > 30827) {  // SYSTEMTIME's years
+    if (!IsPlausibleZoneKey(zoneKey)) {
+        return std::nullopt;
+    }
+    nYear = std::max(nYear, FirstDynamicYear(zoneKey).value_or(nYear));
+    if (nYear < 1601 || nYear > 30827) {  // SYSTEMTIME's years
         return std::nullopt;
     }
     DYNAMIC_TIME_ZONE_INFORMATION zone{};
@@ -47,16 +71,18 @@ std::optional<ZoneRules> Win32ZoneDatabase::YearReader::RulesForYear(const std::
     if (!::GetTimeZoneInformationForYear(static_cast<USHORT>(nYear), &zone, &rules)) {
         return std::nullopt;
     }
-    const ZoneRules result = ZoneRulesOf(rules);
-    if (!AreZoneRulesValid(result)) {
-        return std::nullopt;
-    }
-    return result;
+    return ZoneRulesOf(rules);
 }
 
-std::optional<ZoneRules> Win32ZoneDatabase::RulesForYear(const std::string& zoneKey, int nYear)
+std::optional<ZonePeriod> Win32ZoneDatabase::PeriodAt(const std::string& zoneKey, std::chrono::sys_seconds instant)
 {
-    return m_cache.RulesForYear(zoneKey, nYear);
+    return m_offsets.PeriodAt(zoneKey, instant);
+}
+
+std::optional<std::chrono::seconds> Win32ZoneDatabase::OffsetAt(const std::string& zoneKey,
+                                                                std::chrono::sys_seconds instant)
+{
+    return m_offsets.OffsetAt(zoneKey, instant);
 }
 
 std::optional<std::string> Win32ZoneDatabase::DisplayName(const std::string& zoneKey)

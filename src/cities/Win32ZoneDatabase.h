@@ -4,38 +4,44 @@
 #include <string>
 #include <vector>
 
+#include "RecordOffsets.h"
 #include "ZoneList.h"
-#include "ZoneRulesSource.h"
+#include "ZoneOffsets.h"
 
 // Windows' time-zone database: the subkeys of
 // HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\Time Zones, read with the W registry calls,
-// and each zone's rules of a year from GetTimeZoneInformationForYear, dynamic daylight-saving
-// years included. Rules are read once per zone and year and kept (about 9 ms a call under Wine).
-// One object per thread.
-class Win32ZoneDatabase : public ZoneRulesSource, public ZoneCatalog {
+// and each zone's record of a year from GetTimeZoneInformationForYear, dynamic daylight-saving
+// years included, read as RecordZoneOffsets tells. Records are read once per zone and year and
+// kept (about 9 ms a call under Wine). One object per thread.
+class Win32ZoneDatabase : public ZoneOffsetSource, public ZoneCatalog {
 public:
     Win32ZoneDatabase() = default;
     Win32ZoneDatabase(const Win32ZoneDatabase&) = delete;
     Win32ZoneDatabase& operator=(const Win32ZoneDatabase&) = delete;
 
-    // Nullopt for a key that names no zone (or is no plausible key: IsPlausibleZoneKey) and for
-    // rules Windows does not give or that are out of range.
-    std::optional<ZoneRules> RulesForYear(const std::string& zoneKey, int nYear) override;
+    // Nullopt for a key that names no zone (or is no plausible key: IsPlausibleZoneKey) and where
+    // Windows gives no record, or one out of range, for the years around the instant.
+    std::optional<ZonePeriod> PeriodAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
+    std::optional<std::chrono::seconds> OffsetAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
     // The zone's "Display" value; the key itself for a zone without one.
     std::optional<std::string> DisplayName(const std::string& zoneKey) override;
 
     // Every zone, in Windows' order (SortZoneList). Reads the registry on each call.
     std::vector<ZoneEntry> ListZones() const;
 
-    // Forgets the kept rules, for when the system's zone data may have changed.
+    // Forgets the kept records, for when the system's zone data may have changed (WM_TIMECHANGE).
     void Forget() { m_cache.Clear(); }
 
-private:
+    // One year's record as Windows gives it, unchecked and not kept. A year before the zone's first
+    // dynamic entry gets that entry's record: Wine gives the present rules there, which would invent
+    // a change at the entry's New Year (Samoa: +13 in 1999, -11 in 2000).
     class YearReader : public ZoneRulesSource {
     public:
         std::optional<ZoneRules> RulesForYear(const std::string& zoneKey, int nYear) override;
     };
 
+private:
     YearReader m_reader;
     ZoneRulesCache m_cache{m_reader};
+    RecordZoneOffsets m_offsets{m_cache};
 };

@@ -6,8 +6,6 @@
 
 namespace {
 
-CTimeSpan Minutes(int nMinutes) { return CTimeSpan(0, 0, nMinutes, 0); }
-
 bool IsDateValid(const ZoneDate& date)
 {
     using namespace std::chrono;
@@ -65,34 +63,4 @@ CTime ZoneTransitionWallTime(int nYear, const ZoneDate& date)
     }
     const int nRoundUp = date.nMilliseconds > 0 ? 1 : 0;
     return MakeWallTime(day, date.nHour, date.nMinute, date.nSecond + nRoundUp);
-}
-
-int ZoneRulesYear(const ZoneRules& rules, CTime tUtcWall)
-{
-    return ReadWallClock(tUtcWall - Minutes(rules.nBias)).nYear;
-}
-
-bool IsZoneDaylightTime(const ZoneRules& rules, CTime tUtcWall)
-{
-    if (!HasDaylightTime(rules) || !AreZoneRulesValid(rules)) {
-        return false;
-    }
-    const int nYear = ZoneRulesYear(rules, tUtcWall);
-    const CTime daylightStart = ZoneTransitionWallTime(nYear, rules.daylightDate);  // on the standard clock
-    const CTime standardStart = ZoneTransitionWallTime(nYear, rules.standardDate);  // on the daylight clock
-    const bool bAfterDaylightStart = tUtcWall - Minutes(rules.nBias + rules.nStandardBias) >= daylightStart;
-    const bool bBeforeStandardStart = tUtcWall - Minutes(rules.nBias + rules.nDaylightBias) < standardStart;
-    if (daylightStart < standardStart) {
-        return bAfterDaylightStart && bBeforeStandardStart;
-    }
-    return bAfterDaylightStart || bBeforeStandardStart;
-}
-
-CTime ZoneWallTime(const ZoneRules& rules, CTime tUtcWall)
-{
-    if (!HasDaylightTime(rules) || !AreZoneRulesValid(rules)) {
-        return tUtcWall - Minutes(rules.nBias);
-    }
-    const int nExtra = IsZoneDaylightTime(rules, tUtcWall) ? rules.nDaylightBias : rules.nStandardBias;
-    return tUtcWall - Minutes(rules.nBias + nExtra);
 }

@@ -37,16 +37,3 @@ bool AreZoneRulesValid(const ZoneRules& rules);
 // day-of-week form, in the date's own year for an absolute date. A change at 23:59:59.999,
 // Windows' way of writing midnight, takes effect at the next whole second.
 CTime ZoneTransitionWallTime(int nYear, const ZoneDate& date);
-
-// The zone's year: the year of the standard-time reading at U. Windows reads the changes in that
-// year, and so does ZoneWallTime.
-int ZoneRulesYear(const ZoneRules& rules, CTime tUtcWall);
-
-// Whether daylight time is in force at the UTC wall instant U, as Windows decides it: daylight time
-// from the change to daylight time up to the change to standard time, or, where the second comes
-// first in the year (southern hemisphere), outside the time between them. False for invalid rules.
-bool IsZoneDaylightTime(const ZoneRules& rules, CTime tUtcWall);
-
-// The zone's wall-clock instant at U. Without daylight time the offset is nBias alone, as in
-// Windows. The rules must be those of ZoneRulesYear(U).
-CTime ZoneWallTime(const ZoneRules& rules, CTime tUtcWall);

@@ -183,16 +183,33 @@ std::string ParseOptions(const std::vector<std::string_view>& args, ZoneCatalog&
     return std::string();
 }
 
-}  // namespace
-
-bool WriteSnapshot(time_t now, std::span<const CityChoice> rows, ZoneRulesSource& zones, const TextSink& out)
+// The first row whose zone has no offset at U, or nullptr.
+const CityChoice* FindUnreadableRow(std::span<const CityChoice> rows, CTime tUtcWall, ZoneOffsetSource& zones)
 {
-    const CTime tUtcWall = GetUtcWallTime(now);
-    return out(FormatUtcLine(tUtcWall).str() + '\n' + FormatRowsText(rows, tUtcWall, zones, "\n"));
+    for (const CityChoice& row : rows) {
+        if (!row.IsBuiltIn() && !ZoneTimeAt(zones, row.strZoneKey, tUtcWall)) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
-bool WriteRange(time_t from, time_t to, long long step, std::span<const CityChoice> rows, ZoneRulesSource& zones,
-                const TextSink& out)
+}  // namespace
+
+WriteEnd WriteSnapshot(time_t now, std::span<const CityChoice> rows, ZoneOffsetSource& zones, const TextSink& out,
+                       std::string* pUnreadableZone)
+{
+    const CTime tUtcWall = GetUtcWallTime(now);
+    if (const CityChoice* unreadable = FindUnreadableRow(rows, tUtcWall, zones)) {
+        *pUnreadableZone = unreadable->strZoneKey;
+        return WriteEnd::kUnreadableZone;
+    }
+    const bool bWritten = out(FormatUtcLine(tUtcWall).str() + '\n' + FormatRowsText(rows, tUtcWall, zones, "\n"));
+    return bWritten ? WriteEnd::kWritten : WriteEnd::kWriteFailed;
+}
+
+WriteEnd WriteRange(time_t from, time_t to, long long step, std::span<const CityChoice> rows, ZoneOffsetSource& zones,
+                    const TextSink& out, std::string* pUnreadableZone)
 {
     std::string chunk;
     chunk.reserve(CHUNK_SIZE + 256);
@@ -203,6 +220,11 @@ bool WriteRange(time_t from, time_t to, long long step, std::span<const CityChoi
         if (!transitions || transitions->nYear != nYear) {
             transitions = FindYearTransitions(nYear);
         }
+        if (const CityChoice* unreadable = FindUnreadableRow(rows, tUtcWall, zones)) {
+            // What came before is right and stays written; nothing after it would be.
+            *pUnreadableZone = unreadable->strZoneKey;
+            return chunk.empty() || out(chunk) ? WriteEnd::kUnreadableZone : WriteEnd::kWriteFailed;
+        }
         AppendIsoInstant(chunk, t);
         for (size_t i = 0; i < rows.size(); ++i) {
             AppendRowTexts(chunk, FormatCityChoiceRow(rows[i], static_cast<int>(i), tUtcWall, *transitions, zones));
@@ -211,7 +233,7 @@ bool WriteRange(time_t from, time_t to, long long step, std::span<const CityChoi
         if (chunk.size() >= CHUNK_SIZE) {
             // A closed pipe or a full disk: the rest of a range could take a day to write to nowhere.
             if (!out(chunk)) {
-                return false;
+                return WriteEnd::kWriteFailed;
             }
             chunk.clear();
         }
@@ -220,7 +242,7 @@ bool WriteRange(time_t from, time_t to, long long step, std::span<const CityChoi
             break;
         }
     }
-    return chunk.empty() || out(chunk);
+    return chunk.empty() || out(chunk) ? WriteEnd::kWritten : WriteEnd::kWriteFailed;
 }
 
 int RunCli(const std::vector<std::string_view>& args, time_t now, CliZones& zones, const TextSink& out,
@@ -232,21 +254,29 @@ int RunCli(const std::vector<std::string_view>& args, time_t now, CliZones& zone
         err("tallimer-cli: " + why + "\n");
         return CLI_EXIT_USAGE;
     }
-    bool bWritten = false;
+    WriteEnd end = WriteEnd::kWritten;
+    std::string unreadableZone;
     if (!options.lone.empty()) {
-        bWritten = out(options.lone == "--help" ? USAGE : VERSION_LINE);
+        end = out(options.lone == "--help" ? USAGE : VERSION_LINE) ? WriteEnd::kWritten : WriteEnd::kWriteFailed;
     } else {
+        // A range asks for each row's offset at every instant: each zone's periods are read once.
+        ZoneOffsetCache offsets(zones.offsets);
+        const time_t first = options.from ? *options.from : options.at ? *options.at : now;
         std::vector<CityChoice> rows = std::move(options.cities);
         if (rows.empty()) {
-            const CityChoices stored = zones.defaultRows();
+            // The panel's rows, as the panel shows them: a stored zone it cannot read is its built-in city.
+            CityChoices stored = zones.defaultRows();
+            KeepReadableCities(stored, GetUtcWallTime(first), offsets);
             rows.assign(stored.begin(), stored.end());
         }
-        // A range asks for each row's rules at every instant: they are read once per zone and year.
-        ZoneRulesCache rules(zones.rules);
-        bWritten = options.from ? WriteRange(*options.from, *options.to, *options.step, rows, rules, out)
-                                : WriteSnapshot(options.at ? *options.at : now, rows, rules, out);
+        end = options.from ? WriteRange(*options.from, *options.to, *options.step, rows, offsets, out, &unreadableZone)
+                           : WriteSnapshot(first, rows, offsets, out, &unreadableZone);
     }
-    if (!bWritten) {
+    if (end == WriteEnd::kUnreadableZone) {
+        err("tallimer-cli: cannot read the rules of time zone " + QuoteArgument(unreadableZone) + "\n");
+        return CLI_EXIT_UNREADABLE_ZONE;
+    }
+    if (end == WriteEnd::kWriteFailed) {
         err("tallimer-cli: cannot write the output\n");
         return CLI_EXIT_WRITE_FAILED;
     }

@@ -172,8 +172,10 @@ void CClockPanelDlg::ShowTime(const char* szTime)
 
 void CClockPanelDlg::OnTimeChange()
 {
-    // The same zone rule as at start, so the title and the face follow a changed zone alike.
+    // The same zone rule as at start, so the title and the face follow a changed zone alike; the
+    // rows' zone records read again.
     ResetRuntimeZone();
+    m_zones.Forget();
     char szTime[9] = {};
     _strtime(szTime);
     ShowTime(szTime);
@@ -210,6 +212,9 @@ void CClockPanelDlg::UpdateRows()
         std::perror("mktime failed");
     }
 
+    if (KeepReadableCities(m_cities, tUtc, m_zones)) {
+        ShowCityNames();
+    }
     for (int i = 0; i < CITY_COUNT; ++i) {
         const CityRow& row = CITY_TABLE[static_cast<size_t>(i)];
         const CityRowTexts texts = FormatCityChoiceRow(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);

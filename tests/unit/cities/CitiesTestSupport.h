@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "CTime.h"
-#include "ZoneRulesSource.h"
+#include "RecordOffsets.h"
+#include "ZoneOffsets.h"
 
 // The tests' own way between 'YYYY-MM-DD HH:MM' and instants, on the standard library's calendar,
 // so that expected values never come from the code under test.
@@ -42,27 +43,30 @@ inline std::string Text(CTime t)
 
 inline std::string Text(const std::optional<CTime>& t) { return t ? Text(*t) : "none"; }
 
-// A zone database of hand-written rules that records what it was asked.
-class FakeZones : public ZoneRulesSource, public ZoneCatalog {
+inline std::chrono::sys_seconds Instant(CTime t) { return std::chrono::sys_seconds{std::chrono::seconds{t.GetTime()}}; }
+
+// A zone database of hand-written yearly records in Windows' shape, read as Win32ZoneDatabase
+// reads Windows' own: each record once (ZoneRulesCache), which year's applies by RecordZoneOffsets.
+// It notes each record it was asked for.
+class FakeZones : public ZoneOffsetSource, public ZoneCatalog {
 public:
     // Rules for every year, unless a year has its own.
     void Add(const std::string& key, const ZoneRules& rules, const std::string& display = "")
     {
-        m_every[key] = rules;
+        m_records.every[key] = rules;
         m_display[key] = display;
     }
-    void AddYear(const std::string& key, int nYear, const ZoneRules& rules) { m_years[{key, nYear}] = rules; }
+    void AddYear(const std::string& key, int nYear, const ZoneRules& rules) { m_records.years[{key, nYear}] = rules; }
+    // Forgets the kept records, as Win32ZoneDatabase::Forget does.
+    void Forget() { m_cache.Clear(); }
 
-    std::optional<ZoneRules> RulesForYear(const std::string& zoneKey, int nYear) override
+    std::optional<ZonePeriod> PeriodAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override
     {
-        asked.emplace_back(zoneKey, nYear);
-        if (const auto year = m_years.find({zoneKey, nYear}); year != m_years.end()) {
-            return year->second;
-        }
-        if (const auto every = m_every.find(zoneKey); every != m_every.end()) {
-            return every->second;
-        }
-        return std::nullopt;
+        return m_offsets.PeriodAt(zoneKey, instant);
+    }
+    std::optional<std::chrono::seconds> OffsetAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override
+    {
+        return m_offsets.OffsetAt(zoneKey, instant);
     }
 
     std::optional<std::string> DisplayName(const std::string& zoneKey) override
@@ -71,11 +75,31 @@ public:
         return found == m_display.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
 
-    std::vector<std::pair<std::string, int>> asked;
+    // Every record asked of the database behind the cache, in order.
+    const std::vector<std::pair<std::string, int>>& Asked() const { return m_records.asked; }
 
 private:
-    std::map<std::string, ZoneRules> m_every;
-    std::map<std::pair<std::string, int>, ZoneRules> m_years;
+    struct Records : ZoneRulesSource {
+        std::optional<ZoneRules> RulesForYear(const std::string& zoneKey, int nYear) override
+        {
+            asked.emplace_back(zoneKey, nYear);
+            if (const auto year = years.find({zoneKey, nYear}); year != years.end()) {
+                return year->second;
+            }
+            if (const auto found = every.find(zoneKey); found != every.end()) {
+                return found->second;
+            }
+            return std::nullopt;
+        }
+
+        std::map<std::string, ZoneRules> every;
+        std::map<std::pair<std::string, int>, ZoneRules> years;
+        std::vector<std::pair<std::string, int>> asked;
+    };
+
+    Records m_records;
+    ZoneRulesCache m_cache{m_records};
+    RecordZoneOffsets m_offsets{m_cache};
     std::map<std::string, std::string> m_display;
 };
 

@@ -34,7 +34,24 @@ TEST(CityChoiceRow, FallsBackToTheBuiltInCityWithoutRules)
     const CityRowTexts builtIn = FormatCityChoiceRow(BuiltInCityChoices()[4], 4, t, transitions, zones);
     EXPECT_EQ(builtIn.strTime, "  3:30");  // Tokyo, Wednesday
     EXPECT_EQ(builtIn.strDay, "Wed");
-    EXPECT_EQ(zones.asked.size(), 1u) << "a built-in row never asks the zone database";
+    EXPECT_EQ(zones.Asked().size(), 1u) << "a built-in row never asks the zone database";
+}
+
+TEST(CityChoiceRow, AZoneWithoutAnOffsetMakesTheWholeRowBuiltIn)
+{
+    FakeZones zones;
+    zones.Add("Nepal Standard Time", NoDaylight(-345));
+    zones.AddYear("Broken Place", 2025, WithDaylight(-60, -60, Weekly(13, 0, 5, 3), Weekly(3, 0, 5, 2)));
+    CityChoices choices = BuiltInCityChoices();
+    choices[0] = {"Kathmandu", "Nepal Standard Time"};
+    choices[1] = {"Broken", "Broken Place"};
+    choices[3] = {"Nowhere", "Vanished Zone"};
+    CityChoices expected = BuiltInCityChoices();
+    expected[0] = choices[0];
+    EXPECT_TRUE(KeepReadableCities(choices, At("2025-07-01 18:30"), zones));
+    EXPECT_EQ(choices, expected);
+    EXPECT_FALSE(KeepReadableCities(choices, At("2025-07-01 18:30"), zones));
+    EXPECT_EQ(choices, expected);
 }
 
 // The lines the panel copies: the cli's rows, with the line end the caller asks for.

@@ -57,10 +57,26 @@ INSTANTIATE_TEST_SUITE_P(
                     KnownCase{"Europe/Dublin", "2025-03-30 00:59", "2025-03-30 00:59"},
                     KnownCase{"Europe/Dublin", "2025-03-30 01:00", "2025-03-30 02:00"},
                     KnownCase{"Europe/Dublin", "2025-10-26 00:59", "2025-10-26 01:59"},
-                    KnownCase{"Europe/Dublin", "2025-10-26 01:00", "2025-10-26 01:00"}));
+                    KnownCase{"Europe/Dublin", "2025-10-26 01:00", "2025-10-26 01:00"},
+                    // Samoa skipped 30 December 2011, crossing the date line with no change of daylight saving.
+                    KnownCase{"Pacific/Apia", "2011-12-30 09:59", "2011-12-29 23:59"},
+                    KnownCase{"Pacific/Apia", "2011-12-30 10:00", "2011-12-31 00:00"},
+                    KnownCase{"Pacific/Apia", "2011-12-30 12:00", "2011-12-31 02:00"},
+                    KnownCase{"Pacific/Apia", "2000-01-01 05:00", "1999-12-31 18:00"},
+                    // Changes of standard offset inside a year, and Morocco's daylight time
+                    // broken by Ramadan.
+                    KnownCase{"Asia/Pyongyang", "2015-09-01 12:00", "2015-09-01 20:30"},
+                    KnownCase{"Asia/Pyongyang", "2014-12-31 15:00", "2015-01-01 00:00"},
+                    KnownCase{"Europe/Volgograd", "2011-01-15 12:00", "2011-01-15 15:00"},
+                    KnownCase{"Europe/Volgograd", "2013-12-31 20:00", "2014-01-01 00:00"},
+                    KnownCase{"Africa/Casablanca", "2013-09-01 12:00", "2013-09-01 13:00"},
+                    KnownCase{"Europe/Moscow", "2011-02-01 12:00", "2011-02-01 15:00"},
+                    KnownCase{"Europe/Istanbul", "2016-11-01 12:00", "2016-11-01 15:00"},
+                    KnownCase{"Asia/Almaty", "2024-02-01 12:00", "2024-02-01 18:00"},
+                    KnownCase{"America/Indiana/Knox", "2006-12-01 12:00", "2006-12-01 06:00"}));
 
 // Against date/tz's own reading, one minute before and at every change of the years, and at
-// every noon UTC between them: the translation into Windows' shape and the conversion together.
+// every noon UTC between them, through the cache the cli keeps.
 TEST(Tzdb, AgreesWithTheDatabaseAtEveryChange)
 {
     const char* const zoneNames[] = {"Australia/Sydney", "Australia/Lord_Howe", "America/Santiago", "Pacific/Chatham",
@@ -68,7 +84,7 @@ TEST(Tzdb, AgreesWithTheDatabaseAtEveryChange)
                                      "America/New_York", "Europe/Berlin",       "Europe/London",    "Europe/Dublin",
                                      "Asia/Tehran"};
     TzdbZoneDatabase database;
-    ZoneRulesCache zones(database);
+    ZoneOffsetCache zones(database);
     int nChanges = 0;
     int nFaults = 0;
     for (const char* name : zoneNames) {
@@ -100,10 +116,24 @@ TEST(Tzdb, AnUnknownZoneHasNoRulesAndNoName)
 {
     TzdbZoneDatabase zones;
     for (const char* key : {"Mars/Olympus_Mons", "", "India Standard Time", "Australia/"}) {
-        EXPECT_EQ(zones.RulesForYear(key, 2025), std::nullopt) << key;
+        EXPECT_EQ(zones.PeriodAt(key, Instant(At("2025-07-01 00:00"))), std::nullopt) << key;
         EXPECT_EQ(zones.DisplayName(key), std::nullopt) << key;
         EXPECT_EQ(ZoneTimeAt(zones, key, At("2025-07-01 00:00")), std::nullopt) << key;
     }
+}
+
+TEST(Tzdb, PeriodsAreTheDatabasesOwn)
+{
+    TzdbZoneDatabase zones;
+    // Berlin's summer of 2025, and the change that ends it.
+    const std::optional<ZonePeriod> summer = zones.PeriodAt("Europe/Berlin", Instant(At("2025-07-01 00:00")));
+    ASSERT_TRUE(summer);
+    EXPECT_EQ(*summer,
+              (ZonePeriod{Instant(At("2025-03-30 01:00")), Instant(At("2025-10-26 01:00")), std::chrono::hours{2}}));
+    const std::optional<ZonePeriod> winter = NextPeriod(zones, "Europe/Berlin", *summer);
+    ASSERT_TRUE(winter);
+    EXPECT_EQ(winter->offset, std::chrono::hours{1});
+    EXPECT_EQ(winter->begin, summer->end);
 }
 
 TEST(Tzdb, DisplayNameIsTheCityOfTheZonesName)

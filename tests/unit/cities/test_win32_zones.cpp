@@ -164,7 +164,7 @@ TEST(Win32Zones, ABadKeyFailsCleanly)
     for (const std::string& key :
          {std::string("No Such Zone"), std::string(""), std::string("India Standard Time\\Dynamic DST"),
           std::string("\\India Standard Time"), tooLong}) {
-        EXPECT_EQ(zones.RulesForYear(key, 2025), std::nullopt) << key;
+        EXPECT_EQ(zones.PeriodAt(key, Instant(At("2025-07-01 00:00"))), std::nullopt) << key;
         EXPECT_EQ(zones.DisplayName(key), std::nullopt) << key;
         EXPECT_EQ(ZoneTimeAt(zones, key, At("2025-07-01 00:00")), std::nullopt) << key;
     }

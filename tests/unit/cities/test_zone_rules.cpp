@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CitiesTestSupport.h"
+#include "RecordOffsets.h"
 #include "ZoneRules.h"
-#include "ZoneRulesSource.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ const ZoneRules kMidnight = WithDaylight(-120, -60, Weekly(10, 5, 5, 1), Weekly(
 
 struct ReadingCase {
     const char* zone;
-    const ZoneRules* rules;
+    const ZoneRules* rules;  // the same every year
     const char* utc;
     const char* expected;  // the zone's wall reading
     bool daylight;
@@ -40,8 +40,13 @@ class ZoneReading : public testing::TestWithParam<ReadingCase> {};
 TEST_P(ZoneReading, FollowsTheRulesOneMinuteBeforeAndAtEachChange)
 {
     const ReadingCase& c = GetParam();
-    EXPECT_EQ(Text(ZoneWallTime(*c.rules, At(c.utc))), c.expected);
-    EXPECT_EQ(IsZoneDaylightTime(*c.rules, At(c.utc)), c.daylight);
+    FakeZones zones;
+    zones.Add(c.zone, *c.rules);
+    EXPECT_EQ(Text(ZoneTimeAt(zones, c.zone, At(c.utc))), c.expected);
+    const std::optional<ZonePeriod> period = zones.PeriodAt(c.zone, Instant(At(c.utc)));
+    ASSERT_TRUE(period);
+    const int nBias = c.rules->nBias + (c.daylight ? c.rules->nDaylightBias : c.rules->nStandardBias);
+    EXPECT_EQ(period->offset, std::chrono::minutes{HasDaylightTime(*c.rules) ? -nBias : -c.rules->nBias});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,16 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ZoneRules, AChangeAtTheLastMillisecondOfADayTakesEffectAtMidnight)
 {
     // 21:59:59 UTC is 23:59:59 on the standard clock: still before 23:59:59.999.
+    FakeZones zones;
+    zones.Add("Midnight", kMidnight);
     const CTime lastSecond = At("2025-03-27 21:59") + CTimeSpan(59);
-    EXPECT_FALSE(IsZoneDaylightTime(kMidnight, lastSecond));
-    EXPECT_TRUE(IsZoneDaylightTime(kMidnight, lastSecond + CTimeSpan(1)));
+    EXPECT_EQ(zones.OffsetAt("Midnight", Instant(lastSecond)), std::chrono::hours{2});
+    EXPECT_EQ(zones.OffsetAt("Midnight", Instant(lastSecond + CTimeSpan(1))), std::chrono::hours{3});
 }
 
 TEST(ZoneRules, ANoDaylightZoneIgnoresItsBiasesOfStandardAndDaylightTime)
 {
     // As in Windows: without daylight time the offset is the Bias alone.
-    const ZoneRules rules{-330, 15, -60, ZoneDate{}, ZoneDate{}};
-    EXPECT_EQ(Text(ZoneWallTime(rules, At("2025-07-01 00:00"))), "2025-07-01 05:30");
+    FakeZones zones;
+    zones.Add("Kolkata", ZoneRules{-330, 15, -60, ZoneDate{}, ZoneDate{}});
+    EXPECT_EQ(Text(ZoneTimeAt(zones, "Kolkata", At("2025-07-01 00:00"))), "2025-07-01 05:30");
 }
 
 TEST(ZoneRules, OnlyRulesInRangeAreValid)
@@ -136,23 +144,143 @@ TEST(ZoneRules, OnlyRulesInRangeAreValid)
     }
 }
 
+// Records as Wine 8 gives them for the years around a New Year; the expected readings are the tz
+// database's, which agrees with the records on either side.
+struct NewYearCase {
+    const char* what;
+    std::vector<std::pair<int, ZoneRules>> records;
+    std::vector<std::pair<const char*, const char*>> readings;  // UTC, then the zone's wall reading
+};
+
+class NewYear : public testing::TestWithParam<NewYearCase> {};
+
+TEST_P(NewYear, MakesNoChangeWhereTheRecordsAgreeAndOneWhereTheyDiffer)
+{
+    FakeZones zones;
+    for (const auto& [nYear, rules] : GetParam().records) {
+        zones.AddYear("Zone", nYear, rules);
+    }
+    for (const auto& [utc, expected] : GetParam().readings) {
+        EXPECT_EQ(Text(ZoneTimeAt(zones, "Zone", At(utc))), expected) << GetParam().what << " at " << utc << " UTC";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, NewYear,
+    testing::Values(
+        // +4 all of 2013; 2014 states +3 with "daylight time" (+4) from 1 January to 26 October.
+        NewYearCase{
+            "Volgograd 2013",
+            {{2013, NoDaylight(-240)}, {2014, WithDaylight(-180, -60, Weekly(10, 0, 5, 2), Weekly(1, 3, 1, 0))}},
+            {{"2013-12-31 19:30", "2013-12-31 23:30"},
+             {"2013-12-31 20:00", "2014-01-01 00:00"},
+             {"2013-12-31 20:30", "2014-01-01 00:30"},
+             {"2013-12-31 21:00", "2014-01-01 01:00"},
+             {"2013-12-31 21:30", "2014-01-01 01:30"},
+             {"2014-10-25 21:59", "2014-10-26 01:59"},
+             {"2014-10-25 22:00", "2014-10-26 01:00"}}},
+        NewYearCase{
+            "Volgograd 2019",
+            {{2019, NoDaylight(-240)}, {2020, WithDaylight(-180, -60, Weekly(12, 0, 5, 2), Weekly(1, 3, 1, 0))}},
+            {{"2019-12-31 19:30", "2019-12-31 23:30"},
+             {"2019-12-31 20:00", "2020-01-01 00:00"},
+             {"2019-12-31 20:30", "2020-01-01 00:30"},
+             {"2019-12-31 21:00", "2020-01-01 01:00"},
+             {"2020-12-26 21:59", "2020-12-27 01:59"},
+             {"2020-12-26 22:00", "2020-12-27 01:00"}}},
+        // +9 in 2014; 2015 states +8:30 with "daylight time" (+9) from 1 January to 15 August.
+        NewYearCase{"North Korea 2014",
+                    {{2014, NoDaylight(-540)}, {2015, WithDaylight(-510, -30, Weekly(8, 6, 3, 0), Weekly(1, 4, 1, 0))}},
+                    {{"2014-12-31 14:30", "2014-12-31 23:30"},
+                     {"2014-12-31 14:45", "2014-12-31 23:45"},
+                     {"2014-12-31 15:00", "2015-01-01 00:00"},
+                     {"2014-12-31 15:15", "2015-01-01 00:15"},
+                     {"2014-12-31 15:30", "2015-01-01 00:30"},
+                     {"2015-08-14 14:59", "2015-08-14 23:59"},
+                     {"2015-08-14 15:00", "2015-08-14 23:30"}}},
+        // Hand-made: a real change of standard offset at New Year, forward and back, each once at
+        // the first moment that is the new year on either clock.
+        NewYearCase{"forward",
+                    {{2025, NoDaylight(0)}, {2026, NoDaylight(-60)}},
+                    {{"2025-12-31 22:59", "2025-12-31 22:59"},
+                     {"2025-12-31 23:00", "2026-01-01 00:00"},
+                     {"2026-01-01 00:00", "2026-01-01 01:00"}}},
+        NewYearCase{"back",
+                    {{2025, NoDaylight(-60)}, {2026, NoDaylight(0)}},
+                    {{"2025-12-31 22:59", "2025-12-31 23:59"},
+                     {"2025-12-31 23:00", "2025-12-31 23:00"},
+                     {"2026-01-01 00:00", "2026-01-01 00:00"}}},
+        // A change to standard time written at the year's last millisecond is made at New Year on
+        // the old clock (Bangladesh 2009).
+        NewYearCase{"Dhaka 2009",
+                    {{2009, WithDaylight(-360, -60, Weekly(12, 4, 5, 23, 59, 59, 999), Weekly(6, 5, 3, 23))},
+                     {2010, NoDaylight(-360)}},
+                    {{"2009-12-31 16:59", "2009-12-31 23:59"},
+                     {"2009-12-31 17:00", "2009-12-31 23:00"},
+                     {"2009-12-31 18:00", "2010-01-01 00:00"}}},
+        // Samoa's records, which know nothing of the day it skipped in December 2011: -10 until
+        // the new year begins on the new clock (+14), the tz database's offset from then on.
+        NewYearCase{"Apia 2011",
+                    {{2011, WithDaylight(660, -60, Weekly(4, 6, 1, 4), Weekly(9, 6, 5, 3))},
+                     {2012, WithDaylight(-780, -60, Weekly(4, 0, 1, 4), Weekly(9, 0, 5, 3))}},
+                    {{"2011-12-30 12:00", "2011-12-30 02:00"},
+                     {"2011-12-31 09:59", "2011-12-30 23:59"},
+                     {"2011-12-31 10:00", "2012-01-01 00:00"}}}),
+    [](const testing::TestParamInfo<NewYearCase>& info) {
+        std::string name;
+        for (const char ch : std::string(info.param.what)) {
+            if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) {
+                name += ch;
+            }
+        }
+        return name;
+    });
+
+TEST(RecordPeriod, RunsAcrossNewYearsWhereTheOffsetGoesOn)
+{
+    FakeZones zones;
+    zones.Add("Sydney", kSydney);
+    zones.Add("Kolkata", kKolkata);
+    // Daylight time from October into April; the bounds are the changes, in UTC.
+    EXPECT_EQ(zones.PeriodAt("Sydney", Instant(At("2026-01-01 00:00"))),
+              (ZonePeriod{Instant(At("2025-10-04 16:00")), Instant(At("2026-04-04 16:00")), std::chrono::hours{11}}));
+    // What a tooltip asks: the next change and the offset after it.
+    const std::optional<ZonePeriod> next =
+        NextPeriod(zones, "Sydney", *zones.PeriodAt("Sydney", Instant(At("2026-01-01 00:00"))));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->begin, Instant(At("2026-04-04 16:00")));
+    EXPECT_EQ(next->offset, std::chrono::hours{10});
+    // Without changes, as far as two years on either side.
+    const std::optional<ZonePeriod> india = zones.PeriodAt("Kolkata", Instant(At("2025-07-01 00:00")));
+    ASSERT_TRUE(india);
+    EXPECT_EQ(india->offset, std::chrono::minutes{330});
+    EXPECT_EQ(Text(CTime(india->begin.time_since_epoch().count())), "2022-12-31 18:30");
+    EXPECT_EQ(Text(CTime(india->end.time_since_epoch().count())), "2027-12-31 18:30");
+}
+
 TEST(ZoneTimeAt, ReadsTheRulesOfTheZonesOwnYear)
 {
-    // Different biases per year show which year's rules were read.
+    // Different biases per year show which year's record was read; the new year begins at the
+    // first moment it is 1 January on either year's clock.
     FakeZones zones;
     zones.AddYear("East", 2025, NoDaylight(-330));
     zones.AddYear("East", 2026, NoDaylight(-300));
     zones.AddYear("West", 2025, NoDaylight(300));
     zones.AddYear("West", 2026, NoDaylight(240));
 
-    // 20:00 UTC on New Year's Eve is already 2026 east of UTC...
-    EXPECT_EQ(Text(ZoneTimeAt(zones, "East", At("2025-12-31 20:00"))), "2026-01-01 01:00");
-    // ...and 02:00 UTC on New Year's Day still 2025 west of it.
-    EXPECT_EQ(Text(ZoneTimeAt(zones, "West", At("2026-01-01 02:00"))), "2025-12-31 21:00");
+    // East the clock goes back half an hour as the old one reaches midnight...
+    EXPECT_EQ(Text(ZoneTimeAt(zones, "East", At("2025-12-31 18:29"))), "2025-12-31 23:59");
+    EXPECT_EQ(Text(ZoneTimeAt(zones, "East", At("2025-12-31 18:30"))), "2025-12-31 23:30");
+    EXPECT_EQ(Text(ZoneTimeAt(zones, "East", At("2025-12-31 19:00"))), "2026-01-01 00:00");
+    // ...west it goes forward an hour as the new one reaches it.
+    EXPECT_EQ(Text(ZoneTimeAt(zones, "West", At("2026-01-01 03:59"))), "2025-12-31 22:59");
+    EXPECT_EQ(Text(ZoneTimeAt(zones, "West", At("2026-01-01 04:00"))), "2026-01-01 00:00");
+    // Far from a New Year only the instant's year is read.
+    zones.Forget();
+    const size_t nAsked = zones.Asked().size();
     EXPECT_EQ(Text(ZoneTimeAt(zones, "East", At("2025-07-01 00:00"))), "2025-07-01 05:30");
-    const std::vector<std::pair<std::string, int>> asked = {
-        {"East", 2025}, {"East", 2026}, {"West", 2026}, {"West", 2025}, {"East", 2025}};
-    EXPECT_EQ(zones.asked, asked);
+    EXPECT_EQ(std::vector(zones.Asked().begin() + static_cast<long>(nAsked), zones.Asked().end()),
+              (std::vector<std::pair<std::string, int>>{{"East", 2025}}));
 }
 
 TEST(ZoneTimeAt, GivesNothingForAnUnknownZoneOrDamagedRules)
@@ -163,26 +291,44 @@ TEST(ZoneTimeAt, GivesNothingForAnUnknownZoneOrDamagedRules)
     zones.AddYear("Damaged next year", 2026, NoDaylight(100000));
     EXPECT_EQ(ZoneTimeAt(zones, "Nowhere", At("2025-07-01 00:00")), std::nullopt);
     EXPECT_EQ(ZoneTimeAt(zones, "Damaged", At("2025-07-01 00:00")), std::nullopt);
-    EXPECT_EQ(ZoneTimeAt(zones, "Damaged next year", At("2025-12-31 20:00")), std::nullopt);
+    // A year without a record has no offset; the year before keeps its own.
+    EXPECT_EQ(ZoneTimeAt(zones, "Damaged next year", At("2026-01-02 00:00")), std::nullopt);
+    EXPECT_EQ(Text(ZoneTimeAt(zones, "Damaged next year", At("2025-12-31 12:00"))), "2025-12-31 17:30");
 }
 
 TEST(ZoneRulesCache, AsksItsSourceOncePerZoneAndYear)
 {
     FakeZones zones;
     zones.Add("Sydney", kSydney);
-    ZoneRulesCache cache(zones);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Text(ZoneTimeAt(cache, "Sydney", At("2025-04-05 16:00"))), "2025-04-06 02:00");
-        EXPECT_EQ(ZoneTimeAt(cache, "Nowhere", At("2025-04-05 16:00")), std::nullopt);
+        EXPECT_EQ(Text(ZoneTimeAt(zones, "Sydney", At("2025-04-05 16:00"))), "2025-04-06 02:00");
+        EXPECT_EQ(ZoneTimeAt(zones, "Nowhere", At("2025-04-05 16:00")), std::nullopt);
     }
-    EXPECT_EQ(Text(ZoneTimeAt(cache, "Sydney", At("2026-04-05 16:00"))), "2026-04-06 02:00");
+    EXPECT_EQ(Text(ZoneTimeAt(zones, "Sydney", At("2026-04-05 16:00"))), "2026-04-06 02:00");
     std::vector<std::pair<std::string, int>> asked = {{"Sydney", 2025}, {"Nowhere", 2025}, {"Sydney", 2026}};
-    EXPECT_EQ(zones.asked, asked);
+    EXPECT_EQ(zones.Asked(), asked);
 
-    cache.Clear();
-    ZoneTimeAt(cache, "Sydney", At("2025-04-05 16:00"));
+    zones.Forget();
+    ZoneTimeAt(zones, "Sydney", At("2025-04-05 16:00"));
     asked.emplace_back("Sydney", 2025);
-    EXPECT_EQ(zones.asked, asked);
+    EXPECT_EQ(zones.Asked(), asked);
+}
+
+TEST(ZoneOffsetCache, AsksItsSourceOncePerPeriod)
+{
+    FakeZones zones;
+    zones.Add("Sydney", kSydney);
+    ZoneOffsetCache cache(zones);
+    const size_t nAsked = [&] {
+        cache.PeriodAt("Sydney", Instant(At("2025-07-01 00:00")));
+        return zones.Asked().size();
+    }();
+    // Every hour of the winter period: the kept period answers.
+    for (CTime t = At("2025-04-06 00:00"); t < At("2025-10-04 00:00"); t += CTimeSpan(0, 1, 0, 0)) {
+        ASSERT_EQ(cache.OffsetAt("Sydney", Instant(t)), std::chrono::hours{10}) << Text(t);
+    }
+    EXPECT_EQ(zones.Asked().size(), nAsked);
+    EXPECT_EQ(cache.OffsetAt("Sydney", Instant(At("2025-10-04 16:00"))), std::chrono::hours{11});
 }
 
 }  // namespace

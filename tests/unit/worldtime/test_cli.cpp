@@ -146,12 +146,45 @@ TEST(CliCity, FollowsEachZoneOverARangeReadingItsRulesOncePerYear)
                 0, zones);
     EXPECT_EQ(std::count(range.out.begin(), range.out.end(), '\n'), 48);
     EXPECT_NE(range.out.find("\n2025-12-31T13:00:00Z\t  0:00\tThu\t18:30\tWed\n"), std::string::npos) << range.out;
-    const std::vector<std::pair<std::string, int>> ONCE_EACH = {{"AUS Eastern Standard Time", 2025},
-                                                                {"India Standard Time", 2025},
-                                                                {"AUS Eastern Standard Time", 2026},
-                                                                {"India Standard Time", 2026}};
-    EXPECT_EQ(zones.fake.asked, ONCE_EACH);
+    // Each zone's record of each year once, the years around the range's for the periods' bounds.
+    std::vector<std::pair<std::string, int>> asked = zones.fake.Asked();
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end());
+    for (const char* zone : {"AUS Eastern Standard Time", "India Standard Time"}) {
+        for (int nYear : {2025, 2026}) {
+            EXPECT_TRUE(std::binary_search(asked.begin(), asked.end(), std::pair<std::string, int>(zone, nYear)))
+                << zone << " " << nYear;
+        }
+    }
     EXPECT_EQ(zones.nDefaultReads, 0);
+}
+
+TEST(CliCity, RefusesAZoneWhoseRulesCannotBeRead)
+{
+    TestZones zones;
+    // A zone the catalog knows, whose record is damaged (month 13), from 2026 on.
+    zones.fake.Add("Broken Place", WithDaylight(-60, -60, Weekly(13, 0, 5, 3), Weekly(3, 0, 5, 2)),
+                   "(UTC+01:00) Broken");
+    zones.fake.AddYear("Broken Place", 2025, NoDaylight(-60));
+    const CliResult at = RunArgs({"--city", "B=Broken Place", "--at", "2026-07-01T12:00Z"}, 0, zones);
+    EXPECT_EQ(at.status, 2);
+    EXPECT_EQ(at.out, "");
+    EXPECT_EQ(at.err, "tallimer-cli: cannot read the rules of time zone 'Broken Place'\n");
+    // A range stops at its first instant without an offset, after the lines before it.
+    const CliResult range = RunArgs(
+        {"--city", "B=Broken Place", "--from", "2025-12-31T22:00Z", "--to", "2026-01-01T02:00Z", "--step", "3600"}, 0,
+        zones);
+    EXPECT_EQ(range.status, 2);
+    EXPECT_EQ(range.out, "2025-12-31T22:00:00Z\t23:00\tWed\n");
+    EXPECT_EQ(range.err, "tallimer-cli: cannot read the rules of time zone 'Broken Place'\n");
+    // A stored row of that zone is its built-in city, as the panel shows it.
+    zones.defaultRows[1] = {"Broken", "Broken Place"};
+    EXPECT_EQ(RunArgs({"--at", "2026-07-01T12:00Z"}, 0, zones).out, "gmt  12:00  Wed\n"
+                                                                    "Los Angeles\t  5:00\tWed\n"
+                                                                    "New York\t  8:00\tWed\n"
+                                                                    "London\t13:00\tWed\n"
+                                                                    "Berlin\t14:00\tWed\n"
+                                                                    "Tokyo\t21:00\tWed\n");
 }
 
 TEST(CliCity, WithoutCityShowsTheDefaultRows)

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ZoneOffsets.h"
+#include "ZoneRules.h"
+
+// Windows' way of keeping a zone's history: one record (ZoneRules) a year, and which record applies
+// at an instant.
+
+// The records of a zone, one a year: Windows' GetTimeZoneInformationForYear, or a test's fake.
+class ZoneRulesSource {
+public:
+    virtual ~ZoneRulesSource() = default;
+    // The record of nYear, or nullopt when the database has no such zone or no rules for it.
+    virtual std::optional<ZoneRules> RulesForYear(const std::string& zoneKey, int nYear) = 0;
+};
+
+// Keeps each zone's record of each year once read, unknown zones included, so that a slow source
+// (about 9 ms a call under Wine) is asked once per zone and year and never on a per-second path.
+// Not thread-safe: one per thread, as the panel and the dialog each have.
+class ZoneRulesCache : public ZoneRulesSource {
+public:
+    explicit ZoneRulesCache(ZoneRulesSource& source) : m_source(source) {}
+
+    std::optional<ZoneRules> RulesForYear(const std::string& zoneKey, int nYear) override;
+
+    // Forgets everything, for when the system's zone data may have changed (WM_TIMECHANGE).
+    void Clear() { m_rules.clear(); }
+
+private:
+    ZoneRulesSource& m_source;
+    std::map<std::pair<std::string, int>, std::optional<ZoneRules>> m_rules;
+};
+
+// The offset a record gives at a wall reading, with the dates of nYear: each change compared with
+// the reading as it stands, and one at exactly that reading already made. Without daylight time
+// the offset is the Bias alone, as in Windows. The rules must be valid (AreZoneRulesValid).
+std::chrono::seconds RecordOffsetAtWall(const ZoneRules& rules, int nYear, std::chrono::sys_seconds wall);
+
+// One year of a zone as its record tells it, in UTC. The year begins when the zone's clock first
+// reads 1 January 00:00 by either record, the old year's or its own: a record stating its year's
+// first offset then holds from the first moment that is its year on some clock, so that a real
+// change at New Year happens once, and two records that agree on the offset at New Year make no
+// change there at all (Windows writes a change of standard offset as "daylight time from
+// 1 January" on the new year's standard clock, which the old clock reaches an hour or so later).
+struct RecordYear {
+    struct Change {
+        std::chrono::sys_seconds at;
+        std::chrono::seconds offset;  // from then on
+    };
+
+    std::chrono::sys_seconds begin;
+    std::chrono::sys_seconds end;  // the next year's begin
+    std::chrono::seconds startOffset;
+    std::array<Change, 2> changes{};  // in time order, each a real change, within (begin, end)
+    int nChanges = 0;
+
+    // The offset at an instant in [begin, end).
+    std::chrono::seconds OffsetAt(std::chrono::sys_seconds instant) const;
+};
+
+// The year nYear of record cur. prev and next are the records of the years before and after; a
+// missing one is taken to agree with cur at their New Year.
+RecordYear MakeRecordYear(const ZoneRules* prev, const ZoneRules& cur, const ZoneRules* next, int nYear);
+
+// The offsets of a zone from its yearly records. A year whose record cannot be read has no offset;
+// the years around it are not affected.
+class RecordZoneOffsets : public ZoneOffsetSource {
+public:
+    explicit RecordZoneOffsets(ZoneRulesSource& records) : m_records(records) {}
+
+    // The period's bounds come from the records of up to two years either side of the instant's:
+    // a longer period ends (or begins) at a New Year there, with the same offset after it.
+    std::optional<ZonePeriod> PeriodAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
+    // Reads the neighbouring year's record only within two days of a New Year.
+    std::optional<std::chrono::seconds> OffsetAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
+
+private:
+    // Year nYear; the bounds that were not asked for are left where the calendar year's are.
+    std::optional<RecordYear> Year(const std::string& zoneKey, int nYear, bool bExactBegin, bool bExactEnd);
+    // The year that holds the instant, with exact bounds as asked.
+    std::optional<RecordYear> YearHolding(const std::string& zoneKey, std::chrono::sys_seconds instant, bool bExact);
+
+    ZoneRulesSource& m_records;
+};

@@ -1,0 +1,32 @@
+#include "ZoneOffsets.h"
+
+std::optional<ZonePeriod> NextPeriod(ZoneOffsetSource& source, const std::string& zoneKey, const ZonePeriod& period)
+{
+    if (period.end == std::chrono::sys_seconds::max()) {
+        return std::nullopt;
+    }
+    return source.PeriodAt(zoneKey, period.end);
+}
+
+std::optional<CTime> ZoneTimeAt(ZoneOffsetSource& source, const std::string& zoneKey, CTime tUtcWall)
+{
+    const std::chrono::sys_seconds instant{std::chrono::seconds{tUtcWall.GetTime()}};
+    const std::optional<std::chrono::seconds> offset = source.OffsetAt(zoneKey, instant);
+    if (!offset) {
+        return std::nullopt;
+    }
+    return tUtcWall + CTimeSpan(offset->count());
+}
+
+std::optional<ZonePeriod> ZoneOffsetCache::PeriodAt(const std::string& zoneKey, std::chrono::sys_seconds instant)
+{
+    const auto found = m_periods.find(zoneKey);
+    if (found != m_periods.end() && found->second.Contains(instant)) {
+        return found->second;
+    }
+    const std::optional<ZonePeriod> period = m_source.PeriodAt(zoneKey, instant);
+    if (period) {
+        m_periods.insert_or_assign(zoneKey, *period);
+    }
+    return period;
+}
