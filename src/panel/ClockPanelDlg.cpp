@@ -120,6 +120,7 @@ bool CClockPanelDlg::OnInitDialog()
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
     }
+    m_heldKeys.Attach(m_hWnd);
 
     // The minimised paint and the drag icon show the big one.
     m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
@@ -354,6 +355,7 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (!m_strInstanceMark.empty()) {
             ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
         }
+        m_heldKeys.Detach();
         return FALSE;
     default:
         return CDialog::DialogProc(message, wParam, lParam);
