@@ -12,6 +12,7 @@
 #include "Win32ZoneDatabase.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
+#include "ZoneSearch.h"
 #include "resource.h"
 
 namespace {
@@ -52,7 +53,12 @@ bool CCitiesDlg::OnInitDialog()
     FillZoneLists();
     for (int i = 0; i < CITY_COUNT; ++i) {
         ::SendMessageW(NameBox(i), EM_LIMITTEXT, kNameBoxUnits, 0);
+        HWND list = ZoneList(i);
+        ::SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        m_listProc[static_cast<size_t>(i)] = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCitiesDlg::ZoneListThunk)));
         ShowRow(i, m_shown[static_cast<size_t>(i)]);
+        m_openEntry[static_cast<size_t>(i)] = m_shownEntry[static_cast<size_t>(i)];
     }
     PlaceOverPanel();
     // The dialog manager gives the focus to the first tab stop that takes it.
@@ -61,10 +67,10 @@ bool CCitiesDlg::OnInitDialog()
 
 void CCitiesDlg::FillZoneLists()
 {
-    std::vector<Utf16String> texts;
-    texts.reserve(m_zoneList.size());
+    m_zoneTexts.clear();
+    m_zoneTexts.reserve(m_zoneList.size());
     for (const ZoneEntry& zone : m_zoneList) {
-        texts.push_back(Utf8ToUtf16(zone.strDisplay));
+        m_zoneTexts.push_back(Utf8ToUtf16(zone.strDisplay));
     }
 
     // The closed list is as wide as the template makes it; the open one shows whole names.
@@ -82,14 +88,28 @@ void CCitiesDlg::FillZoneLists()
                                  monitor ? monitor->work.Width() : 0);
 
     for (int i = 0; i < CITY_COUNT; ++i) {
-        HWND list = ZoneList(i);
-        ::SendMessageW(list, CB_RESETCONTENT, 0, 0);
-        ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToUtf16(BuiltInEntryText(i)).c_str()));
-        for (const Utf16String& text : texts) {
-            ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        }
-        ::SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(dropped), 0);
+        FillList(i, {});
+        ::SendMessageW(ZoneList(i), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(dropped), 0);
     }
+}
+
+void CCitiesDlg::FillList(int nRow, const std::vector<int>& entries)
+{
+    HWND list = ZoneList(nRow);
+    ::SendMessageW(list, CB_RESETCONTENT, 0, 0);
+    const auto add = [&](int nEntry) {
+        const Utf16String builtIn = nEntry == 0 ? Utf8ToUtf16(BuiltInEntryText(nRow)) : Utf16String();
+        const Utf16String& text = nEntry == 0 ? builtIn : m_zoneTexts[static_cast<size_t>(nEntry) - 1];
+        ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    };
+    if (entries.empty()) {
+        for (int nEntry = 0; nEntry <= static_cast<int>(m_zoneList.size()); ++nEntry) {
+            add(nEntry);
+        }
+    } else {
+        std::for_each(entries.begin(), entries.end(), add);
+    }
+    m_listed[static_cast<size_t>(nRow)] = entries;
 }
 
 void CCitiesDlg::PlaceOverPanel()
@@ -122,6 +142,12 @@ bool CCitiesDlg::OnCommand(int nID, int nCode)
             OnNameChanged(i);
             return true;
         }
+        if (nID == IDC_CITY_NAME_1 + 2 * i && nCode == EN_KILLFOCUS) {
+            // A long name tabbed through shows its start again, not the end the caret left.
+            ::SendMessageW(NameBox(i), EM_SETSEL, 0, 0);
+            ::SendMessageW(NameBox(i), EM_SCROLLCARET, 0, 0);
+            return true;
+        }
         if (nID == IDC_CITY_ZONE_1 + 2 * i && nCode == CBN_SELCHANGE) {
             OnZoneChanged(i);
             return true;
@@ -132,53 +158,72 @@ bool CCitiesDlg::OnCommand(int nID, int nCode)
 
 void CCitiesDlg::ShowRow(int nRow, const CityChoice& choice)
 {
+    const auto row = static_cast<size_t>(nRow);
     int nEntry = 0;
     if (!choice.IsBuiltIn()) {
-        const auto found = std::find_if(m_zoneList.begin(), m_zoneList.end(),
-                                        [&](const ZoneEntry& zone) { return zone.strKey == choice.strZoneKey; });
+        // The registry finds a key whatever its case, and so the panel shows a key stored in
+        // another case: so does the dialog.
+        const Utf16String key = Utf8ToUtf16(choice.strZoneKey);
+        const auto found = std::find_if(m_zoneList.begin(), m_zoneList.end(), [&](const ZoneEntry& zone) {
+            const Utf16String other = Utf8ToUtf16(zone.strKey);
+            return ::CompareStringOrdinal(key.c_str(), static_cast<int>(key.size()), other.c_str(),
+                                          static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
+        });
         // A zone the list lacks shows as the built-in city, as the panel shows it.
         if (found != m_zoneList.end()) {
             nEntry = static_cast<int>(found - m_zoneList.begin()) + 1;
         }
     }
-    ::SendMessageW(ZoneList(nRow), CB_SETCURSEL, static_cast<WPARAM>(nEntry), 0);
-    m_shownEntry[static_cast<size_t>(nRow)] = nEntry;
+    if (!m_listed[row].empty()) {
+        FillList(nRow, {});
+    }
+    m_search[row].clear();
+    SelectEntry(nRow, nEntry);
+    m_shownEntry[row] = nEntry;
+    m_userZone[row] = ZoneOfEntry(nEntry);
+    m_userName[row] = m_userZone[row] ? choice.strName : std::string();
     // A built-in row has its city's name: the box shows it, greyed.
-    SetNameText(nRow, nEntry == 0 ? CITY_TABLE[static_cast<size_t>(nRow)].szName : choice.strName);
+    SetNameText(nRow, nEntry == 0 ? CITY_TABLE[row].szName : choice.strName);
     ::EnableWindow(NameBox(nRow), nEntry == 0 ? FALSE : TRUE);
 }
 
 void CCitiesDlg::OnZoneChanged(int nRow)
 {
-    const auto nEntry = static_cast<int>(::SendMessageW(ZoneList(nRow), CB_GETCURSEL, 0, 0));
-    if (nEntry < 0) {
+    const auto row = static_cast<size_t>(nRow);
+    const int nEntry = SelectedEntry(nRow);
+    if (nEntry < 0 || nEntry == m_shownEntry[row]) {
         return;
     }
-    const ZoneEntry* before = ZoneOfEntry(m_shownEntry[static_cast<size_t>(nRow)]);
+    m_shownEntry[row] = nEntry;
     const ZoneEntry* zone = ZoneOfEntry(nEntry);
-    m_shownEntry[static_cast<size_t>(nRow)] = nEntry;
     if (!zone) {
-        SetNameText(nRow, CITY_TABLE[static_cast<size_t>(nRow)].szName);
+        // The user's name waits for the next zone: passing over the built-in city keeps it.
+        SetNameText(nRow, CITY_TABLE[row].szName);
         ::EnableWindow(NameBox(nRow), FALSE);
         return;
     }
-    // The built-in city's name in the greyed box is not the user's: the zone's first place replaces it.
-    const std::string name = before ? NameText(nRow) : std::string();
-    SetNameText(nRow, NameForNewZone(name, before ? before->strDisplay : std::string(), zone->strDisplay));
+    const ZoneEntry* before = m_userZone[row];
+    m_userName[row] = NameForNewZone(m_userName[row], before ? before->strDisplay : std::string(), zone->strDisplay);
+    m_userZone[row] = zone;
+    SetNameText(nRow, m_userName[row]);
     ::EnableWindow(NameBox(nRow), TRUE);
 }
 
 void CCitiesDlg::OnNameChanged(int nRow)
 {
+    const auto row = static_cast<size_t>(nRow);
     HWND box = NameBox(nRow);
     const Utf16String text = WindowTextOf(box);
-    Utf16String& before = m_nameText[static_cast<size_t>(nRow)];
-    const NameField cut = CutNameField(before, text);
-    before = cut.text;
+    const NameField cut = CutNameField(m_nameText[row], text);
+    m_nameText[row] = cut.text;
     if (cut.text != text) {
         // Sends EN_CHANGE again, with a text that now fits.
         ::SetWindowTextW(box, cut.text.c_str());
         ::SendMessageW(box, EM_SETSEL, cut.caret, static_cast<LPARAM>(cut.caret));
+        return;
+    }
+    if (!m_bSettingName && ZoneOfEntry(m_shownEntry[row])) {
+        m_userName[row] = Utf16ToUtf8(text);
     }
 }
 
@@ -194,9 +239,11 @@ CityChoices CCitiesDlg::ChosenRows() const
 {
     CityChoices chosen = BuiltInCityChoices();
     for (int i = 0; i < CITY_COUNT; ++i) {
-        const auto nEntry = static_cast<int>(::SendMessageW(ZoneList(i), CB_GETCURSEL, 0, 0));
+        const auto row = static_cast<size_t>(i);
+        const int nEntry = SelectedEntry(i);
         if (const ZoneEntry* zone = ZoneOfEntry(nEntry)) {
-            chosen[static_cast<size_t>(i)] = CityChoice{ChooseCityName(NameText(i), zone->strDisplay), zone->strKey};
+            const std::string& key = nEntry == m_openEntry[row] ? m_shown[row].strZoneKey : zone->strKey;
+            chosen[row] = CityChoice{ChooseCityName(NameText(i), zone->strDisplay), key};
         }
     }
     return chosen;
@@ -205,6 +252,12 @@ CityChoices CCitiesDlg::ChosenRows() const
 void CCitiesDlg::OnOK()
 {
     const CityChoices chosen = ChosenRows();
+    // Nothing changed: nothing written, so that what the key holds stays exactly as it was.
+    if (chosen == m_shown) {
+        m_stored = m_shown;
+        EndDialog(IDOK);
+        return;
+    }
     if (!WriteCityValues(m_strKeyPath, chosen)) {
         // The panel keeps what it shows, and the dialog what was typed: the user may try again or cancel.
         const Utf16String caption = WindowTextOf(m_hWnd);
@@ -215,6 +268,125 @@ void CCitiesDlg::OnOK()
     EndDialog(IDOK);
 }
 
+LRESULT CALLBACK CCitiesDlg::ZoneListThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<CCitiesDlg*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+    const int nRow = (::GetDlgCtrlID(hWnd) - IDC_CITY_ZONE_1) / 2;
+    const WNDPROC original = self->m_listProc[static_cast<size_t>(nRow)];
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        return ::CallWindowProcW(original, hWnd, message, wParam, lParam);
+    }
+    try {
+        return self->ZoneListProc(nRow, hWnd, message, wParam, lParam);
+    } catch (...) {
+        // No exception crosses into the list's own procedure: the message gets its usual handling.
+        return ::CallWindowProcW(original, hWnd, message, wParam, lParam);
+    }
+}
+
+LRESULT CCitiesDlg::ZoneListProc(int nRow, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto row = static_cast<size_t>(nRow);
+    const WNDPROC original = m_listProc[row];
+    const bool bSearching = !m_search[row].empty();
+    switch (message) {
+    case WM_GETDLGCODE:
+        // While a search runs, its Enter and Escape are the list's, not the dialog's OK and Cancel.
+        if (const auto* msg = reinterpret_cast<const MSG*>(lParam);
+            bSearching && msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+            return ::CallWindowProcW(original, hWnd, message, wParam, lParam) | DLGC_WANTMESSAGE;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == VK_BACK) {
+            Utf16String shorter = Utf8ToUtf16(m_search[row]);
+            const size_t units = shorter.size() >= 2 && shorter.back() >= 0xDC00 && shorter.back() <= 0xDFFF ? 2 : 1;
+            shorter.resize(shorter.size() - std::min(units, shorter.size()));
+            if (shorter.empty()) {
+                EndSearch(nRow, true);
+            } else {
+                Search(nRow, Utf16ToUtf8(shorter));
+            }
+            return 0;
+        }
+        if (wParam >= 0x20 && wParam != 0x7F) {
+            // An astral character comes as two WM_CHARs: its first half waits for the second.
+            const auto unit = static_cast<Utf16Char>(wParam);
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                m_pendingHigh[row] = unit;
+                return 0;
+            }
+            Utf16String typed = Utf8ToUtf16(m_search[row]);
+            if (m_pendingHigh[row] != 0 && unit >= 0xDC00 && unit <= 0xDFFF) {
+                typed += m_pendingHigh[row];
+            }
+            m_pendingHigh[row] = 0;
+            typed += unit;
+            // A character that would find nothing is refused, as the list's own search does.
+            if (!Search(nRow, Utf16ToUtf8(typed))) {
+                ::MessageBeep(MB_OK);
+            }
+            return 0;
+        }
+        break;
+    case WM_KEYDOWN:
+        if (bSearching && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+            EndSearch(nRow, wParam == VK_RETURN);
+            return 0;
+        }
+        break;
+    case WM_KILLFOCUS:
+        if (bSearching) {
+            EndSearch(nRow, true);
+        }
+        break;
+    default:
+        break;
+    }
+    return ::CallWindowProcW(original, hWnd, message, wParam, lParam);
+}
+
+bool CCitiesDlg::Search(int nRow, const std::string& text)
+{
+    const auto row = static_cast<size_t>(nRow);
+    std::vector<int> entries;
+    if (SearchMatch(BuiltInEntryText(nRow), text) > 0) {
+        entries.push_back(0);
+    }
+    for (const size_t zone : FindZones(m_zoneList, text)) {
+        entries.push_back(static_cast<int>(zone) + 1);
+    }
+    if (entries.empty()) {
+        return false;
+    }
+    if (m_search[row].empty()) {
+        m_searchFrom[row] = SelectedEntry(nRow);
+    }
+    m_search[row] = text;
+    HWND list = ZoneList(nRow);
+    FillList(nRow, entries);
+    if (!::SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0)) {
+        ::SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+    }
+    // The best match is highlighted, and the row follows it as it follows the arrow keys.
+    ::SendMessageW(list, CB_SETCURSEL, 0, 0);
+    OnZoneChanged(nRow);
+    return true;
+}
+
+void CCitiesDlg::EndSearch(int nRow, bool bKeep)
+{
+    const auto row = static_cast<size_t>(nRow);
+    const int nEntry = bKeep ? SelectedEntry(nRow) : m_searchFrom[row];
+    m_search[row].clear();
+    HWND list = ZoneList(nRow);
+    ::SendMessageW(list, CB_SHOWDROPDOWN, FALSE, 0);
+    FillList(nRow, {});
+    SelectEntry(nRow, nEntry);
+    OnZoneChanged(nRow);
+}
+
 HWND CCitiesDlg::NameBox(int nRow) const { return GetDlgItem(IDC_CITY_NAME_1 + 2 * nRow); }
 
 HWND CCitiesDlg::ZoneList(int nRow) const { return GetDlgItem(IDC_CITY_ZONE_1 + 2 * nRow); }
@@ -223,7 +395,9 @@ std::string CCitiesDlg::NameText(int nRow) const { return Utf16ToUtf8(WindowText
 
 void CCitiesDlg::SetNameText(int nRow, const std::string& text)
 {
+    m_bSettingName = true;
     ::SetWindowTextW(NameBox(nRow), Utf8ToUtf16(text).c_str());
+    m_bSettingName = false;
 }
 
 const ZoneEntry* CCitiesDlg::ZoneOfEntry(int nEntry) const
@@ -232,4 +406,25 @@ const ZoneEntry* CCitiesDlg::ZoneOfEntry(int nEntry) const
         return nullptr;
     }
     return &m_zoneList[static_cast<size_t>(nEntry) - 1];
+}
+
+int CCitiesDlg::SelectedEntry(int nRow) const
+{
+    const auto nLine = static_cast<int>(::SendMessageW(ZoneList(nRow), CB_GETCURSEL, 0, 0));
+    const std::vector<int>& listed = m_listed[static_cast<size_t>(nRow)];
+    if (nLine < 0 || (!listed.empty() && static_cast<size_t>(nLine) >= listed.size())) {
+        return -1;
+    }
+    return listed.empty() ? nLine : listed[static_cast<size_t>(nLine)];
+}
+
+void CCitiesDlg::SelectEntry(int nRow, int nEntry)
+{
+    const std::vector<int>& listed = m_listed[static_cast<size_t>(nRow)];
+    int nLine = nEntry;
+    if (!listed.empty()) {
+        const auto found = std::find(listed.begin(), listed.end(), nEntry);
+        nLine = found == listed.end() ? -1 : static_cast<int>(found - listed.begin());
+    }
+    ::SendMessageW(ZoneList(nRow), CB_SETCURSEL, static_cast<WPARAM>(nLine), 0);
 }

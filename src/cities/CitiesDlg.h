@@ -33,32 +33,59 @@ protected:
     bool OnCommand(int nID, int nCode) override;
     void OnOK() override;
 
-    // One row's fields: the name box and the zone list (entry 0 the built-in city, entry k the
-    // zone m_zoneList[k - 1]).
+    // One row's fields: the name box and the zone list. A list's entries are "full entries":
+    // 0 the built-in city, k the zone m_zoneList[k - 1]; while a search narrows a list,
+    // m_listed says which full entry each of its lines is.
     void ShowRow(int nRow, const CityChoice& choice);
     void OnZoneChanged(int nRow);
     void OnNameChanged(int nRow);
     void OnDefaults();
-    // The rows as the fields give them, names settled (ChooseCityName).
+    // The rows as the fields give them, names settled (ChooseCityName). A row still on the
+    // zone it opened on keeps its key as it came (a key is matched whatever its case).
     CityChoices ChosenRows() const;
 
     HWND NameBox(int nRow) const;
     HWND ZoneList(int nRow) const;
     std::string NameText(int nRow) const;
     void SetNameText(int nRow, const std::string& text);
-    // The zone of list entry nEntry, or nullptr for the built-in city.
+    // The zone of full entry nEntry, or nullptr for the built-in city.
     const ZoneEntry* ZoneOfEntry(int nEntry) const;
+    // The full entry a row's list has selected, or -1.
+    int SelectedEntry(int nRow) const;
+    void SelectEntry(int nRow, int nEntry);
 
     void FillZoneLists();
+    void FillList(int nRow, const std::vector<int>& entries);
     void PlaceOverPanel();
+
+    // Typing in a zone list: each character narrows it to the zones that contain the text so far
+    // (FindZones); Backspace widens it again; Enter takes the highlighted zone and Escape goes back
+    // to the zone the row had; either, or leaving the list, ends the search with the whole list.
+    static LRESULT CALLBACK ZoneListThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT ZoneListProc(int nRow, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // False, and nothing changed, when text finds nothing.
+    bool Search(int nRow, const std::string& text);
+    void EndSearch(int nRow, bool bKeep);
 
 private:
     CWnd* m_pPanel;
     CityChoices m_shown;
     std::string m_strKeyPath;
     const Win32ZoneDatabase& m_zones;
-    std::vector<ZoneEntry> m_zoneList;               // read once per opening, for all five lists
-    std::array<int, CITY_COUNT> m_shownEntry{};      // each list's entry before its last change
-    std::array<Utf16String, CITY_COUNT> m_nameText;  // each name box's text before its last change
+    std::vector<ZoneEntry> m_zoneList;                  // read once per opening, for all five lists
+    std::vector<Utf16String> m_zoneTexts;               // their display names, as the lists show them
+    std::array<int, CITY_COUNT> m_openEntry{};          // each row's full entry when the dialog opened
+    std::array<int, CITY_COUNT> m_shownEntry{};         // each row's full entry before its last change
+    std::array<int, CITY_COUNT> m_searchFrom{};         // each row's full entry when its search began
+    std::array<std::vector<int>, CITY_COUNT> m_listed;  // the full entry of each line; empty: all
+    std::array<std::string, CITY_COUNT> m_search;       // what was typed into each list so far
+    std::array<Utf16String, CITY_COUNT> m_nameText;     // each name box's text before its last change
+    // Each row's name as the user left it while it had a zone: a later zone keeps it
+    // (NameForNewZone), also after a pass over the built-in city.
+    std::array<std::string, CITY_COUNT> m_userName;
+    std::array<const ZoneEntry*, CITY_COUNT> m_userZone{};  // the zone m_userName was given under
+    std::array<Utf16Char, CITY_COUNT> m_pendingHigh{};      // the first half of an astral character typed
+    std::array<WNDPROC, CITY_COUNT> m_listProc{};
+    bool m_bSettingName = false;
     CityChoices m_stored;
 };

@@ -59,11 +59,13 @@ std::string CleanCityName(std::string_view name)
     std::u32string kept;
     bool bBreak = false;
     for (const char32_t point : CodePointsOf(name)) {
+        // A run of white space that holds a tab or a line break is one space.
         if (IsBreakOrTab(point)) {
+            TrimWhiteSpaceEnd(kept);
             bBreak = true;
             continue;
         }
-        if (IsControlCharacter(point)) {
+        if (IsControlCharacter(point) || (bBreak && IsWhiteSpace(point))) {
             continue;
         }
         if (bBreak && !kept.empty()) {

@@ -7,6 +7,7 @@
 #include "CString.h"
 #include "CityChoice.h"
 #include "Dialog.h"
+#include "HeldKeyGuard.h"
 #include "Placement.h"
 #include "Settings.h"
 #include "Win32ZoneDatabase.h"
@@ -99,6 +100,8 @@ protected:
     CAnalogFace m_face;
     StartWithWindows* m_pStartWithWindows = nullptr;
     std::wstring m_strInstanceMark;
+    // A dialog closed by Enter or Escape held down: the repeats must not end the panel too.
+    CHeldKeyGuard m_heldKeys;
 
 private:
     PixelPoint ScreenSize();

@@ -22,7 +22,7 @@
 
 // System-menu command of the "&Options..." entry; the low four bits stay clear for the system.
 #define IDM_OPTIONS 0x0010
-// ... and of "&Cities...".
+// ... and of "C&ities..." (its access key is the I: the C is the system's "&Close").
 #define IDM_CITIES 0x0040
 // 0x0020 and 0x0030 stay unused: commands that must do nothing.
 // The "Start with &Windows" check entry, last in the system menu.

@@ -13,7 +13,7 @@
 namespace e2e {
 
 inline constexpr char kCitiesKey[] = "Software\\Corvanta\\tallimer\\Cities";
-inline constexpr UINT kCitiesCommand = 0x0040;  // the panel's "&Cities..." system-menu command
+inline constexpr UINT kCitiesCommand = 0x0040;  // the panel's "C&ities..." system-menu command
 
 // A Cities key that holds exactly these values (the Config key untouched); without values, an
 // empty key. False when a value could not be written.

@@ -49,7 +49,31 @@ void ExpectDialogRows(HWND dialog, const std::vector<ExpectedRow>& rows)
 
 class CitiesMenuTest : public StoreTest {};
 
-TEST_F(CitiesMenuTest, EntryComesRightAfterOptions)
+// Alt+Space and a letter choose an entry: every entry of the menu, Windows' own too, needs a
+// letter of its own, or the letter reaches whichever comes first ("&Close" before "&Cities...").
+void ExpectAccessKeysAllDifferent(const std::vector<MenuItem>& items)
+{
+    std::map<wchar_t, std::string> taken;
+    for (const MenuItem& item : items) {
+        if (item.id == 0) {
+            continue;  // a separator
+        }
+        const std::wstring text = Widen(item.text);
+        size_t at = text.find(L'&');
+        while (at != std::wstring::npos && at + 1 < text.size() && text[at + 1] == L'&') {
+            at = text.find(L'&', at + 2);  // "&&" is a plain ampersand
+        }
+        if (at == std::wstring::npos || at + 1 == text.size()) {
+            ADD_FAILURE() << item.text << " has no access key";
+            continue;
+        }
+        const auto [seen, fresh] = taken.emplace(static_cast<wchar_t>(::towlower(text[at + 1])), item.text);
+        EXPECT_TRUE(fresh) << item.text << " takes the key of " << seen->second;
+    }
+    EXPECT_GE(taken.size(), 6u) << "Windows' own entries and the panel's";
+}
+
+TEST_F(CitiesMenuTest, EntryComesRightAfterOptionsWithAnAccessKeyOfItsOwn)
 {
     Program app;
     ASSERT_TRUE(app.Start());
@@ -61,8 +85,9 @@ TEST_F(CitiesMenuTest, EntryComesRightAfterOptions)
     const auto options = std::find_if(items->begin(), items->end(), named("&Options..."));
     ASSERT_NE(options, items->end());
     ASSERT_NE(options + 1, items->end());
-    EXPECT_EQ(*(options + 1), (MenuItem{IDM_CITIES, "&Cities...", false}));
-    EXPECT_EQ(std::count_if(items->begin(), items->end(), named("&Cities...")), 1);
+    EXPECT_EQ(*(options + 1), (MenuItem{IDM_CITIES, "C&ities...", false}));
+    EXPECT_EQ(std::count_if(items->begin(), items->end(), named("C&ities...")), 1);
+    ExpectAccessKeysAllDifferent(*items);
     ASSERT_TRUE(app.CloseWithCancel());
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
 }

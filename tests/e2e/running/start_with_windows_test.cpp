@@ -83,7 +83,7 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     const std::vector<MenuItem> tail(menu->end() - 4, menu->end());
     EXPECT_EQ(tail, (std::vector<MenuItem>{{0, "", false},
                                            {IDM_OPTIONS, "&Options...", false},
-                                           {IDM_CITIES, "&Cities...", false},
+                                           {IDM_CITIES, "C&ities...", false},
                                            {IDM_START_WITH_WINDOWS, kEntryText, false}}));
     EXPECT_EQ(ReadRunEntry(), std::nullopt);
 

@@ -227,6 +227,24 @@ public:
 
     void Clear(int row) const { ::SetWindowTextW(Name(row), L""); }
 
+    // Keys as the keyboard brings them to the focused zone list, through the dialog manager's
+    // own check of what the list wants (WM_GETDLGCODE), so that Enter and Escape reach the
+    // dialog unless the list takes them.
+    void TypeInList(int row, const std::wstring& text) const
+    {
+        for (wchar_t unit : text) {
+            ::SendMessageW(List(row), WM_CHAR, unit, 1);
+        }
+    }
+    void PressInList(int row, UINT key)
+    {
+        ::SetFocus(List(row));
+        MSG msg{List(row), WM_KEYDOWN, key, 1, 0, {}};
+        if (!::IsDialogMessageW(m_hWnd, &msg)) {
+            ::DispatchMessageW(&msg);
+        }
+    }
+
     void Click(int id) const { ::SendMessageW(GetDlgItem(id), BM_CLICK, 0, 0); }
 
     // Closes the message box that the next modal wait brings, noting what it said.
@@ -700,6 +718,125 @@ TEST_F(CitiesDialog, UnicodeNamesComeBackAsTheyWereStored)
         EXPECT_EQ(shownAgain[row], names[row]) << row;
     }
     EXPECT_EQ(ReadKey(m_path), TenValues(rows));
+}
+
+TEST_F(CitiesDialog, AKeyStoredInAnotherCaseShowsItsCityAndOkKeepsItAsItWas)
+{
+    // Written by another tool in lower case; the registry, and so the panel, find the zone.
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, Utf8ToUtf16(m_path).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                                &key, nullptr),
+              ERROR_SUCCESS);
+    const std::wstring lower = L"nepal standard time";
+    ::RegSetValueExW(key, L"Zone1", 0, REG_SZ, reinterpret_cast<const BYTE*>(lower.c_str()),
+                     static_cast<DWORD>((lower.size() + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(key);
+    const StoredMap before = ReadKey(m_path);
+    const CityChoices shown = LoadCityChoices(m_path, m_zones);
+    ASSERT_EQ(shown[0].strName, "Kathmandu");
+
+    std::wstring name;
+    std::wstring zone;
+    CityChoices stored;
+    EXPECT_EQ(Run(
+                  shown,
+                  [&](ProbeDlg& dlg) {
+                      name = dlg.NameText(0);
+                      zone = dlg.SelectedText(0);
+                  },
+                  CloseBy::Ok, &stored),
+              IDOK);
+    EXPECT_EQ(name, L"Kathmandu");
+    EXPECT_EQ(zone, DisplayOf(L"Nepal Standard Time"));
+    EXPECT_EQ(ReadKey(m_path), before) << "OK with nothing changed writes nothing";
+    EXPECT_EQ(stored, shown);
+
+    // Another row changed: this one is written with its key as it came.
+    EXPECT_EQ(Run(shown, [&](ProbeDlg& dlg) { dlg.Pick(1, DisplayOf(L"Tokyo Standard Time")); }), IDOK);
+    const StoredMap after = ReadKey(m_path);
+    ASSERT_EQ(after.count(L"Zone1"), 1u);
+    EXPECT_EQ(after.at(L"Zone1").text, lower);
+    EXPECT_EQ(after.at(L"Name1").text, L"Kathmandu");
+    EXPECT_EQ(after.at(L"Zone2").text, L"Tokyo Standard Time");
+}
+
+TEST_F(CitiesDialog, ATypedNameOutlivesEveryPickOfAZone)
+{
+    std::wstring names[3];
+    Run(
+        BuiltInCityChoices(),
+        [&](ProbeDlg& dlg) {
+            // The name first, then the zone, over the built-in city on the way (as the arrow keys go).
+            dlg.Pick(0, DisplayOf(L"India Standard Time"));
+            dlg.Clear(0);
+            dlg.Type(0, L"Home");
+            dlg.Pick(0, kBuiltInEntries[0]);
+            names[0] = dlg.NameText(0);
+            dlg.Pick(0, DisplayOf(L"Tokyo Standard Time"));
+            names[1] = dlg.NameText(0);
+            // A search's zones pass by too, and Escape goes back.
+            dlg.TypeInList(0, L"kat");
+            dlg.PressInList(0, VK_ESCAPE);
+            names[2] = dlg.NameText(0);
+        },
+        CloseBy::Ok);
+    EXPECT_EQ(names[0], L"Los Angeles");
+    EXPECT_EQ(names[1], L"Home");
+    EXPECT_EQ(names[2], L"Home");
+    const StoredMap values = ReadKey(m_path);
+    ASSERT_EQ(values.count(L"Name1"), 1u);
+    EXPECT_EQ(values.at(L"Name1").text, L"Home");
+    EXPECT_EQ(values.at(L"Zone1").text, L"Tokyo Standard Time");
+}
+
+TEST_F(CitiesDialog, TypingInAZoneListNarrowsItAndEnterPicks)
+{
+    const std::wstring nepal = DisplayOf(L"Nepal Standard Time");
+    std::vector<std::wstring> kat;
+    std::vector<std::wstring> byKey;
+    std::vector<std::wstring> widened;
+    std::vector<std::wstring> afterEnter;
+    std::wstring name;
+    bool open = false;
+    bool refused = false;
+    const INT_PTR result = Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) {
+        dlg.TypeInList(2, L"KaT");
+        kat = dlg.Entries(2);
+        dlg.TypeInList(2, L"q");  // finds nothing: refused
+        refused = dlg.Entries(2) == kat;
+        dlg.PressInList(2, VK_RETURN);
+        open = ::IsWindowVisible(dlg.m_hWnd) != FALSE;
+        afterEnter = dlg.Entries(2);
+        name = dlg.NameText(2);
+
+        dlg.TypeInList(3, L"nepalx");
+        dlg.TypeInList(3, L"\b\b\b\b");  // Backspace: "ne"
+        widened = dlg.Entries(3);
+        dlg.PressInList(3, VK_ESCAPE);
+        dlg.TypeInList(4, L"nepal");
+        byKey = dlg.Entries(4);
+        dlg.PressInList(4, VK_ESCAPE);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_FALSE(kat.empty());
+    EXPECT_EQ(kat[0], nepal) << "a word that begins with the text comes first";
+    for (const std::wstring& entry : kat) {
+        std::wstring lower = entry;
+        std::transform(lower.begin(), lower.end(), lower.begin(), ::towlower);
+        EXPECT_NE(lower.find(L"kat"), std::wstring::npos) << Utf16ToUtf8(entry);
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(open) << "Enter in a search closed the dialog";
+    EXPECT_EQ(afterEnter.size(), ZoneCount() + 1) << "the whole list is back";
+    EXPECT_EQ(name, L"Kathmandu");
+    EXPECT_GT(widened.size(), 1u);
+    EXPECT_NE(std::find(widened.begin(), widened.end(), nepal), widened.end());
+    EXPECT_NE(std::find(byKey.begin(), byKey.end(), nepal), byKey.end()) << "found by its key";
+    const StoredMap values = ReadKey(m_path);
+    ASSERT_EQ(values.count(L"Zone3"), 1u);
+    EXPECT_EQ(values.at(L"Zone3").text, L"Nepal Standard Time");
+    EXPECT_EQ(values.at(L"Name3").text, L"Kathmandu");
+    EXPECT_EQ(values.at(L"Zone4").text, L"") << "Escape went back to the built-in city";
 }
 
 TEST_F(CitiesDialog, AStoreThatFailsSaysSoAndKeepsTheDialogOpen)

@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"a tab inside is a space", "New\tYork", "New York"},
         NameCase{"a line break inside is a space", "Rio de\r\nJaneiro", "Rio de Janeiro"},
         NameCase{"a run of them is one", "Den\t\n\x0B\x0CHaag", "Den Haag"},
+        NameCase{"with the spaces beside them", "Den \r\n  Haag", "Den Haag"},
         NameCase{"NEL and the line separator", "S\xC3\xA3o\xC2\x85Paulo\xE2\x80\xA8X", "S\xC3\xA3o Paulo X"},
         NameCase{"white space trimmed", "  \xE3\x80\x80Lima\xC2\xA0 ", "Lima"}, NameCase{"only spaces", "     ", ""},
         NameCase{"only zero-width characters", "\xE2\x80\x8B\xE2\x80\x8D\xEF\xBB\xBF", ""},

@@ -82,7 +82,7 @@ TEST_F(Win32StoreTest, BadValuesLeaveTheirRowsBuiltInOrCleaned)
     Put("Name5", REG_BINARY, {0x41, 0x00});
     const CityChoices expected = {{{"Los Angeles", ""},
                                    {"New York", ""},
-                                   {"A name  of more than thirty-one", "Tokyo Standard Time"},
+                                   {"A name of more than thirty-one", "Tokyo Standard Time"},
                                    {"Berlin", ""},
                                    {"Chennai", "India Standard Time"}}};
     EXPECT_EQ(LoadCityChoices(m_path, m_zones), expected);

@@ -698,7 +698,7 @@ TEST(StringTable, CitiesEntryText)
     wchar_t text[64] = L"unchanged";
     int length = LoadStringW(GetModuleHandleW(nullptr), IDS_CITIES, text, 64);
     EXPECT_EQ(length, 10);
-    EXPECT_EQ(std::wstring(text), L"&Cities...");
+    EXPECT_EQ(std::wstring(text), L"C&ities...");
 }
 
 TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn)
