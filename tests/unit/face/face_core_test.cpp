@@ -252,6 +252,20 @@ TEST(TimeText, ReadsDigitPairs)
     }
 }
 
+TEST(TimeText, AccessibleNameSpeaksTheHourWithoutItsLeadingZero)
+{
+    const struct {
+        const char* time;
+        const char* expected;
+    } cases[] = {
+        {"04:08:15", "Local time 4:08:15"}, {"00:00:00", "Local time 0:00:00"}, {"23:59:59", "Local time 23:59:59"},
+        {"12:05:09", "Local time 12:05:09"}, {"", "Local time 0:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FaceAccessibleName(c.time), c.expected) << c.time;
+    }
+}
+
 TEST(ComposeFace, TenPastTenWithSeconds)
 {
     const FacePicture p = Compose(100, 80, "10:10:30");
