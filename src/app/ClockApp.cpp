@@ -8,6 +8,7 @@
 #include "RuntimeZone.h"
 #include "SingleInstance.h"
 #include "Utf16.h"
+#include "Win32SystemLook.h"
 
 CClockApp theApp;
 
@@ -40,6 +41,26 @@ std::string ErrorText(DWORD error)
 
 }  // namespace
 
+void CClockApp::TakeLook(const SystemLook& look)
+{
+    m_look = look;
+    if (const auto colours = DialogColoursFor(m_settings.nScheme, look)) {
+        SetDialogBkColor(colours->background, colours->text);
+    } else {
+        ClearDialogBkColor();
+    }
+    SetDarkTitleBars(WantsDarkTitleBar(m_settings.nScheme, look));
+}
+
+void CClockApp::OnSystemLookChange()
+{
+    const SystemLook look = ReadSystemLook();
+    if (look != m_look) {
+        TakeLook(look);
+        NoteLookChanged();
+    }
+}
+
 bool CClockApp::InitInstance()
 {
     // One panel per user and program name: a second start hands over to the running panel, before
@@ -67,9 +88,7 @@ bool CClockApp::InitInstance()
 
     ProfileStore store(*this);
     m_settings = ReadClockSettings(store);
-    if (const auto colours = SchemeColoursFor(m_settings.nScheme)) {
-        SetDialogBkColor(colours->background, colours->text);
-    }
+    TakeLook(ReadSystemLook());
 
     RunKeyEntry startWithWindows;
     CClockPanelDlg dlg(m_settings, store);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
+#include "AccessibleName.h"
 #include "CityName.h"
 #include "CityTable.h"
 #include "Gdi.h"
@@ -59,6 +61,11 @@ bool CCitiesDlg::OnInitDialog()
             ::SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCitiesDlg::ZoneListThunk)));
         ShowRow(i, m_shown[static_cast<size_t>(i)]);
         m_openEntry[static_cast<size_t>(i)] = m_shownEntry[static_cast<size_t>(i)];
+        // The labels before the boxes are the row numbers alone, and the search for a label stops
+        // at the name box's group: without names of their own both would be read as "1" or not at all.
+        const std::string row = "City " + std::to_string(i + 1);
+        SetAccessibleName(NameBox(i), row + " name", AccessibleValue::kWindowText);
+        SetAccessibleName(ZoneList(i), row + " time zone", AccessibleValue::kWindowText);
     }
     PlaceOverPanel();
     // The dialog manager gives the focus to the first tab stop that takes it.

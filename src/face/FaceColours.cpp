@@ -62,3 +62,8 @@ FaceColours FaceColoursFor(int nFace, int nHands, int nMode, const RgbTriple& rg
     BlendColor(colours.face, rgbWindow, colours.rim);
     return colours;
 }
+
+FaceColours SystemFaceColours(const RgbTriple& window, const RgbTriple& windowText, const RgbTriple& highlight)
+{
+    return FaceColours{window, highlight, highlight, windowText};
+}

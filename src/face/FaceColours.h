@@ -27,3 +27,8 @@ RgbTriple HandsColourFor(int nHands);
 
 // Face and hands from their tables (or the MODE_SPECIAL pair), then the edge and rim blends.
 FaceColours FaceColoursFor(int nFace, int nHands, int nMode, const RgbTriple& rgbWindow);
+
+// High contrast: the system's colours alone, no blends, so the theme's contrast holds. The face in
+// the window colour, outline and dots in its text colour, the hands (and their border) in the
+// highlight colour; the same in every mode.
+FaceColours SystemFaceColours(const RgbTriple& window, const RgbTriple& windowText, const RgbTriple& highlight);

@@ -79,7 +79,9 @@ FacePicture ComposeFace(int width, int height, const CString& strTime, const Fac
     picture.draws = true;
     picture.fillsClient = settings.nMode == MODE_SPECIAL;
     picture.showsSeconds = settings.nMode == MODE_SHOW_SECONDS;
-    picture.colours = FaceColoursFor(settings.nFace, settings.nHands, settings.nMode, settings.rgbWindow);
+    picture.colours = settings.bSystemColours
+                          ? SystemFaceColours(settings.rgbWindow, settings.rgbText, settings.rgbHighlight)
+                          : FaceColoursFor(settings.nFace, settings.nHands, settings.nMode, settings.rgbWindow);
 
     const FacePoint c{RoundToInt(width / 2), RoundToInt(height / 2)};
     picture.centre = c;

@@ -7,6 +7,7 @@
 #include "PixelGeometry.h"
 #include "RgbTriple.h"
 #include "Settings.h"
+#include "SystemLook.h"
 
 // Angles are degrees, clockwise on the screen from 12 o'clock. Offsets are pixels, y downward.
 
@@ -39,11 +40,19 @@ struct FaceSettings {
     int nHands;  // any value; 9..12 are the table's
     int nMode;   // any value; 13..16 are the modes
     RgbTriple rgbWindow;
+    // High contrast: the system's colours (rgbWindow, rgbText, rgbHighlight) instead of the codes'.
+    bool bSystemColours = false;
+    RgbTriple rgbText{0, 0, 0};
+    RgbTriple rgbHighlight{0, 0, 0};
 };
 
-// What the face draws from, of everything start-up read.
-constexpr FaceSettings FaceSettingsOf(const ClockSettings& settings)
+// What the face draws from, of everything start-up read and the system's look now.
+constexpr FaceSettings FaceSettingsOf(const ClockSettings& settings, const SystemLook& look = {})
 {
+    if (look.bHighContrast) {
+        return FaceSettings{settings.nFace, settings.nHands, settings.nMode, look.window,
+                            true,           look.windowText, look.highlight};
+    }
     return FaceSettings{settings.nFace, settings.nHands, settings.nMode, settings.rgbWindow};
 }
 

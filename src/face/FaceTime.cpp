@@ -1,5 +1,7 @@
 #include "FaceTime.h"
 
+#include <cstdio>
+
 namespace {
 
 int DigitAt(const CString& text, int index)
@@ -17,3 +19,11 @@ int GetHours(const CString& strTime) { return TwoDigitsAt(strTime, 0); }
 int GetMinutes(const CString& strTime) { return TwoDigitsAt(strTime, 3); }
 
 int GetSeconds(const CString& strTime) { return TwoDigitsAt(strTime, 6); }
+
+std::string FaceAccessibleName(const CString& strTime)
+{
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "Local time %d:%02d:%02d", GetHours(strTime), GetMinutes(strTime),
+                  GetSeconds(strTime));
+    return text;
+}

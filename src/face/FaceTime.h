@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "CString.h"
 
 // Hours, minutes and seconds of an HH:MM:SS text, from positions 0-1, 3-4 and 6-7. A character
@@ -7,3 +9,7 @@
 int GetHours(const CString& strTime);    // 0..99 as the text gives it; 0..23 from the clock
 int GetMinutes(const CString& strTime);  // 0..99; 0..59 from the clock
 int GetSeconds(const CString& strTime);  // 0..99; 0..59 from the clock
+
+// What a screen reader calls the face at an HH:MM:SS text: "Local time 4:08:15", the hour
+// without its leading zero as it is spoken.
+std::string FaceAccessibleName(const CString& strTime);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "AccessibleName.h"
 #include "Dpi.h"
 #include "Gdi.h"
 #include "OptionsTable.h"
 #include "Settings.h"
+#include "Utf16.h"
+#include "Win32SystemLook.h"
 #include "WindowIcons.h"
 #include "resource.h"
 
@@ -24,8 +27,10 @@ bool COptionsDlg::OnInitDialog()
         }
     }
 
+    NameButtons();
     ScaleBanner();
     MakeRoomForBanner();
+    ShowBannerForLook();
     // Over the screen rather than over the panel, which may sit in a corner.
     CenterWindow(::GetDesktopWindow());
     // The dialog manager then gives the focus to the first tab stop, OK.
@@ -58,6 +63,25 @@ bool COptionsDlg::OnCommand(int nID, int nCode)
 }
 
 void COptionsDlg::OnOptionClicked(const OptionButton& button) { m_store.WriteInt(kSection, button.key, button.nCode); }
+
+void COptionsDlg::OnLookChanged() { ShowBannerForLook(); }
+
+void COptionsDlg::NameButtons()
+{
+    for (const OptionButton& button : kOptionButtons) {
+        HWND control = GetDlgItem(button.nID);
+        wchar_t text[64] = {};
+        const int length = ::GetWindowTextW(control, text, 64);
+        SetAccessibleName(control, OptionAccessibleName(Utf16ToUtf8(Utf16View(text, length)), GroupOf(button)));
+    }
+}
+
+void COptionsDlg::ShowBannerForLook()
+{
+    if (HWND banner = FindBanner()) {
+        ::ShowWindow(banner, ReadSystemLook().bHighContrast ? SW_HIDE : SW_SHOW);
+    }
+}
 
 HWND COptionsDlg::FindBanner() const
 {

@@ -16,12 +16,17 @@ protected:
     bool OnInitDialog() override;
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(int nID, int nCode) override;
+    void OnLookChanged() override;
 
     void OnOptionClicked(const OptionButton& button);
     void ReleaseBanner();
     void ScaleBanner();
     void MakeRoomForBanner();
     HWND FindBanner() const;
+    // Each button's name for screen readers: its text and its group's label.
+    void NameButtons();
+    // In high contrast the picture, whose colours no theme can change, is hidden.
+    void ShowBannerForLook();
 
     SettingsStore& m_store;
 };

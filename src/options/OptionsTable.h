@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "Settings.h"
 #include "resource.h"
@@ -46,20 +48,29 @@ struct OptionGroup {
     int nLastID;
     // The button shown for a stored value that matches none of the group's codes; none when empty.
     std::optional<int> nFallbackID;
+    // The label above the group, as the template writes it; screen readers hear it with each button.
+    const char* szLabel;
 };
 
 // In the order the dialog reads the store.
 inline constexpr std::array<OptionGroup, 5> kOptionGroups{{
-    {kKeyScheme, kDefaultScheme, IDC_SCHEME_GREY_ON_BLACK, IDC_SCHEME_BLACK_ON_WHITE, std::nullopt},
-    {kKeyFace, kDefaultFace, IDC_FACE_BLACK, IDC_FACE_NONE, std::nullopt},
-    {kKeyHands, kDefaultHands, IDC_HANDS_BLACK, IDC_HANDS_RED, std::nullopt},
-    {kKeyMode, kDefaultMode, IDC_MODE_NO_SECONDS, IDC_MODE_SPECIAL, std::nullopt},
+    {kKeyScheme, kDefaultScheme, IDC_SCHEME_GREY_ON_BLACK, IDC_SCHEME_BLACK_ON_WHITE, std::nullopt, "Window colors"},
+    {kKeyFace, kDefaultFace, IDC_FACE_BLACK, IDC_FACE_NONE, std::nullopt, "Face color"},
+    {kKeyHands, kDefaultHands, IDC_HANDS_BLACK, IDC_HANDS_RED, std::nullopt, "Hands color"},
+    {kKeyMode, kDefaultMode, IDC_MODE_NO_SECONDS, IDC_MODE_SPECIAL, std::nullopt, "Analog clock"},
     // The panel is placed at its custom place for any code but a corner's, so the dialog says so.
-    {kKeyPosition, kDefaultPosition, IDC_POS_TOP_LEFT, IDC_POS_CUSTOM, IDC_POS_CUSTOM},
+    {kKeyPosition, kDefaultPosition, IDC_POS_TOP_LEFT, IDC_POS_CUSTOM, IDC_POS_CUSTOM, "Position"},
 }};
 
 // The button with this control id, or nullptr for any other control.
 const OptionButton* FindOptionButton(int nID);
+
+// The group a button's key belongs to.
+const OptionGroup& GroupOf(const OptionButton& button);
+
+// What a screen reader calls a button: its text as shown (the mnemonic's "&" dropped, "&&" read
+// as "&"), then its group's label: "Grey on black, Window colors".
+std::string OptionAccessibleName(std::string_view buttonText, const OptionGroup& group);
 
 // The button to check when the group's key holds nStored, or none.
 std::optional<int> InitialSelection(const OptionGroup& group, int nStored);

@@ -4,12 +4,15 @@
 #include <ctime>
 #include <optional>
 
+#include "AccessibleName.h"
 #include "CitiesDlg.h"
 #include "CityName.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "Dpi.h"
 #include "DstRule.h"
+#include "FaceTime.h"
+#include "FieldNames.h"
 #include "Gdi.h"
 #include "Menu.h"
 #include "Milliseconds.h"
@@ -24,6 +27,7 @@
 #include "TitleBar.h"
 #include "Utf16.h"
 #include "WallClock.h"
+#include "Win32SystemLook.h"
 #include "Win32CityStore.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
@@ -41,7 +45,7 @@ bool CClockPanelDlg::OnInitDialog()
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
-    m_face.CreateFace(FaceSettingsOf(m_settings), 0, WS_CHILD | WS_VISIBLE, rcFace, this);
+    m_face.CreateFace(FaceSettingsOf(m_settings, ReadSystemLook()), 0, WS_CHILD | WS_VISIBLE, rcFace, this);
 
     PlaceWindow(rcFace.right - rcFace.left);
 
@@ -71,6 +75,7 @@ bool CClockPanelDlg::OnInitDialog()
     m_strMinuteKey = "  ";
 
     SetDlgItemText(IDC_LOCAL_LABEL, "Local");
+    SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
     m_cities = LoadCityChoices(CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
     ShowCityNames();
 
@@ -169,6 +174,8 @@ void CClockPanelDlg::ShowTime(const char* szTime)
     m_face.SetTime(m_strTime);
     // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
     m_face.RepaintIfNeeded();
+    // Read when a screen reader asks; announcing a clock's every second would drown the rest.
+    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime), AccessibleValue::kStandard, false);
 }
 
 void CClockPanelDlg::OnTimeChange()
@@ -237,6 +244,10 @@ void CClockPanelDlg::ShowCityNames()
     for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
         const CityRow& row = CITY_TABLE[i];
         const CityChoice& choice = m_cities[i];
+        const std::string city = choice.IsBuiltIn() ? std::string(row.szName) : choice.strName;
+        SetAccessibleName(GetDlgItem(row.nNameId), RowFieldName(city, RowField::kName), AccessibleValue::kWindowText);
+        SetAccessibleName(GetDlgItem(row.nTimeId), RowFieldName(city, RowField::kTime), AccessibleValue::kWindowText);
+        SetAccessibleName(GetDlgItem(row.nDayId), RowFieldName(city, RowField::kDay), AccessibleValue::kWindowText);
         if (choice.IsBuiltIn()) {
             SetDlgItemText(row.nNameId, row.szName);
             continue;
@@ -250,6 +261,12 @@ void CClockPanelDlg::ShowCityNames()
                                               [&dc](std::string_view text) { return dc.MeasureText(text); });
         ::SetWindowTextW(field, Utf8ToUtf16(shown).c_str());
     }
+}
+
+void CClockPanelDlg::OnLookChanged()
+{
+    // The dialog colours already follow; the face draws from the look itself.
+    m_face.ChangeColours(FaceSettingsOf(m_settings, ReadSystemLook()));
 }
 
 INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)

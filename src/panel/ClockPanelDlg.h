@@ -45,6 +45,7 @@ protected:
     bool OnInitDialog() override;
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(int nID, int nCode) override;
+    void OnLookChanged() override;
 
     // Brings the whole panel up to date: the face every call, the rows, the UTC line and the title
     // once the minute digits change.

@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "DarkTitleBar.h"
 #include "WinApp.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
@@ -29,6 +30,7 @@ INT_PTR CALLBACK CDialog::DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARA
         auto* self = reinterpret_cast<CDialog*>(lParam);
         self->m_hWnd = hWnd;
         ::SetWindowLongPtrW(hWnd, DWLP_USER, lParam);
+        self->TakeLook();
     }
     auto* self = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(hWnd, DWLP_USER));
     if (!self) {
@@ -45,6 +47,35 @@ INT_PTR CALLBACK CDialog::DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARA
         ::SetWindowLongPtrW(hWnd, DWLP_USER, 0);
     }
     return result;
+}
+
+void CDialog::TakeLook()
+{
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        return;
+    }
+    m_nLookShown = app->LookGeneration();
+    // A light title bar is the system's own: it is asked for only to undo a dark one.
+    m_bDarkTitleBar = app->DarkTitleBars() && AskDarkTitleBar(m_hWnd, true);
+}
+
+void CDialog::FollowSystemLook()
+{
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        return;
+    }
+    app->OnSystemLookChange();
+    if (app->LookGeneration() == m_nLookShown) {
+        return;
+    }
+    m_nLookShown = app->LookGeneration();
+    if (app->DarkTitleBars() != m_bDarkTitleBar && AskDarkTitleBar(m_hWnd, app->DarkTitleBars())) {
+        m_bDarkTitleBar = app->DarkTitleBars();
+    }
+    OnLookChanged();
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 bool CDialog::OnCommand(int nID, int nCode)
@@ -70,6 +101,10 @@ INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM)
         return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
         return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        FollowSystemLook();
+        return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:

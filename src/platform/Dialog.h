@@ -23,9 +23,20 @@ protected:
     // BN_CLICKED, 0). True when handled; false leaves it to the dialog manager. The base ends the
     // dialog on IDOK and IDCANCEL.
     virtual bool OnCommand(int nID, int nCode);
+    // The application's look changed (high contrast on or off, another apps' theme) after the
+    // dialog opened: the dialog colours and the title bar already follow; a dialog that draws
+    // from the look itself takes it again here. The whole dialog is repainted afterwards.
+    virtual void OnLookChanged() {}
 
 private:
     static INT_PTR CALLBACK DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // At WM_INITDIALOG: the title bar as the application's look asks, before the dialog shows.
+    void TakeLook();
+    // At WM_SYSCOLORCHANGE and WM_SETTINGCHANGE.
+    void FollowSystemLook();
+
+    unsigned m_nLookShown = 0;
+    bool m_bDarkTitleBar = false;  // what was last asked of the system
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;

@@ -101,6 +101,13 @@ void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)
     m_clrDlgText = clrCtlText;
 }
 
+void CWinApp::ClearDialogBkColor()
+{
+    m_dlgBkBrush.DeleteObject();
+    m_clrDlgBk = 0;
+    m_clrDlgText = 0;
+}
+
 HBRUSH CWinApp::CtlColor(HDC hdc) const
 {
     if (!m_dlgBkBrush.GetSafeHandle()) {

@@ -31,8 +31,23 @@ public:
 
     // Background and text colour of every dialog of the application and its controls.
     void SetDialogBkColor(COLORREF clrCtlBk = RGB(192, 192, 192), COLORREF clrCtlText = RGB(0, 0, 0));
+    // Back to the platform's standard dialog colours.
+    void ClearDialogBkColor();
     // Answers a WM_CTLCOLOR... message with the dialog colours, or nullptr when none are set.
     HBRUSH CtlColor(HDC hdc) const;
+
+    // Whether every dialog asks the system for a dark title bar (DarkTitleBar.h).
+    void SetDarkTitleBars(bool bDark) { m_bDarkTitleBars = bDark; }
+    bool DarkTitleBars() const { return m_bDarkTitleBars; }
+
+    // A dialog heard that the system's colours or settings changed (WM_SYSCOLORCHANGE,
+    // WM_SETTINGCHANGE). The application reads what its look depends on again and, if that
+    // changed, sets the dialog colours anew and calls NoteLookChanged. Every open dialog hears the
+    // same broadcast: the first to ask does the work.
+    virtual void OnSystemLookChange() {}
+    // Counts the changes of look, so that each dialog can tell whether it has shown the latest.
+    unsigned LookGeneration() const { return m_nLookGeneration; }
+    void NoteLookChanged() { ++m_nLookGeneration; }
 
     // Controls look three-dimensional on every Win32 system already.
     bool Enable3dControls() { return true; }
@@ -55,6 +70,8 @@ private:
     CBrush m_dlgBkBrush;
     COLORREF m_clrDlgBk = 0;
     COLORREF m_clrDlgText = 0;
+    bool m_bDarkTitleBars = false;
+    unsigned m_nLookGeneration = 0;
 };
 
 CWinApp* AfxGetApp();

@@ -128,4 +128,11 @@ std::optional<TextMeasure> MeasureFromInside(HWND control, const std::vector<std
     return measure;
 }
 
+bool SetHighContrastInside(HWND hwnd, bool bOn)
+{
+    const std::unique_ptr<InsideMessage> request = NewRequest(InsideRequest::kHighContrast, hwnd);
+    request->wParam = bOn ? 1 : 0;
+    return AskInside(hwnd, *request);
+}
+
 }  // namespace e2e

@@ -44,4 +44,9 @@ struct TextMeasure {
 inline constexpr size_t kMaxTextsMeasured = 32;
 std::optional<TextMeasure> MeasureFromInside(HWND control, const std::vector<std::string>& texts);
 
+// High contrast on or off as the program sees it, announced to its windows as the system does
+// (inside_probe.h says why it cannot be the system's own switch under Wine). False when the
+// probe could not.
+bool SetHighContrastInside(HWND hwnd, bool bOn);
+
 }  // namespace e2e

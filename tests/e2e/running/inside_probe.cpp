@@ -77,6 +77,80 @@ bool TextExtents(e2e::InsideMessage& request)
     return measured && font != nullptr;
 }
 
+// ---- High contrast
+
+using SystemParametersFn = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT);
+SystemParametersFn g_realSystemParameters = nullptr;
+LONG g_highContrastOn = 0;
+
+BOOL WINAPI HighContrastSystemParameters(UINT action, UINT param, PVOID data, UINT winIni)
+{
+    const BOOL answered = g_realSystemParameters(action, param, data, winIni);
+    if (answered && action == SPI_GETHIGHCONTRAST && data) {
+        auto* contrast = static_cast<HIGHCONTRASTW*>(data);
+        if (::InterlockedCompareExchange(&g_highContrastOn, 0, 0) != 0) {
+            contrast->dwFlags |= HCF_HIGHCONTRASTON;
+        } else {
+            contrast->dwFlags &= ~static_cast<DWORD>(HCF_HIGHCONTRASTON);
+        }
+    }
+    return answered;
+}
+
+// Points the main module's import of user32's SystemParametersInfoW at the probe, once.
+bool RedirectSystemParameters()
+{
+    if (g_realSystemParameters) {
+        return true;
+    }
+    auto* base = reinterpret_cast<BYTE*>(::GetModuleHandleW(nullptr));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const FARPROC real = ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SystemParametersInfoW");
+    if (!directory.VirtualAddress || !real) {
+        return false;
+    }
+    for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress); import->Name;
+         ++import) {
+        for (auto* thunk = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk); thunk->u1.Function;
+             ++thunk) {
+            if (reinterpret_cast<FARPROC>(thunk->u1.Function) != real) {
+                continue;
+            }
+            DWORD protection = 0;
+            if (!::VirtualProtect(&thunk->u1.Function, sizeof(thunk->u1.Function), PAGE_READWRITE, &protection)) {
+                return false;
+            }
+            g_realSystemParameters = reinterpret_cast<SystemParametersFn>(reinterpret_cast<void*>(real));
+            thunk->u1.Function = reinterpret_cast<decltype(thunk->u1.Function)>(&HighContrastSystemParameters);
+            ::VirtualProtect(&thunk->u1.Function, sizeof(thunk->u1.Function), protection, &protection);
+            // The program calls into the probe from now on: it must outlive the driver's hook.
+            HMODULE self = nullptr;
+            return ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                                        reinterpret_cast<LPCWSTR>(&HighContrastSystemParameters), &self) != FALSE;
+        }
+    }
+    return false;
+}
+
+BOOL CALLBACK AnnounceLookChange(HWND hwnd, LPARAM)
+{
+    ::SendMessageW(hwnd, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+    ::SendMessageW(hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+}
+
+bool HighContrast(e2e::InsideMessage& request)
+{
+    if (!RedirectSystemParameters()) {
+        return false;
+    }
+    ::InterlockedExchange(&g_highContrastOn, request.wParam ? 1 : 0);
+    ::EnumThreadWindows(::GetCurrentThreadId(), &AnnounceLookChange, 0);
+    return true;
+}
+
 bool CarryOut(e2e::InsideMessage& request)
 {
     switch (request.request) {
@@ -92,6 +166,8 @@ bool CarryOut(e2e::InsideMessage& request)
         return Icon(request);
     case e2e::InsideRequest::kTextExtents:
         return TextExtents(request);
+    case e2e::InsideRequest::kHighContrast:
+        return HighContrast(request);
     }
     return false;
 }

@@ -19,6 +19,12 @@ enum class InsideRequest : LONG {
     kSendRect,     // the same with lParam pointing to a copy of rect, written back afterwards
     kIcon,         // WM_GETICON(wParam), drawn at its own size on black and on white
     kTextExtents,  // each text's extent in control hwnd's own font, and the room it gives text
+    // Makes the program's SPI_GETHIGHCONTRAST say on (wParam 1) or off (0), then tells each of the
+    // thread's top-level windows as the system does when the user switches: WM_SETTINGCHANGE and
+    // WM_SYSCOLORCHANGE. Wine 8 can turn high contrast neither on (SPI_SETHIGHCONTRAST fails
+    // with ERROR_INVALID_SPI_VALUE) nor through its registry, so the program's own import of
+    // SystemParametersInfoW is pointed at the probe, which stays loaded for the rest of the run.
+    kHighContrast,
 };
 
 inline constexpr int kMaxInsideIcon = 256;

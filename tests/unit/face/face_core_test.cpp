@@ -165,6 +165,48 @@ TEST(FaceColours, TablesBlendsAndSpecialMode)
     }
 }
 
+TEST(FaceColours, HighContrastDrawsOnlyTheSystemsColoursInEveryMode)
+{
+    ClockSettings settings;
+    settings.rgbWindow = {255, 255, 238};
+    SystemLook look;
+    look.bHighContrast = true;
+    look.window = {0, 0, 0};
+    look.windowText = {255, 255, 255};
+    look.highlight = {0, 255, 0};
+    const FaceColours expected{{0, 0, 0}, {0, 255, 0}, {0, 255, 0}, {255, 255, 255}};
+    for (int nMode : {MODE_NO_SECONDS, MODE_SHOW_SECONDS, MODE_SPECIAL, 0}) {
+        for (int nFace : {FACE_BLACK, FACE_GREY, FACE_DARK_BLUE, FACE_NONE, 99}) {
+            for (int nHands : {HANDS_BLACK, HANDS_WHITE, HANDS_CREME, HANDS_RED, -1}) {
+                settings.nFace = nFace;
+                settings.nHands = nHands;
+                settings.nMode = nMode;
+                const FaceSettings face = FaceSettingsOf(settings, look);
+                const FacePicture picture = ComposeFace(100, 80, "10:10:30", face);
+                EXPECT_EQ(picture.colours, expected) << nMode << " " << nFace << " " << nHands;
+                // Only the colours change: every point is where the user's scheme puts it.
+                FacePicture ownColours = ComposeFace(100, 80, "10:10:30", FaceSettingsOf(settings));
+                ownColours.colours = expected;
+                EXPECT_FALSE(HandsDiffer(picture, ownColours));
+                EXPECT_EQ(picture.dots, ownColours.dots);
+                EXPECT_EQ(picture.fillsClient, ownColours.fillsClient);
+            }
+        }
+    }
+    // Off, the settings are exactly what they were before the system's look was asked.
+    settings = ClockSettings{};
+    settings.nFace = FACE_NONE;
+    settings.nHands = HANDS_RED;
+    settings.nMode = MODE_SHOW_SECONDS;
+    settings.rgbWindow = {192, 192, 192};
+    look.bHighContrast = false;
+    const FaceSettings off = FaceSettingsOf(settings, look);
+    EXPECT_FALSE(off.bSystemColours);
+    EXPECT_EQ(off.rgbWindow, (RgbTriple{192, 192, 192}));
+    EXPECT_EQ(ComposeFace(100, 80, "10:10:30", off).colours,
+              FaceColoursFor(FACE_NONE, HANDS_RED, MODE_SHOW_SECONDS, {192, 192, 192}));
+}
+
 TEST(Angles, HoursFoldOntoTheDial)
 {
     const struct {
@@ -207,6 +249,20 @@ TEST(TimeText, ReadsDigitPairs)
         EXPECT_EQ(GetHours(c.text), c.hours) << '"' << c.text << '"';
         EXPECT_EQ(GetMinutes(c.text), c.minutes) << '"' << c.text << '"';
         EXPECT_EQ(GetSeconds(c.text), c.seconds) << '"' << c.text << '"';
+    }
+}
+
+TEST(TimeText, AccessibleNameSpeaksTheHourWithoutItsLeadingZero)
+{
+    const struct {
+        const char* time;
+        const char* expected;
+    } cases[] = {
+        {"04:08:15", "Local time 4:08:15"}, {"00:00:00", "Local time 0:00:00"}, {"23:59:59", "Local time 23:59:59"},
+        {"12:05:09", "Local time 12:05:09"}, {"", "Local time 0:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FaceAccessibleName(c.time), c.expected) << c.time;
     }
 }
 

@@ -88,6 +88,19 @@ struct SelectionCase {
 
 std::string Describe(const SelectionCase& c) { return std::string(c.key) + " = " + std::to_string(c.stored); }
 
+TEST(OptionsTable, AccessibleNamesAreTheShownTextThenTheGroupsLabel)
+{
+    for (const expected::OptionButton& c : expected::kOptionButtons) {
+        const OptionButton* button = FindOptionButton(c.id);
+        ASSERT_NE(button, nullptr) << c.id;
+        EXPECT_EQ(OptionAccessibleName(c.label, GroupOf(*button)), c.name) << c.id;
+    }
+    // "&&" shows one ampersand, and a lone "&" at the end shows itself.
+    const OptionGroup& position = GroupOf(*FindOptionButton(1055));
+    EXPECT_EQ(OptionAccessibleName("Top && bottom", position), "Top & bottom, Position");
+    EXPECT_EQ(OptionAccessibleName("Left &", position), "Left &, Position");
+}
+
 TEST(OptionsTable, InitialSelectionForStoredValues)
 {
     constexpr std::optional<int> none;
