@@ -10,6 +10,8 @@ tallimer_packages=(
   fonts-liberation fonts-dejavu
   # Unicode's character data, from which the build generates its text tables.
   unicode-data
+  # CLDR's windowsZones.xml: the tz name of each Windows zone, for the zone tests' New Year instants.
+  unicode-cldr-core
   # Display changes and two monitors under Wine (tools/xdisplay): 32-bit RandR, Render and
   # Xinerama clients, xrandr for the modes, Xephyr for the two heads.
   libxrandr2:i386 libxrender1:i386 libxinerama1:i386 x11-xserver-utils xserver-xephyr

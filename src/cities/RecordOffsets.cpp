@@ -1,6 +1,7 @@
 #include "RecordOffsets.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -48,18 +49,6 @@ std::optional<ZoneRules> ZoneRulesCache::RulesForYear(const std::string& zoneKey
     return rules;
 }
 
-seconds RecordOffsetAtWall(const ZoneRules& rules, int nYear, sys_seconds wall)
-{
-    if (!HasDaylightTime(rules)) {
-        return -Minutes(rules.nBias);
-    }
-    const sys_seconds daylightStart = WallOf(nYear, rules.daylightDate);
-    const sys_seconds standardStart = WallOf(nYear, rules.standardDate);
-    const bool bDaylight = IsNorthern(rules) ? daylightStart <= wall && wall < standardStart
-                                             : wall >= daylightStart || wall < standardStart;
-    return -Minutes(rules.nBias + (bDaylight ? rules.nDaylightBias : rules.nStandardBias));
-}
-
 seconds RecordYear::OffsetAt(sys_seconds instant) const
 {
     seconds offset = startOffset;
@@ -69,36 +58,132 @@ seconds RecordYear::OffsetAt(sys_seconds instant) const
     return offset;
 }
 
-RecordYear MakeRecordYear(const ZoneRules* prev, const ZoneRules& cur, const ZoneRules* next, int nYear)
+namespace {
+
+// One record's reading of any instant, as Windows' conversion makes it: the year is that of the
+// standard clock's reading (Bias alone), each change is compared on the clock in force before it
+// (daylight time's start on the standard clock, its end on the daylight clock), and a reading on
+// the other side of that year's New Year counts as before or after all of its changes.
+class RecordReading {
+public:
+    explicit RecordReading(const ZoneRules& rules) : m_rules(rules), m_bDaylightTime(HasDaylightTime(rules)) {}
+
+    seconds At(sys_seconds instant) const
+    {
+        if (!m_bDaylightTime) {
+            return -Minutes(m_rules.nBias);
+        }
+        const int nYear = UtcYear(instant + Bias());
+        const sys_seconds onDaylightClock = instant + Daylight();
+        const sys_seconds onStandardClock = instant + Standard();
+        const bool bBeforeStandard = UtcYear(onDaylightClock) == nYear
+                                         ? onDaylightClock < WallOf(nYear, m_rules.standardDate)
+                                         : UtcYear(onDaylightClock) < nYear;
+        const bool bAfterDaylight = UtcYear(onStandardClock) == nYear
+                                        ? onStandardClock >= WallOf(nYear, m_rules.daylightDate)
+                                        : UtcYear(onStandardClock) > nYear;
+        const bool bDaylight =
+            IsNorthern(m_rules) ? bBeforeStandard && bAfterDaylight : bBeforeStandard || bAfterDaylight;
+        return bDaylight ? Daylight() : Standard();
+    }
+
+    // Every instant of the years around nYear at which the reading may change, in order.
+    std::vector<sys_seconds> Breaks(int nYear) const
+    {
+        std::vector<sys_seconds> breaks;
+        if (!m_bDaylightTime) {
+            return breaks;
+        }
+        for (int y = nYear - 1; y <= nYear + 1; ++y) {
+            for (const seconds clock : {Bias(), Daylight(), Standard()}) {
+                breaks.push_back(NewYear(y) - clock);
+            }
+            breaks.push_back(WallOf(y, m_rules.daylightDate) - Standard());
+            breaks.push_back(WallOf(y, m_rules.standardDate) - Daylight());
+        }
+        std::sort(breaks.begin(), breaks.end());
+        breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+        return breaks;
+    }
+
+    // The first instant at which this record's clock reads wall or later (wall: a New Year).
+    sys_seconds ClockReaches(sys_seconds wall) const
+    {
+        const std::vector<sys_seconds> breaks = Breaks(UtcYear(wall));
+        sys_seconds pieceStart = sys_seconds::min();
+        for (size_t i = 0; i <= breaks.size(); ++i) {
+            const sys_seconds pieceEnd = i < breaks.size() ? breaks[i] : sys_seconds::max();
+            const seconds offset = At(pieceStart == sys_seconds::min() ? pieceEnd - seconds{1} : pieceStart);
+            if (pieceStart != sys_seconds::min() && pieceStart + offset >= wall) {
+                return pieceStart;  // the clock jumps over the reading here
+            }
+            if (wall - offset < pieceEnd) {
+                return std::max(pieceStart, wall - offset);
+            }
+            pieceStart = pieceEnd;
+        }
+        return wall - At(wall);
+    }
+
+private:
+    seconds Bias() const { return -Minutes(m_rules.nBias); }
+    seconds Standard() const { return -Minutes(m_rules.nBias + m_rules.nStandardBias); }
+    seconds Daylight() const { return -Minutes(m_rules.nBias + m_rules.nDaylightBias); }
+
+    ZoneRules m_rules;
+    bool m_bDaylightTime;
+};
+
+// Where one year gives way to the next: the first moment that is 1 January on either record's
+// clock, and the end of the stretch where the two disagree about it.
+struct NewYearWindow {
+    sys_seconds begin;
+    sys_seconds end;
+    bool bKeepOld = false;  // the new record reaches the old offset by the end: no change at all
+    seconds oldOffset{};
+};
+
+NewYearWindow FindNewYearWindow(const RecordReading* prev, const RecordReading& next, int nYear)
 {
     const sys_seconds yearStart = NewYear(nYear);
-    const sys_seconds nextYearStart = NewYear(nYear + 1);
-    RecordYear year;
-    year.startOffset = RecordOffsetAtWall(cur, nYear, yearStart);
-    const seconds prevEndOffset = prev ? RecordOffsetAtWall(*prev, nYear - 1, yearStart) : year.startOffset;
-    const seconds endOffset = RecordOffsetAtWall(cur, nYear, nextYearStart);
-    const seconds nextStartOffset = next ? RecordOffsetAtWall(*next, nYear + 1, nextYearStart) : endOffset;
-    // The first moment that is 1 January by either clock.
-    year.begin = yearStart - std::max(prevEndOffset, year.startOffset);
-    year.end = nextYearStart - std::max(endOffset, nextStartOffset);
-    if (!HasDaylightTime(cur)) {
-        return year;
+    const sys_seconds newClock = next.ClockReaches(yearStart);
+    if (!prev) {
+        return NewYearWindow{newClock, newClock, false, next.At(newClock)};
     }
-    // Each change stated on the clock in force before it: daylight time's start on the standard
-    // clock, its end on the daylight clock.
-    const seconds standard = -Minutes(cur.nBias + cur.nStandardBias);
-    const seconds daylight = -Minutes(cur.nBias + cur.nDaylightBias);
-    std::array<RecordYear::Change, 2> candidates = {{
-        {WallOf(nYear, cur.daylightDate) - standard, daylight},
-        {WallOf(nYear, cur.standardDate) - daylight, standard},
-    }};
-    std::sort(candidates.begin(), candidates.end(),
-              [](const RecordYear::Change& a, const RecordYear::Change& b) { return a.at < b.at; });
+    const sys_seconds oldClock = prev->ClockReaches(yearStart);
+    const seconds oldOffset = prev->At(oldClock - seconds{1});
+    NewYearWindow window{std::min(oldClock, newClock), std::max(oldClock, newClock), false, oldOffset};
+    window.bKeepOld = next.At(window.end) == oldOffset;
+    return window;
+}
+
+}  // namespace
+
+RecordYear MakeRecordYear(const ZoneRules* prev, const ZoneRules& cur, const ZoneRules* next, int nYear)
+{
+    const RecordReading reading(cur);
+    const std::optional<RecordReading> before = prev ? std::optional(RecordReading(*prev)) : std::nullopt;
+    const NewYearWindow start = FindNewYearWindow(before ? &*before : nullptr, reading, nYear);
+    RecordYear year;
+    year.begin = start.begin;
+    year.startOffset = start.bKeepOld ? start.oldOffset : reading.At(start.begin);
+    if (next) {
+        year.end = FindNewYearWindow(&reading, RecordReading(*next), nYear + 1).begin;
+    } else {
+        year.end = reading.ClockReaches(NewYear(nYear + 1));
+    }
+    // Where the old offset goes on through the New Year's window, the new record's changes inside
+    // it are no changes at all.
+    const sys_seconds after = start.bKeepOld ? start.end : year.begin;
     seconds offset = year.startOffset;
-    for (const RecordYear::Change& change : candidates) {
-        if (change.at > year.begin && change.at < year.end && change.offset != offset) {
-            year.changes[static_cast<size_t>(year.nChanges++)] = change;
-            offset = change.offset;
+    for (const sys_seconds at : reading.Breaks(nYear)) {
+        if (at <= after || at >= year.end) {
+            continue;
+        }
+        const seconds now = reading.At(at);
+        if (now != offset && year.nChanges < static_cast<int>(year.changes.size())) {
+            year.changes[static_cast<size_t>(year.nChanges++)] = RecordYear::Change{at, now};
+            offset = now;
         }
     }
     return year;

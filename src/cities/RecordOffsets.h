@@ -38,17 +38,13 @@ private:
     std::map<std::pair<std::string, int>, std::optional<ZoneRules>> m_rules;
 };
 
-// The offset a record gives at a wall reading, with the dates of nYear: each change compared with
-// the reading as it stands, and one at exactly that reading already made. Without daylight time
-// the offset is the Bias alone, as in Windows. The rules must be valid (AreZoneRulesValid).
-std::chrono::seconds RecordOffsetAtWall(const ZoneRules& rules, int nYear, std::chrono::sys_seconds wall);
-
-// One year of a zone as its record tells it, in UTC. The year begins when the zone's clock first
-// reads 1 January 00:00 by either record, the old year's or its own: a record stating its year's
-// first offset then holds from the first moment that is its year on some clock, so that a real
-// change at New Year happens once, and two records that agree on the offset at New Year make no
-// change there at all (Windows writes a change of standard offset as "daylight time from
-// 1 January" on the new year's standard clock, which the old clock reaches an hour or so later).
+// One year of a zone as its record tells it, in UTC, each instant read as Windows' conversion reads
+// it. The year begins at the first moment that is 1 January on either record's clock, the old
+// year's or its own. Where the new record comes back to the old offset by the time both clocks
+// have reached New Year, there is no change there at all: Windows writes a change of standard
+// offset as "daylight time from 1 January" on the new year's standard clock, which the old clock
+// reaches earlier (Volgograd 2014, North Korea 2015). Otherwise the change is real and happens
+// once, at that first moment.
 struct RecordYear {
     struct Change {
         std::chrono::sys_seconds at;
@@ -58,7 +54,7 @@ struct RecordYear {
     std::chrono::sys_seconds begin;
     std::chrono::sys_seconds end;  // the next year's begin
     std::chrono::seconds startOffset;
-    std::array<Change, 2> changes{};  // in time order, each a real change, within (begin, end)
+    std::array<Change, 4> changes{};  // in time order, each a real change, within (begin, end)
     int nChanges = 0;
 
     // The offset at an instant in [begin, end).

@@ -1,6 +1,5 @@
 #include "Win32ZoneDatabase.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "CityStore.h"
@@ -36,32 +35,11 @@ std::optional<int> BiasOf(const StoredValue& tzi)
     return static_cast<int>(static_cast<std::int32_t>(bits));
 }
 
-// The first year of the zone's dynamic entries; nullopt when it has none.
-std::optional<int> FirstDynamicYear(const std::string& zoneKey)
-{
-    CRegKey zones;
-    CRegKey dynamic;
-    if (!OpenRegKey(zones, HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS) ||
-        !OpenRegKey(dynamic, zones, zoneKey + "\\Dynamic DST", KEY_QUERY_VALUE)) {
-        return std::nullopt;
-    }
-    const StoredValue first = QueryRegValue(dynamic, "FirstEntry");
-    if (!first.bPresent || first.nType != REG_DWORD || first.data.size() != 4) {
-        return std::nullopt;
-    }
-    return static_cast<int>(first.data[0] | first.data[1] << 8 | first.data[2] << 16 |
-                            static_cast<std::uint32_t>(first.data[3]) << 24);
-}
-
 }  // namespace
 
 std::optional<ZoneRules> Win32ZoneDatabase::YearReader::RulesForYear(const std::string& zoneKey, int nYear)
 {
-    if (!IsPlausibleZoneKey(zoneKey)) {
-        return std::nullopt;
-    }
-    nYear = std::max(nYear, FirstDynamicYear(zoneKey).value_or(nYear));
-    if (nYear < 1601 || nYear > 30827) {  // SYSTEMTIME's years
+    if (!IsPlausibleZoneKey(zoneKey) || nYear < 1601 || nYear > 30827) {  // SYSTEMTIME's years
         return std::nullopt;
     }
     DYNAMIC_TIME_ZONE_INFORMATION zone{};

@@ -32,9 +32,7 @@ public:
     // Forgets the kept records, for when the system's zone data may have changed (WM_TIMECHANGE).
     void Forget() { m_cache.Clear(); }
 
-    // One year's record as Windows gives it, unchecked and not kept. A year before the zone's first
-    // dynamic entry gets that entry's record: Wine gives the present rules there, which would invent
-    // a change at the entry's New Year (Samoa: +13 in 1999, -11 in 2000).
+    // One year's record as Windows gives it, unchecked and not kept.
     class YearReader : public ZoneRulesSource {
     public:
         std::optional<ZoneRules> RulesForYear(const std::string& zoneKey, int nYear) override;

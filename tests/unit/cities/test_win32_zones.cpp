@@ -10,6 +10,7 @@
 #include "CitiesTestSupport.h"
 #include "CityChoice.h"
 #include "CityName.h"
+#include "Utf16.h"
 #include "Win32ZoneDatabase.h"
 
 namespace {
@@ -173,6 +174,105 @@ TEST(Win32Zones, ABadKeyFailsCleanly)
         FormatCityChoiceRow({"Nowhere", "No Such Zone"}, 2, At("2025-07-01 08:30"), FindYearTransitions(2025), zones);
     EXPECT_EQ(row.strTime, "  9:30");
     EXPECT_EQ(row.strDay, "Tue");
+}
+
+// Where Windows writes a change of standard offset as daylight time from 1 January, and where its
+// records know nothing of a change the tz database has: the program follows the records, making no
+// change at New Year where the two years agree and one where they differ.
+struct NamedCase {
+    const char* key;
+    const char* utc;
+    const char* expected;  // the zone's wall reading
+};
+
+void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.key << " at " << c.utc; }
+
+class Win32NewYear : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(Win32NewYear, FollowsTheRecordsWithoutInventingAChange)
+{
+    Win32ZoneDatabase zones;
+    EXPECT_EQ(Text(ZoneTimeAt(zones, GetParam().key, At(GetParam().utc))), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, Win32NewYear,
+                         testing::Values(NamedCase{"Volgograd Standard Time", "2013-12-31 19:30", "2013-12-31 23:30"},
+                                         NamedCase{"Volgograd Standard Time", "2013-12-31 20:00", "2014-01-01 00:00"},
+                                         NamedCase{"Volgograd Standard Time", "2013-12-31 20:30", "2014-01-01 00:30"},
+                                         NamedCase{"Volgograd Standard Time", "2013-12-31 21:30", "2014-01-01 01:30"},
+                                         NamedCase{"Volgograd Standard Time", "2019-12-31 19:30", "2019-12-31 23:30"},
+                                         NamedCase{"Volgograd Standard Time", "2019-12-31 20:00", "2020-01-01 00:00"},
+                                         NamedCase{"Volgograd Standard Time", "2019-12-31 20:30", "2020-01-01 00:30"},
+                                         NamedCase{"North Korea Standard Time", "2014-12-31 14:30", "2014-12-31 23:30"},
+                                         NamedCase{"North Korea Standard Time", "2014-12-31 14:45", "2014-12-31 23:45"},
+                                         NamedCase{"North Korea Standard Time", "2014-12-31 15:00", "2015-01-01 00:00"},
+                                         NamedCase{"North Korea Standard Time", "2014-12-31 15:15", "2015-01-01 00:15"},
+                                         NamedCase{"North Korea Standard Time", "2014-12-31 15:30", "2015-01-01 00:30"},
+                                         // Samoa: the present rules (+13) for 1999, -11 from the first moment of 2000.
+                                         NamedCase{"Samoa Standard Time", "1999-12-31 10:59", "1999-12-31 23:59"},
+                                         NamedCase{"Samoa Standard Time", "1999-12-31 11:00", "1999-12-31 00:00"},
+                                         NamedCase{"Samoa Standard Time", "2000-01-01 05:00", "1999-12-31 18:00"},
+                                         NamedCase{"Samoa Standard Time", "2000-01-01 11:00", "2000-01-01 00:00"},
+                                         // The records have no skipped 30 December 2011: -10 until the new year
+                                         // begins on the new clock (+14).
+                                         NamedCase{"Samoa Standard Time", "2011-12-30 12:00", "2011-12-30 02:00"},
+                                         NamedCase{"Samoa Standard Time", "2011-12-31 09:59", "2011-12-30 23:59"},
+                                         NamedCase{"Samoa Standard Time", "2011-12-31 10:00", "2012-01-01 00:00"}),
+                         [](const testing::TestParamInfo<NamedCase>& info) {
+                             std::string name;
+                             for (const char ch : std::string(info.param.key) + info.param.utc) {
+                                 if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) {
+                                     name += ch;
+                                 }
+                             }
+                             return name;
+                         });
+
+// A zone key of the test's own under Time Zones (one per process: the test runs under several
+// machine zones at once), whose record says month 13: it exists, and its rules cannot be read.
+// Gone again at the end.
+class BrokenZone : public testing::Test {
+protected:
+    const std::string m_key = "Tallimer Broken Test Zone " + std::to_string(::GetCurrentProcessId());
+    const std::wstring m_path = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\" + Utf8ToUtf16(m_key);
+
+    void SetUp() override
+    {
+        HKEY key = nullptr;
+        ASSERT_EQ(
+            ::RegCreateKeyExW(HKEY_LOCAL_MACHINE, m_path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+        // REG_TZI_FORMAT: Bias, StandardBias, DaylightBias, StandardDate, DaylightDate.
+        struct {
+            LONG bias = -60;
+            LONG standardBias = 0;
+            LONG daylightBias = -60;
+            SYSTEMTIME standardDate{0, 13, 0, 5, 3, 0, 0, 0};
+            SYSTEMTIME daylightDate{0, 3, 0, 5, 2, 0, 0, 0};
+        } tzi;
+        const std::wstring display = L"(UTC+01:00) Broken Place";
+        const bool bWritten =
+            ::RegSetValueExW(key, L"TZI", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&tzi), sizeof tzi) ==
+                ERROR_SUCCESS &&
+            ::RegSetValueExW(key, L"Display", 0, REG_SZ, reinterpret_cast<const BYTE*>(display.c_str()),
+                             static_cast<DWORD>((display.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+        ::RegCloseKey(key);
+        ASSERT_TRUE(bWritten);
+    }
+    void TearDown() override { ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, m_path.c_str()); }
+};
+
+TEST_F(BrokenZone, MakesItsWholeRowTheBuiltInCity)
+{
+    Win32ZoneDatabase zones;
+    ASSERT_EQ(zones.DisplayName(m_key), "(UTC+01:00) Broken Place");
+    EXPECT_EQ(zones.PeriodAt(m_key, Instant(At("2025-07-01 00:00"))), std::nullopt);
+    CityChoices choices = BuiltInCityChoices();
+    choices[0] = {"Broken Place", m_key};
+    choices[1] = {"Kathmandu", "Nepal Standard Time"};
+    EXPECT_TRUE(KeepReadableCities(choices, At("2025-07-01 00:00"), zones));
+    EXPECT_EQ(choices[0], BuiltInCityChoices()[0]);
+    EXPECT_EQ(choices[1], (CityChoice{"Kathmandu", "Nepal Standard Time"}));
 }
 
 TEST(Win32Zones, ChosenZoneRowReadsLikeABuiltInOne)
