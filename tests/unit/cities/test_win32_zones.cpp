@@ -250,12 +250,16 @@ protected:
             SYSTEMTIME standardDate{0, 13, 0, 5, 3, 0, 0, 0};
             SYSTEMTIME daylightDate{0, 3, 0, 5, 2, 0, 0, 0};
         } tzi;
-        const std::wstring display = L"(UTC+01:00) Broken Place";
+        const auto setText = [key](const wchar_t* name, const std::wstring& text) {
+            return ::RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+        };
+        // Windows finds a zone's record by its standard name as well as its key.
         const bool bWritten =
             ::RegSetValueExW(key, L"TZI", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&tzi), sizeof tzi) ==
                 ERROR_SUCCESS &&
-            ::RegSetValueExW(key, L"Display", 0, REG_SZ, reinterpret_cast<const BYTE*>(display.c_str()),
-                             static_cast<DWORD>((display.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+            setText(L"Display", L"(UTC+01:00) Broken Place") && setText(L"Std", Utf8ToUtf16(m_key)) &&
+            setText(L"Dlt", Utf8ToUtf16(m_key) + L" Daylight");
         ::RegCloseKey(key);
         ASSERT_TRUE(bWritten);
     }
