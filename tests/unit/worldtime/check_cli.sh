@@ -125,6 +125,16 @@ if [ ${#emulator[@]} -gt 0 ]; then
   # --city takes their place.
   expect 0 $'gmt  12:00  Tue\nA\t17:30\tTue\n' --city "A=$kolkata" --at 2025-07-01T12:00Z
   reg delete "$cities" /f
+  # A zone that exists but whose record cannot be read (month 13): refused, one line and exit 2.
+  broken='HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\Time Zones\Tallimer Broken CLI Zone'
+  cleanups+=("reg delete '$broken' /f")
+  reg add "$broken" /v TZI /t REG_BINARY /d c4ffffff00000000c4ffffff00000d000000050003000000000000000000030000000500020000000000000000 /f &&
+    reg add "$broken" /v Std /t REG_SZ /d 'Tallimer Broken CLI Zone' /f &&
+    reg add "$broken" /v Dlt /t REG_SZ /d 'Tallimer Broken CLI Zone Daylight' /f &&
+    reg add "$broken" /v Display /t REG_SZ /d '(UTC+01:00) Broken Place' /f || fail "cannot write $broken"
+  expect_error "cannot read the rules of time zone 'Tallimer Broken CLI Zone'" \
+    --city 'B=Tallimer Broken CLI Zone' --at 2025-07-01T12:00Z
+  reg delete "$broken" /f
   expect 0 $'gmt  12:00  Tue\nLos Angeles\t  5:00\tTue\nNew York\t  8:00\tTue\nLondon\t13:00\tTue\nBerlin\t14:00\tTue\nTokyo\t21:00\tTue\n' \
     --at 2025-07-01T12:00Z
 fi
