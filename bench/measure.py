@@ -3,7 +3,8 @@
 
 It starts the Windows programs under Wine itself, so that the Linux process it starts is the one that
 runs the program (Wine's loader keeps the process id): CPU time comes from /proc/PID (the threads'
-schedstat, checked against utime + stime of stat), memory from /proc/PID/status. It time-stamps every
+schedstat, checked against utime + stime of stat), memory from /proc/PID/status and /proc/PID/smaps.
+It time-stamps every
 line the programs print, and it asks the Windows-side driver (tallimer-benchdrv.exe) for everything only
 a Windows process can do: see a window's title, force repaints, read screen pixels, open dialogs.
 
@@ -15,6 +16,7 @@ import argparse
 import json
 import os
 import queue
+import re
 import signal
 import statistics
 import subprocess
@@ -24,7 +26,9 @@ import time
 from pathlib import Path
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+MODE_SHOW_SECONDS = 14  # the clock's "show" setting for the analog clock with its second hand
 TICK_PREFIX = "OS time:"
+MAPPING = re.compile(r"^[0-9a-f]+-[0-9a-f]+ \S{4} \S+ \S+ (\d+)\s*(.*)$")
 
 
 class MeasureError(Exception):
@@ -67,7 +71,8 @@ class Program:
         self.name = self.exe.name
         self.ticks = []  # (arrival, "HH:MM:SS")
         self.other_lines = []
-        self.shown = None  # Unix time of the first full display, from the driver
+        self.shown = None  # Unix time the panel was visible with its title, from the driver
+        self.painted = None  # and the time its last pixel was on the screen
         log = open(Path(log_dir) / (self.exe.stem + ".stderr"), "ab")
         self.started = time.time()
         self.process = subprocess.Popen(["wine", str(self.exe)], stdin=subprocess.DEVNULL,
@@ -117,6 +122,30 @@ class Program:
             if line.startswith(field + ":"):
                 return int(line.split()[1])
         raise MeasureError(f"no {field} for {self.name}")
+
+    def memory_map(self):
+        """KiB from /proc/PID/smaps: private (the private pages of anonymous mappings: heaps, stacks, images
+        Wine read into memory), Pss, and the resident pages of Wine's theme file, which every themed
+        program maps from the same file and shares."""
+        private = pss = theme = 0
+        anonymous = path = None
+        for line in self._proc("smaps").splitlines():
+            mapping = MAPPING.match(line)
+            if mapping:
+                path = mapping.group(2)
+                anonymous = mapping.group(1) == "0" and (not path or path.startswith("["))
+                continue
+            name, _, value = line.partition(":")
+            if not value.strip().endswith("kB"):
+                continue
+            kib = int(value.split()[0])
+            if name == "Pss":
+                pss += kib
+            elif name in ("Private_Clean", "Private_Dirty") and anonymous:
+                private += kib
+            elif name == "Rss" and path and path.endswith(".msstyles"):
+                theme += kib
+        return {"private": private, "pss": pss, "theme": theme}
 
     def wait_exit(self, timeout):
         try:
@@ -179,7 +208,7 @@ class Session:
         program = Program(exe, self.args.log_dir)
         self.programs.append(program)
         _, answer = self.driver.answer("shown", timeout + 10)
-        program.shown = int(answer.split()[1]) / 1e6
+        program.shown, program.painted = (int(field) / 1e6 for field in answer.split()[1:3])
         return program
 
     def close(self, program):
@@ -275,13 +304,38 @@ def table(rows):
 # ---------------------------------------------------------------------------------------------------
 # tools/bench
 
+def tick_phase(programs, seconds, window):
+    """CPU time per 60 s of each program ticking side by side: the median of windows of `window` s, and
+    the whole phase both ways (the fine figure must agree with the kernel's ticks)."""
+    time.sleep(5)  # past the start-up's own work
+    start = time.time()
+    fine = all(program.cpu_seconds_fine() is not None for program in programs)
+    read_cpu = (lambda program: program.cpu_seconds_fine()) if fine else (lambda program: program.cpu_seconds())
+    first = {program: (read_cpu(program), program.cpu_seconds()) for program in programs}
+    last = {program: first[program][0] for program in programs}
+    windows = {program: [] for program in programs}
+    for number in range(seconds // window):
+        time.sleep(max(0.0, start + (number + 1) * window - time.time()))
+        for program in programs:
+            now = read_cpu(program)
+            windows[program].append((now - last[program]) * 1000.0 * 60 / window)
+            last[program] = now
+    end = time.time()
+    phase = {program: ((read_cpu(program) - first[program][0]) * 60e3 / (end - start),
+                       (program.cpu_seconds() - first[program][1]) * 60e3 / (end - start)) for program in programs}
+    return {"median": {program: statistics.median(values) for program, values in windows.items()},
+            "windows": len(windows[programs[0]]), "phase": phase, "fine": fine, "start": start, "end": end}
+
+
 def bench(args):
     full = not args.quick
     startup_runs = 7 if full else 3
     tick_seconds = 600 if full else 45
+    seconds_run = 300 if full else 30
     cpu_window = 60 if full else 15
     repaints = 100_000
     growth_limit_kib = 64
+    cpu_goal, cpu_goal_seconds = 0.6, 1.0
 
     print("== native micro-benchmarks (median of 5 repetitions)", flush=True)
     update = run_native_benchmarks(args.worldtime_bench, ["BM_PanelFullUpdate"])["BM_PanelFullUpdate"]
@@ -299,36 +353,26 @@ def bench(args):
             for exe in order:
                 program = session.start(exe)
                 if run > 0:
-                    startups[exe].append((program.shown - program.started) * 1000.0)
+                    startups[exe].append(((program.shown - program.started) * 1000.0,
+                                          (program.painted - program.started) * 1000.0))
                 time.sleep(0.5)
                 session.close(program)
-        start_ms = {exe: statistics.median(values) for exe, values in startups.items()}
+        start_ms = {exe: statistics.median(shown for shown, _ in values) for exe, values in startups.items()}
+        painted_ms = {exe: statistics.median(painted for _, painted in values) for exe, values in startups.items()}
 
-        print(f"== ticking side by side: {tick_seconds} s, CPU per {cpu_window} s window", flush=True)
+        print(f"== ticking side by side with the floor: {tick_seconds} s, CPU per {cpu_window} s window", flush=True)
         session.driver.ask("reset")
         clock = session.start(args.tallimer)
         base = session.start(args.baseline)
-        time.sleep(5)  # past the start-up's own work
-        tick_start = time.time()
-        cpu = {clock: [], base: []}
-        fine = clock.cpu_seconds_fine() is not None and base.cpu_seconds_fine() is not None
-        read_cpu = (lambda program: program.cpu_seconds_fine()) if fine else (lambda program: program.cpu_seconds())
-        first = {program: (read_cpu(program), program.cpu_seconds()) for program in cpu}
-        last = {program: first[program][0] for program in cpu}
-        for window in range(tick_seconds // cpu_window):
-            time.sleep(max(0.0, tick_start + (window + 1) * cpu_window - time.time()))
-            for program in cpu:
-                now = read_cpu(program)
-                cpu[program].append((now - last[program]) * 1000.0 * 60 / cpu_window)
-                last[program] = now
-        tick_end = time.time()
-        # The whole phase both ways, per 60 s: the fine figure must agree with the kernel's ticks.
-        phase_cpu = {program: ((read_cpu(program) - first[program][0]) * 60e3 / (tick_end - tick_start),
-                               (program.cpu_seconds() - first[program][1]) * 60e3 / (tick_end - tick_start))
-                     for program in cpu}
-        ticks = {program: tick_figures(program.ticks, tick_start, tick_end) for program in cpu}
-        peak = {program: program.memory_kib("VmHWM") for program in cpu}
-        cpu_ms = {program: statistics.median(values) for program, values in cpu.items()}
+        wake = session.start(args.floor_wake)
+        faced = session.start(args.floor_face)
+        ticking = tick_phase([clock, base, wake, faced], tick_seconds, cpu_window)
+        cpu_ms = ticking["median"]
+        ticks = {program: tick_figures(program.ticks, ticking["start"], ticking["end"]) for program in (clock, base)}
+        peak = {program: program.memory_kib("VmHWM") for program in (clock, base)}
+        memory = {program: program.memory_map() for program in (clock, base)}
+        for program in (wake, faced):
+            session.close(program)
 
         print(f"== {repaints} forced repaints of each face", flush=True)
         growth = {}
@@ -350,22 +394,50 @@ def bench(args):
         for program in (clock, base):
             if session.close(program) != 0:
                 goals.append(f"{program.name} ended with a non-zero status")
+
+        print(f"== with the second hand: {seconds_run} s side by side", flush=True)
+        session.driver.ask("reset")
+        session.driver.ask(f"set show {MODE_SHOW_SECONDS}")
+        clock_s = session.start(args.tallimer)
+        base_s = session.start(args.baseline)
+        with_seconds = tick_phase([clock_s, base_s], seconds_run, cpu_window)
+        ticks_s = tick_figures(clock_s.ticks, with_seconds["start"], with_seconds["end"])
+        for program in (clock_s, base_s):
+            if session.close(program) != 0:
+                goals.append(f"{program.name} (show seconds) ended with a non-zero status")
+        session.driver.ask("reset")
     finally:
         session.end()
 
     c_ticks, b_ticks = ticks[clock], ticks[base]
     c_dlls, b_dlls = imported_dlls(args.tallimer), imported_dlls(args.baseline)
     c_size, b_size = Path(args.tallimer).stat().st_size / 1024, Path(args.baseline).stat().st_size / 1024
-    windows = len(cpu[clock])
+    cpu_s = with_seconds["median"]
+    c_mem, b_mem = memory[clock], memory[base]
     rows = [
-        [f"CPU time per 60 s of ticking, ms (median of {windows} windows of {cpu_window} s; goal ≤ 1.25 × baseline)",
+        [f"CPU time per 60 s of ticking, ms (median of {ticking['windows']} windows of {cpu_window} s; "
+         f"goal ≤ {cpu_goal} × baseline)",
          f"{cpu_ms[clock]:.0f}", f"{cpu_ms[base]:.0f}", ratio(cpu_ms[clock], cpu_ms[base])],
-        ["Peak resident memory (VmHWM), KiB (goal ≤ baseline + 1024)",
-         f"{peak[clock]:,}", f"{peak[base]:,}", f"{ratio(peak[clock], peak[base])} ({peak[clock] - peak[base]:+,} KiB)"],
-        [f"Start-up to the first full display, ms (median of {startup_runs} runs; goal ≤ baseline + 50)",
+        [f"The same with the second hand (median of {with_seconds['windows']} windows; goal ≤ {cpu_goal_seconds} × baseline)",
+         f"{cpu_s[clock_s]:.0f}", f"{cpu_s[base_s]:.0f}", ratio(cpu_s[clock_s], cpu_s[base_s])],
+        ["Floor: a dialog that only wakes once a second / that also paints ten times a minute, ms per 60 s",
+         "—", f"{cpu_ms[wake]:.0f} / {cpu_ms[faced]:.0f}", "—"],
+        ["Private memory (anonymous pages, /proc/PID/smaps) after the ticks, KiB (goal ≤ baseline + 1024)",
+         f"{c_mem['private']:,}", f"{b_mem['private']:,}",
+         f"{ratio(c_mem['private'], b_mem['private'])} ({c_mem['private'] - b_mem['private']:+,} KiB)"],
+        ["Proportional set size (Pss) after the ticks, KiB", f"{c_mem['pss']:,}", f"{b_mem['pss']:,}",
+         f"{c_mem['pss'] - b_mem['pss']:+,} KiB"],
+        ["Peak resident memory (VmHWM), KiB / of it Wine's shared theme file",
+         f"{peak[clock]:,} / {c_mem['theme']:,}", f"{peak[base]:,} / {b_mem['theme']:,}",
+         f"{peak[clock] - peak[base]:+,} KiB"],
+        [f"Start-up to the panel shown with its title, ms (median of {startup_runs} runs; goal ≤ baseline + 50)",
          f"{start_ms[args.tallimer]:.0f}", f"{start_ms[args.baseline]:.0f}",
          f"{ratio(start_ms[args.tallimer], start_ms[args.baseline])} "
          f"({start_ms[args.tallimer] - start_ms[args.baseline]:+.0f} ms)"],
+        [f"Start-up to the last pixel: every control and the face painted, ms (median of {startup_runs} runs)",
+         f"{painted_ms[args.tallimer]:.0f}", f"{painted_ms[args.baseline]:.0f}",
+         f"{ratio(painted_ms[args.tallimer], painted_ms[args.baseline])} "
+         f"({painted_ms[args.tallimer] - painted_ms[args.baseline]:+.0f} ms)"],
         [f"Resident memory growth over {repaints:,} forced repaints / over their second half, KiB "
          f"(goal ≤ {growth_limit_kib})",
          f"{growth[clock][0]:+,} / {growth[clock][1]:+,}", f"{growth[base][0]:+,} / {growth[base][1]:+,}", "—"],
@@ -373,8 +445,10 @@ def bench(args):
          "yes" if face[clock].startswith("face ok") else "no", "yes" if face[base].startswith("face ok") else "no", "—"],
         [f"Forced repaint, µs each (median of {repaints // batch} batches of {batch:,})",
          f"{repaint_us[clock]:.0f}", f"{repaint_us[base]:.0f}", ratio(repaint_us[clock], repaint_us[base])],
-        [f"Seconds skipped / repeated in {tick_seconds / 60:g} min of ticks (goal 0 / 0)",
-         f"{c_ticks['skipped']} / {c_ticks['repeated']}", f"{b_ticks['skipped']} / {b_ticks['repeated']}", "—"],
+        [f"Seconds skipped / repeated in {tick_seconds / 60:g} min of ticks, and {seconds_run / 60:g} min "
+         "with the second hand (goal 0 / 0)",
+         f"{c_ticks['skipped']} / {c_ticks['repeated']}, {ticks_s['skipped']} / {ticks_s['repeated']}",
+         f"{b_ticks['skipped']} / {b_ticks['repeated']}", "—"],
         ["Tick arrival after its second began, median / max, ms (goal ≤ 30 / ≤ 100)",
          f"{c_ticks['median_ms']:.0f} / {c_ticks['max_ms']:.0f}",
          f"{b_ticks['median_ms']:.0f} / {b_ticks['max_ms']:.0f}", "—"],
@@ -386,10 +460,13 @@ def bench(args):
         ["Imported DLLs (goal: system DLLs only)", ", ".join(c_dlls), ", ".join(b_dlls), "—"],
     ]
 
-    if cpu_ms[clock] > 1.25 * cpu_ms[base]:
-        goals.append(f"CPU time {cpu_ms[clock]:.0f} ms > 1.25 × {cpu_ms[base]:.0f} ms")
-    if peak[clock] > peak[base] + 1024:
-        goals.append(f"peak memory {peak[clock] - peak[base]:+} KiB over the baseline")
+    if cpu_ms[clock] > cpu_goal * cpu_ms[base]:
+        goals.append(f"CPU time {cpu_ms[clock]:.0f} ms > {cpu_goal} × {cpu_ms[base]:.0f} ms")
+    if cpu_s[clock_s] > cpu_goal_seconds * cpu_s[base_s]:
+        goals.append(f"CPU time with the second hand {cpu_s[clock_s]:.0f} ms > {cpu_goal_seconds} × "
+                     f"{cpu_s[base_s]:.0f} ms")
+    if c_mem["private"] > b_mem["private"] + 1024:
+        goals.append(f"private memory {c_mem['private'] - b_mem['private']:+} KiB over the baseline")
     if start_ms[args.tallimer] > start_ms[args.baseline] + 50:
         goals.append(f"start-up {start_ms[args.tallimer] - start_ms[args.baseline]:+.0f} ms over the baseline")
     if growth[clock][0] > growth_limit_kib:
@@ -398,20 +475,24 @@ def bench(args):
         goals.append(f"face after the repaints: {face[clock]}")
     if c_ticks["lines"] < tick_seconds - 2 or c_ticks["skipped"] or c_ticks["repeated"]:
         goals.append(f"ticks: {c_ticks['lines']} lines, {c_ticks['skipped']} skipped, {c_ticks['repeated']} repeated")
+    if ticks_s["skipped"] or ticks_s["repeated"]:
+        goals.append(f"ticks with the second hand: {ticks_s['skipped']} skipped, {ticks_s['repeated']} repeated")
     if not c_ticks["median_ms"] <= 30 or not c_ticks["max_ms"] <= 100:
         goals.append(f"tick arrival {c_ticks['median_ms']:.0f} / {c_ticks['max_ms']:.0f} ms")
     foreign = [dll for dll in c_dlls if dll.lower() not in SYSTEM_DLLS]
     if foreign:
         goals.append("non-system DLLs: " + ", ".join(foreign))
 
+    phase = ticking["phase"]
     mode = "quick run (--quick): shortened phases" if args.quick else "full run"
     report = table(rows) + "\n\n" + (
         f"{mode}; Wine {subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()}, "
-        f"Xvfb 1024x768x24 at {args.dpi} DPI, {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}. "
-        f"Both programs ran side by side on one Wine server. CPU time "
+        f"Xvfb 1024x768x24 at {args.dpi} DPI, {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}, load average "
+        f"{os.getloadavg()[0]:.1f}. The programs ran side by side on one Wine server: Tallimer, the baseline and "
+        "the two floor programs, then Tallimer with the second hand beside the baseline. CPU time "
         + ("from the threads' schedstat (ns); over the whole phase "
-           f"{phase_cpu[clock][0]:.0f} and {phase_cpu[base][0]:.0f} ms per 60 s, utime + stime "
-           f"{phase_cpu[clock][1]:.0f} and {phase_cpu[base][1]:.0f}. " if fine else "from utime + stime. ")
+           f"{phase[clock][0]:.0f} and {phase[base][0]:.0f} ms per 60 s, utime + stime "
+           f"{phase[clock][1]:.0f} and {phase[base][1]:.0f}. " if ticking["fine"] else "from utime + stime. ")
         + ("Goals: all met." if not goals else "Goals missed: " + "; ".join(goals) + ".") + "\n")
     print()
     print(report)
@@ -441,7 +522,7 @@ def soak(args):
         clock = session.start(args.tallimer)
         time.sleep(2)  # the first paints reach the screen
         began = time.time()
-        options_done = cities_done = repaints_done = 0
+        options_done = cities_done = repaints_done = resizes_done = 0
 
         def snapshot(label):
             figures = tick_figures(clock.ticks, began, time.time())
@@ -453,6 +534,7 @@ def soak(args):
                 "options dialog opened and closed": str(options_done),
                 "Cities dialog opened and closed": str(cities_done),
                 "forced repaints": f"{repaints_done:,}",
+                "face size changes (a pixel larger and back)": str(resizes_done),
                 "ticks / skipped / repeated": f"{figures['lines']} / {figures['skipped']} / {figures['repeated']}",
                 "face paints right": "yes" if session.face(clock).startswith("face ok") else "no",
             }
@@ -467,6 +549,9 @@ def soak(args):
             cities_done += 1
             session.driver.ask(f"repaint {clock.name} {repaints_per_round}", 120)
             repaints_done += repaints_per_round
+            # The face draws its kept dial anew at each size, as at a DPI change.
+            session.driver.ask(f"resize {clock.name} 1", 60)
+            resizes_done += 2
             samples.append((time.time() - began, clock.memory_kib("VmRSS")))
             if done + 1 == rounds // 2:
                 snapshot("middle")
@@ -504,6 +589,8 @@ def main():
     parser.add_argument("mode", choices=["bench", "soak"])
     parser.add_argument("--tallimer", required=True, type=Path)
     parser.add_argument("--baseline", type=Path)
+    parser.add_argument("--floor-wake", type=Path)
+    parser.add_argument("--floor-face", type=Path)
     parser.add_argument("--driver", required=True, type=Path)
     parser.add_argument("--worldtime-bench", type=Path)
     parser.add_argument("--persecond-bench", type=Path)

@@ -1,6 +1,9 @@
 // The least a ticking window costs: an empty dialog that repaints an ellipse once a second.
 // tools/bench measures it beside tallimer.exe. Like the clock it prints the time on every tick and
 // sets its title once its first display is complete, so both are measured at the same points.
+// Built twice more as the bench's floor: TALLIMER_PAINT_EVERY 0 only wakes once a second, and 6
+// repaints its ellipse every sixth tick, ten times a minute, as the clock's face without the second
+// hand repaints about as often.
 #include <windows.h>
 
 #include <cstdio>
@@ -8,15 +11,22 @@
 
 namespace {
 
+#ifndef TALLIMER_PAINT_EVERY
+#define TALLIMER_PAINT_EVERY 1
+#endif
+constexpr int kPaintEvery = TALLIMER_PAINT_EVERY;  // ticks between forced repaints; 0 never
 constexpr UINT_PTR kTimer = 1;
 
 void Tick(HWND hWnd)
 {
+    static int ticks = 0;
     char szTime[9] = {};
     _strtime(szTime);
     std::printf("OS time:\t\t\t\t%s\n", szTime);
     std::fflush(stdout);
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (kPaintEvery > 0 && ticks++ % kPaintEvery == 0) {
+        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
 }
 
 INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM)

@@ -4,8 +4,12 @@
 // standard input and output, one command line in, one answer line out:
 //
 //   reset                      delete the clock's settings, so that every run starts from the defaults
-//   shown EXE TIMEOUT_MS       wait for EXE's panel to be visible with its title set; answers the
-//                              moment it was seen, in microseconds of Unix time
+//   shown EXE TIMEOUT_MS       wait for EXE's panel to be visible with its title set, and then for
+//                              its last pixel: the panel and every control painted and the face's
+//                              colour on the screen; answers both moments, in microseconds of Unix time
+//   set NAME VALUE             write the clock's REG_DWORD setting NAME, for the next start
+//   resize EXE COUNT           grow the face by a pixel each way and shrink it back, COUNT times, each
+//                              size painted at once; answers the microseconds per change
 //   repaint EXE COUNT          force COUNT synchronous repaints of the face (the panel itself for a
 //                              program without a face); answers the microseconds per repaint
 //   check EXE                  read screen pixels of the face and compare them with its colours
@@ -32,6 +36,7 @@ constexpr UINT kSysCities = 0x0040;   // and its "&Cities..."
 constexpr char kFaceClass[] = "TallimerWnd";
 constexpr char kDialogClass[] = "#32770";
 constexpr char kSettingsKey[] = "Software\\Corvanta\\tallimer";
+constexpr char kConfigKey[] = "Software\\Corvanta\\tallimer\\Config";
 
 // The default face: dark blue, with the rim and dots blended from it and the default cream window.
 constexpr COLORREF kFaceColour = RGB(0, 0, 128);
@@ -138,19 +143,40 @@ bool TitleSet(HWND hWnd)
     return length > 1 && title[0] == L' ';
 }
 
-// Polls every millisecond until the process's panel is visible with its title: its first full display.
+bool FacePainted(HWND panel);
+
+// True when the panel and each of its visible controls has painted: none has an update region left.
+bool ControlsPainted(HWND panel)
+{
+    if (::GetUpdateRect(panel, nullptr, FALSE)) {
+        return false;
+    }
+    for (HWND child = ::GetWindow(panel, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (::IsWindowVisible(child) && ::GetUpdateRect(child, nullptr, FALSE)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Polls every millisecond until the process's panel is visible with its title (what the bench has
+// always called shown), then until its last pixel is on the screen.
 void Shown(const char* exe, int timeoutMs)
 {
     const double deadline = Seconds() + timeoutMs / 1000.0;
+    long long shown = 0;
     while (Seconds() < deadline) {
         HWND panel = FindPanel(exe);
-        if (panel && TitleSet(panel)) {
-            Answer("shown %lld", UnixMicroseconds());
+        if (panel && !shown && TitleSet(panel)) {
+            shown = UnixMicroseconds();
+        }
+        if (panel && shown && ControlsPainted(panel) && FacePainted(panel)) {
+            Answer("shown %lld %lld", shown, UnixMicroseconds());
             return;
         }
         ::Sleep(1);
     }
-    Answer("error %s not shown within %d ms", exe, timeoutMs);
+    Answer("error %s not %s within %d ms", exe, shown ? "painted" : "shown", timeoutMs);
 }
 
 void Repaint(const char* exe, int count)
@@ -172,6 +198,50 @@ void Repaint(const char* exe, int count)
     }
     const double elapsed = Seconds() - start;
     Answer("repainted %d %.1f", count, count > 0 ? elapsed * 1e6 / count : 0.0);
+}
+
+// Changes the face's size as a DPI change does, and back: each size paints its dial anew.
+void Resize(const char* exe, int count)
+{
+    HWND panel = FindPanel(exe);
+    HWND face = panel ? ::FindWindowExA(panel, nullptr, kFaceClass, nullptr) : nullptr;
+    if (!face) {
+        Answer("error no face of %s", exe);
+        return;
+    }
+    RECT rc{};
+    ::GetClientRect(face, &rc);
+    const double start = Seconds();
+    for (int i = 0; i < 2 * count; ++i) {
+        const int grow = i % 2 == 0 ? 1 : 0;
+        const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+        if (!::SetWindowPos(face, nullptr, 0, 0, rc.right + grow, rc.bottom + grow, flags) ||
+            !::RedrawWindow(face, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW)) {
+            Answer("error size change %d of %s failed", i, exe);
+            return;
+        }
+    }
+    const double elapsed = Seconds() - start;
+    Answer("resized %d %.1f", 2 * count, count > 0 ? elapsed * 1e6 / (2 * count) : 0.0);
+}
+
+void Set(const char* name, int value)
+{
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kConfigKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS) {
+        Answer("error cannot open the settings key");
+        return;
+    }
+    const DWORD data = static_cast<DWORD>(value);
+    const LONG written =
+        ::RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
+    ::RegCloseKey(key);
+    if (written != ERROR_SUCCESS) {
+        Answer("error cannot write %s", name);
+        return;
+    }
+    Answer("set %s %d", name, value);
 }
 
 // Degrees between two directions, 0..180.
@@ -228,6 +298,31 @@ std::vector<Probe> FaceProbes(int width, int height)
     return {{dial, kFaceColour, "dial"}, {dot, kRimColour, "dot"}};
 }
 
+// The probes of a face, or of the baseline's ellipse.
+std::vector<Probe> ProbesOf(HWND panel, HWND face)
+{
+    RECT rc{};
+    ::GetClientRect(face, &rc);
+    if (face == panel) {
+        // The baseline's ellipse fills the right half of its panel.
+        return {{{rc.right * 3 / 4, rc.bottom / 2}, kBaselineColour, "ellipse"}};
+    }
+    return FaceProbes(rc.right, rc.bottom);
+}
+
+// The face's colour halfway out on its dial is on the screen.
+bool FacePainted(HWND panel)
+{
+    HWND face = FindFace(panel);
+    const Probe probe = ProbesOf(panel, face).front();
+    POINT at = probe.at;
+    ::ClientToScreen(face, &at);
+    HDC screen = ::GetDC(nullptr);
+    const COLORREF got = ::GetPixel(screen, at.x, at.y);
+    ::ReleaseDC(nullptr, screen);
+    return got == probe.want;
+}
+
 void Check(const char* exe)
 {
     HWND panel = FindPanel(exe);
@@ -236,15 +331,7 @@ void Check(const char* exe)
         return;
     }
     HWND face = FindFace(panel);
-    RECT rc{};
-    ::GetClientRect(face, &rc);
-    std::vector<Probe> probes;
-    if (face == panel) {
-        // The baseline's ellipse fills the right half of its panel.
-        probes.push_back({{rc.right * 3 / 4, rc.bottom / 2}, kBaselineColour, "ellipse"});
-    } else {
-        probes = FaceProbes(rc.right, rc.bottom);
-    }
+    const std::vector<Probe> probes = ProbesOf(panel, face);
     // Paint once more and let the X server catch up, so the screen shows the latest paint.
     ::RedrawWindow(face, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     ::Sleep(200);
@@ -383,6 +470,10 @@ int main()
             Answer("error %s needs a program", command);
         } else if (verb == "shown") {
             Shown(exe, fields >= 3 ? number : 10000);
+        } else if (verb == "set") {
+            Set(exe, number);
+        } else if (verb == "resize") {
+            Resize(exe, number);
         } else if (verb == "repaint") {
             Repaint(exe, number);
         } else if (verb == "check") {

@@ -14,6 +14,30 @@ constexpr int kPenStyle = PS_GEOMETRIC | PS_SOLID;
 
 }  // namespace
 
+// Owners first, then the guard: the stock bitmap goes back into the context before the context
+// and then the bitmap are deleted.
+struct CAnalogFace::KeptDial {
+    KeptDial(CBitmap&& image, const CDC& compatibleWith)
+        : bitmap(std::move(image)), dc(compatibleWith), selection(dc, bitmap)
+    {
+    }
+    bool Usable() const
+    {
+        return dc.GetSafeHdc() && ::GetCurrentObject(dc.GetSafeHdc(), OBJ_BITMAP) == bitmap.GetSafeHandle() &&
+               region.GetSafeHandle();
+    }
+
+    CBitmap bitmap;
+    CMemoryDC dc;
+    CSelection selection;
+    CRgn region;  // the pixels the dial's drawing touched; the corners keep what is under the face
+    FacePicture picture{};  // what it was drawn for
+    SIZE size{0, 0};
+};
+
+CAnalogFace::CAnalogFace() = default;
+CAnalogFace::~CAnalogFace() = default;
+
 bool CAnalogFace::CreateFace(const FaceSettings& settings, DWORD dwExStyle, DWORD dwStyle, const RECT& rect,
                              CWnd* pParentWnd)
 {
@@ -155,11 +179,7 @@ bool CAnalogFace::DrawDial(CDC& dc, const FacePicture& picture, const RECT& clie
     return true;
 }
 
-void CAnalogFace::DropDial()
-{
-    m_dialBitmap.DeleteObject();
-    m_dialRegion.DeleteObject();
-}
+void CAnalogFace::DropDial() { m_dial.reset(); }
 
 bool CAnalogFace::CopyDial(CDC& dc, const FacePicture& picture, const RECT& client)
 {
@@ -167,25 +187,22 @@ bool CAnalogFace::CopyDial(CDC& dc, const FacePicture& picture, const RECT& clie
     if (!m_bKeepsDial || size.cx <= 0 || size.cy <= 0) {
         return false;
     }
-    const bool kept = m_dialBitmap.GetSafeHandle() && m_dialRegion.GetSafeHandle() && size.cx == m_dialSize.cx &&
-                      size.cy == m_dialSize.cy && !DialDiffers(picture, m_dialPicture);
+    const bool kept = m_dial && size.cx == m_dial->size.cx && size.cy == m_dial->size.cy &&
+                      !DialDiffers(picture, m_dial->picture);
     if (!kept && !KeepDial(dc, picture, size)) {
         return false;
     }
-    CMemoryDC source(dc);
-    if (!source.GetSafeHdc()) {
+    // The dial's own pixels only; the clip the caller set comes back afterwards. Not SaveDC and
+    // RestoreDC: Wine's X11 driver reads the X resource files each time a font is put back.
+    HDC hDC = dc.GetSafeHdc();
+    CRgn callerClip;
+    const int hadClip = callerClip.CreateEmpty() ? ::GetClipRgn(hDC, static_cast<HRGN>(callerClip.GetSafeHandle())) : -1;
+    if (hadClip < 0) {
         return false;
     }
-    CSelection bitmap(source, m_dialBitmap);
-    // The dial's own pixels only; the clip the caller set comes back afterwards.
-    const int saved = ::SaveDC(dc.GetSafeHdc());
-    if (!saved) {
-        return false;
-    }
-    const bool copied = ::ExtSelectClipRgn(dc.GetSafeHdc(), static_cast<HRGN>(m_dialRegion.GetSafeHandle()),
-                                           RGN_AND) != ERROR &&
-                        dc.BitBlt(client.left, client.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
-    ::RestoreDC(dc.GetSafeHdc(), saved);
+    const bool copied = ::ExtSelectClipRgn(hDC, static_cast<HRGN>(m_dial->region.GetSafeHandle()), RGN_AND) != ERROR &&
+                        dc.BitBlt(client.left, client.top, size.cx, size.cy, m_dial->dc, 0, 0, SRCCOPY);
+    ::SelectClipRgn(hDC, hadClip == 1 ? static_cast<HRGN>(callerClip.GetSafeHandle()) : nullptr);
     return copied;
 }
 
@@ -248,14 +265,13 @@ bool CAnalogFace::KeepDial(CDC& dc, const FacePicture& picture, SIZE size)
             }
         }
     }
-    CRgn region;
-    if (!region.CreateFromRects(runs.data(), runs.size())) {
+    auto kept = std::make_unique<KeptDial>(std::move(overBlack), dc);
+    if (!kept->region.CreateFromRects(runs.data(), runs.size()) || !kept->Usable()) {
         return false;
     }
-    m_dialBitmap = std::move(overBlack);
-    m_dialRegion = std::move(region);
-    m_dialPicture = picture;
-    m_dialSize = size;
+    kept->picture = picture;
+    kept->size = size;
+    m_dial = std::move(kept);
     ++m_nDialBuilds;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Win32.h"
 
+#include <memory>
 #include <utility>
 
 #include "CString.h"
@@ -18,8 +19,8 @@
 // size, which each paint copies under the hands.
 class CAnalogFace : public CWnd {
 public:
-    CAnalogFace() = default;
-    ~CAnalogFace() override = default;
+    CAnalogFace();
+    ~CAnalogFace() override;
 
     // Stores the settings, which change afterwards only through ChangeColours, and creates the window over rect (in the
     // parent's client coordinates). True when the window exists.
@@ -79,12 +80,10 @@ private:
     FacePicture m_lastPainted{};
     bool m_bPainted = false;
 
-    // The kept dial, the region of the pixels its drawing touched (the corners outside the outline
-    // keep what is under the face), and the picture and client size it was drawn for.
-    CBitmap m_dialBitmap;
-    CRgn m_dialRegion;
-    FacePicture m_dialPicture{};
-    SIZE m_dialSize{0, 0};
+    // The kept dial, selected into a memory context of its own for as long as it is kept: under
+    // Wine each new memory context asks the server about the display, three requests a paint.
+    struct KeptDial;
+    std::unique_ptr<KeptDial> m_dial;
 
     void DropDial();
     // Copies the kept dial onto dc, drawing it first when there is none for this picture and size;

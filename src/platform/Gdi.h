@@ -73,6 +73,8 @@ public:
     // The union of count rectangles (right and bottom exclusive). False, and nothing held, when it
     // cannot be made or count is 0.
     bool CreateFromRects(const RECT* rects, std::size_t count);
+    // An empty region, such as one for GetClipRgn to fill.
+    bool CreateEmpty() { return Attach(::CreateRectRgn(0, 0, 0, 0)); }
 };
 
 // Borrows a device context: never releases or deletes it.
