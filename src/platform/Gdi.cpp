@@ -169,9 +169,3 @@ int WidestText(HWND hWnd, std::span<const std::string> texts)
     }
     return widest;
 }
-
-int MeasureText(HWND hWnd, std::string_view text)
-{
-    const std::string one(text);
-    return WidestText(hWnd, std::span<const std::string>(&one, 1));
-}

@@ -209,8 +209,6 @@ public:
     CControlFontSelection(const CDC& dc, HWND hControl);
 };
 
-// The width in pixels of a UTF-8 text in the window's own font (WM_GETFONT, borrowed), as the
-// window would draw it.
-int MeasureText(HWND hWnd, std::string_view text);
-// The width of the widest of the texts, on one device context: cheap for many texts.
+// The width in pixels of the widest of the UTF-8 texts in the window's own font (WM_GETFONT,
+// borrowed), as the window would draw them; one device context for all of them.
 int WidestText(HWND hWnd, std::span<const std::string> texts);
