@@ -1,5 +1,10 @@
 #include "CliQuote.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "UnicodeText.h"
+
 namespace {
 
 // The length of the UTF-8 sequence that starts text, or 0 when none does: overlong forms,
@@ -46,10 +51,41 @@ void AppendEscape(std::string& out, std::string_view prefix, unsigned value)
     out += HEX_DIGITS[value & 0xF];
 }
 
+// How many bytes of text hold its first kMaxQuotedChars characters, ending between grapheme
+// clusters; text.size() when it has no more.
+size_t QuotedLength(std::string_view text)
+{
+    std::vector<size_t> ends;  // the byte after each character
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = GetUtf8Length(text.substr(i));
+        i += length == 0 ? 1 : length;
+        ends.push_back(i);
+    }
+    if (ends.size() <= kMaxQuotedChars) {
+        return text.size();
+    }
+    // Clusters are read where the text is UTF-8 throughout; a byte that is not ends one anyway.
+    const size_t room = ends[kMaxQuotedChars - 1];
+    const std::string_view start = text.substr(0, ends[std::min(ends.size(), 2 * kMaxQuotedChars) - 1]);
+    for (size_t i = 0; i < start.size();) {
+        const size_t length = GetUtf8Length(start.substr(i));
+        if (length == 0) {
+            return room;
+        }
+        i += length;
+    }
+    const std::vector<size_t> boundaries = GraphemeBoundaries(CodePointsOf(start));
+    const auto past = std::upper_bound(boundaries.begin(), boundaries.end(), kMaxQuotedChars);
+    const size_t nChars = *(past - 1);
+    return nChars == 0 ? room : ends[nChars - 1];
+}
+
 }  // namespace
 
-std::string QuoteArgument(std::string_view text)
+std::string QuoteArgument(std::string_view whole)
 {
+    const size_t shown = QuotedLength(whole);
+    const std::string_view text = whole.substr(0, shown);
     std::string out = "'";
     for (size_t i = 0; i < text.size();) {
         const unsigned char ch = static_cast<unsigned char>(text[i]);
@@ -71,6 +107,9 @@ std::string QuoteArgument(std::string_view text)
             out += text.substr(i, length);
         }
         i += length == 0 ? 1 : length;
+    }
+    if (shown < whole.size()) {
+        out += "\u2026";
     }
     out += '\'';
     return out;

@@ -83,13 +83,13 @@ std::string ParseStep(std::string_view value, std::optional<long long>* pStep)
     return std::string();
 }
 
-// NAME=ZONE, split at the first '=': NAME may hold anything but that, a zone key never does.
+// NAME=ZONE, split at the last '=': a name may hold one, a zone's name never does.
 std::string ParseCity(std::string_view value, ZoneCatalog& catalog, std::vector<CityChoice>* pCities)
 {
     if (pCities->size() == CITY_COUNT) {
         return "--city is given more than five times: the panel has five rows";
     }
-    const size_t equals = value.find('=');
+    const size_t equals = value.rfind('=');
     if (equals == std::string_view::npos) {
         return "--city: bad value " + QuoteArgument(value) + ": not of the form NAME=ZONE";
     }
@@ -147,8 +147,8 @@ std::string ParseOptions(const std::vector<std::string_view>& args, ZoneCatalog&
         if (arg != "--at" && arg != "--from" && arg != "--to" && arg != "--step" && arg != "--city") {
             return (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + QuoteArgument(arg);
         }
-        // An option where the value should be means the value is missing, not that it is bad.
-        if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
+        // Whatever follows an option is its value, "--x=Asia/Tokyo" too: a city's name may begin so.
+        if (i + 1 == args.size()) {
             return std::string(arg) + " needs a value";
         }
         if (arg == "--city") {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "CityStore.h"
 #include "Utf16.h"
+#include "Win32.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
 #else
@@ -38,7 +40,33 @@ int RunOnStandardStreams(const std::vector<std::string_view>& args)
             return std::fwrite(text.data(), 1, text.size(), pFile) == text.size() && std::fflush(pFile) == 0;
         };
     };
+#ifdef _WIN32
+    // A console shows its own code page's bytes ("Z├╝rich" for UTF-8 "Zürich"): it is given
+    // UTF-16 instead. A file or a pipe gets UTF-8, the same bytes as everywhere.
+    const auto consoleOr = [&sink](DWORD nStdHandle, FILE* pFile) -> TextSink {
+        HANDLE handle = ::GetStdHandle(nStdHandle);
+        DWORD mode = 0;
+        if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !::GetConsoleMode(handle, &mode)) {
+            return sink(pFile);
+        }
+        return [handle](std::string_view text) {
+            const Utf16String wide = Utf8ToUtf16(text);
+            for (size_t done = 0; done < wide.size();) {
+                DWORD written = 0;
+                const auto units = static_cast<DWORD>(std::min<size_t>(wide.size() - done, 16384));
+                if (!::WriteConsoleW(handle, wide.data() + done, units, &written, nullptr) || written == 0) {
+                    return false;
+                }
+                done += written;
+            }
+            return true;
+        };
+    };
+    return RunCli(args, std::time(nullptr), zones, consoleOr(STD_OUTPUT_HANDLE, stdout),
+                  consoleOr(STD_ERROR_HANDLE, stderr));
+#else
     return RunCli(args, std::time(nullptr), zones, sink(stdout), sink(stderr));
+#endif
 }
 
 }  // namespace

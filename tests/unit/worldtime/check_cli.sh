@@ -93,6 +93,13 @@ expect 0 $'2025-04-05T15:59:00Z\t  2:59\tSun\t21:29\tSat\n2025-04-05T16:00:00Z\t
   --city "Sydney=$sydney" --city "=$kolkata" --from 2025-04-05T15:59Z --to 2025-04-05T16:00Z --step 60
 expect_error "--city: unknown time zone 'Mars\\x1b[2J'" --city $'Home=Mars\e[2J'
 expect_error "--city: unknown time zone '$other_build'" --city "Home=$other_build"
+# The name is everything before the last '=', and may begin with "--".
+expect 0 $'gmt  12:00  Tue\na=b\t17:30\tTue\n--x\t17:30\tTue\n' \
+  --city "a=b=$kolkata" --city "--x=$kolkata" --at 2025-07-01T12:00Z
+# A long argument (Windows takes a command line of up to 32,767 characters) comes back as 64
+# characters and an ellipsis.
+long_zone=$(head -c 30000 /dev/zero | tr '\0' x)
+expect_error "--city: unknown time zone '${long_zone:0:64}…'" --city "Home=$long_zone"
 expect_error "--city: bad value 'Sydney': not of the form NAME=ZONE" --city Sydney
 expect_error "--city: bad value 'Sydney=': no zone after '='" --city Sydney=
 expect_error "--city is given more than five times: the panel has five rows" \

@@ -128,6 +128,18 @@ TEST(CliCity, ShowsTheGivenCitiesAsTheRowsInTheOrderGiven)
               "Llanfairpwllgwyngyllgogerychwyr\t22:00\tTue\n");
 }
 
+TEST(CliCity, TakesANameUpToTheLastEqualsSignWhateverItBeginsWith)
+{
+    const CliResult at = RunArgs({"--city", "a=b=India Standard Time", "--city", "--x=India Standard Time", "--city",
+                                  "e=mc\xC2\xB2=AUS Eastern Standard Time", "--at", "2025-07-01T12:00Z"});
+    EXPECT_EQ(at.err, "");
+    EXPECT_EQ(at.status, 0);
+    EXPECT_EQ(at.out, "gmt  12:00  Tue\n"
+                      "a=b\t17:30\tTue\n"
+                      "--x\t17:30\tTue\n"
+                      "e=mc\xC2\xB2\t22:00\tTue\n");
+}
+
 TEST(CliCity, FollowsEachZoneOverARangeReadingItsRulesOncePerYear)
 {
     // Sydney leaves daylight time at 3:00 on 6 April 2025, 16:00 UTC the day before.
@@ -235,7 +247,10 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         {{"--at", "10000-01-01T00:00Z"},
          "tallimer-cli: --at: bad instant '10000-01-01T00:00Z': the year must be 1970 to 9999\n"},
         {{"--at"}, "tallimer-cli: --at needs a value\n"},
-        {{"--from", "--to", B, "--step", "60"}, "tallimer-cli: --from needs a value\n"},
+        // What follows an option is its value, whatever it begins with.
+        {{"--from", "--to", B, "--step", "60"},
+         "tallimer-cli: --from: bad instant '--to': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n"},
+        {{"--step", "--1"}, "tallimer-cli: --step: bad value '--1': a whole number of seconds, 1 to 1000000000000\n"},
         {{"--from", A, "--to", B, "--step", "0"},
          "tallimer-cli: --step: bad value '0': a whole number of seconds, 1 to 1000000000000\n"},
         {{"--from", A, "--to", B, "--step", "-60"},
@@ -266,8 +281,8 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         {{"--city", "Sydney"}, "tallimer-cli: --city: bad value 'Sydney': not of the form NAME=ZONE\n"},
         {{"--city", "Sydney="}, "tallimer-cli: --city: bad value 'Sydney=': no zone after '='\n"},
         {{"--city", "=Mars Standard Time"}, "tallimer-cli: --city: unknown time zone 'Mars Standard Time'\n"},
-        // Split at the first '='; the zone's name comes back escaped.
-        {{"--city", "a=b=India Standard Time"}, "tallimer-cli: --city: unknown time zone 'b=India Standard Time'\n"},
+        // Split at the last '='; the zone's name comes back escaped.
+        {{"--city", "India=Standard=Mars"}, "tallimer-cli: --city: unknown time zone 'Mars'\n"},
         {{"--city", "Home=India Standard Time\n"},
          "tallimer-cli: --city: unknown time zone 'India Standard Time\\n'\n"},
         {{"--city"}, "tallimer-cli: --city needs a value\n"},
@@ -283,6 +298,18 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, c.err);
     }
+}
+
+TEST(CliErrors, EchoAnArgumentOfAnyLengthInOneReadableLine)
+{
+    // 100,000 characters of zone: the line shows 64 of them and an ellipsis.
+    const std::string city = "Home=" + std::string(100000, 'x');
+    const CliResult result = RunArgs({"--city", city});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "tallimer-cli: --city: unknown time zone '" + std::string(64, 'x') + "\u2026'\n");
+    const std::string instant(65, '9');
+    EXPECT_EQ(RunArgs({"--at", instant}).err, "tallimer-cli: --at: bad instant '" + std::string(64, '9') +
+                                                  "\u2026': not of the form YYYY-MM-DDTHH:MM[:SS]Z\n");
 }
 
 TEST(Cli, PrintsItsUsageOnHelp)
@@ -333,11 +360,24 @@ TEST(Cli, StopsAtTheFirstWriteThatFails)
     }
 }
 
+const std::string kA63(63, 'a');
+const std::string kA64(64, 'a');
+const std::string kA63AcuteE = kA63 + "e\xCC\x81x";  // the 64th a letter with its accent
+const std::string kA64Escape = kA64 + "\x1b";
+const std::string kBytes65(65, '\xff');  // not UTF-8: a character each
+const std::string kEscaped64 = [] {
+    std::string text;
+    for (int i = 0; i < 64; ++i) {
+        text += "\\xff";
+    }
+    return text;
+}();
+
 TEST(QuoteArgument, EscapesWhatATerminalWouldNotShowAsItIs)
 {
     struct QuoteCase {
         std::string_view text;
-        std::string_view quoted;
+        std::string quoted;
     };
     const QuoteCase CASES[] = {
         {"2005-07-01T12:00Z", "'2005-07-01T12:00Z'"},
@@ -361,6 +401,11 @@ TEST(QuoteArgument, EscapesWhatATerminalWouldNotShowAsItIs)
         {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},
         {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},
         {"\xff", "'\\xff'"},
+        // 64 characters are shown whole; more are cut between clusters, with an ellipsis.
+        {kA64, "'" + kA64 + "'"},
+        {kA63AcuteE, "'" + kA63 + "\u2026'"},
+        {kA64Escape, "'" + kA64 + "\u2026'"},
+        {kBytes65, "'" + kEscaped64 + "\u2026'"},
     };
     for (const QuoteCase& c : CASES) {
         EXPECT_EQ(QuoteArgument(c.text), c.quoted);
