@@ -72,7 +72,7 @@ NameHolder* HolderOf(HWND hWnd) { return static_cast<NameHolder*>(::GetPropW(hWn
 // The system's object for the window, with the name and value asked for. It holds the window
 // handle only and reads the holder through it at each call, so an object that a screen reader
 // keeps after the window is gone touches no freed memory.
-class NamedAccessible final : public IAccessible {
+class NamedAccessible final : public IAccessible, public IOleWindow {
 public:
     NamedAccessible(HWND hWnd, IAccessible* standard) : m_hWnd(hWnd), m_standard(standard) {}
     NamedAccessible(const NamedAccessible&) = delete;
@@ -85,6 +85,12 @@ public:
         }
         if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible)) {
             *ppv = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        // WindowFromAccessibleObject asks for the window through it.
+        if (riid == __uuidof(IOleWindow)) {
+            *ppv = static_cast<IOleWindow*>(this);
             AddRef();
             return S_OK;
         }
@@ -101,6 +107,16 @@ public:
         }
         return static_cast<ULONG>(refs);
     }
+
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* phwnd) override
+    {
+        if (!phwnd) {
+            return E_POINTER;
+        }
+        *phwnd = m_hWnd;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override { return m_standard->GetTypeInfoCount(pctinfo); }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID lcid, ITypeInfo** info) override
@@ -210,7 +226,7 @@ LRESULT AnswerGetObject(HWND hWnd, WPARAM wParam)
         return 0;
     }
     // The answer holds its own reference; ours ends here.
-    const LRESULT answer = a.lresultFromObject(__uuidof(IAccessible), wParam, named);
+    const LRESULT answer = a.lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
     named->Release();
     return answer;
 }
