@@ -52,6 +52,7 @@ std::optional<AccessibleText> ReadAccessible(HWND hwnd)
     if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) {
         text.role = role.lVal;
     }
+    ::WindowFromAccessibleObject(object, &text.window);
     object->Release();
     return text;
 }

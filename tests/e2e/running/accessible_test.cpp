@@ -72,6 +72,9 @@ testing::AssertionResult FaceTellsItsTime(const Program& app, HWND face)
     if (!text || before.empty()) {
         return testing::AssertionFailure() << "no object or no tick yet";
     }
+    if (text->window != face) {
+        return testing::AssertionFailure() << "the object is not of the face's window";
+    }
     for (size_t i = before.size() - 1; i < after.size(); ++i) {
         if (text->name == SpokenTime(after[i])) {
             return testing::AssertionSuccess();

@@ -1,0 +1,126 @@
+// Both dialogs worked with the keyboard alone, as a user without a mouse works them: Tab visits
+// every control that takes input, in the dialog's order, each showing that it has the focus;
+// arrows pick, Enter confirms and Escape leaves.
+#include <vector>
+
+#include "cities_support.h"
+#include "e2e_fixture.h"
+#include "expected_options.h"
+#include "options_window.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+// The control of the dialog's thread that has the focus, or nullptr.
+HWND Focus(HWND dialog)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(dialog, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// A key pressed on the control that has the focus, as the keyboard sends it; waits until the
+// focus has moved, or the time is up.
+HWND Press(HWND dialog, WPARAM key)
+{
+    HWND before = Focus(dialog);
+    if (!before) {
+        return nullptr;
+    }
+    Post(before, WM_KEYDOWN, key, 1);
+    Post(before, WM_KEYUP, key, 0xC0000001);
+    WaitUntil([&] { return Focus(dialog) != before; }, 1000);
+    return Focus(dialog);
+}
+
+// The focus is shown: the dialog's keyboard cues are on, and a button says it has the focus.
+testing::AssertionResult ShowsFocus(HWND dialog, HWND control)
+{
+    const std::optional<LRESULT> cues = Send(dialog, WM_QUERYUISTATE);
+    if (!cues || (*cues & UISF_HIDEFOCUS) != 0) {
+        return testing::AssertionFailure() << "the dialog hides its focus cues";
+    }
+    if (ClassName(control) == "Button") {
+        const std::optional<LRESULT> state = Send(control, BM_GETSTATE);
+        if (!state || (*state & BST_FOCUS) == 0) {
+            return testing::AssertionFailure() << "button " << ::GetDlgCtrlID(control) << " has no focus state";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// The control ids Tab visits from the one that has the focus, until the focus comes back to it.
+std::vector<int> TabRound(HWND dialog)
+{
+    HWND first = Focus(dialog);
+    std::vector<int> visited{::GetDlgCtrlID(first)};
+    for (int i = 0; i < 40; ++i) {
+        HWND next = Press(dialog, VK_TAB);
+        if (!next || next == first) {
+            break;
+        }
+        EXPECT_TRUE(ShowsFocus(dialog, next));
+        visited.push_back(::GetDlgCtrlID(next));
+    }
+    return visited;
+}
+
+class KeyboardAccessibleTest : public StoreTest {};
+
+TEST_F(KeyboardAccessibleTest, OptionsTabVisitsOkAndEachGroupsChoiceAndArrowsPick)
+{
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND dialog = OpenOptions(app, panel);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return Focus(dialog) == ::GetDlgItem(dialog, IDOK); }, 2000));
+    // Each group is one stop, at its checked button: OK, then the groups in the template's order.
+    EXPECT_EQ(TabRound(dialog), (std::vector<int>{IDOK, 1029, 1043, 1041, 1033, 1055}));
+
+    // Down in the window colours picks the next scheme and stores it, as a click does.
+    ASSERT_EQ(Press(dialog, VK_TAB), ::GetDlgItem(dialog, 1029));
+    EXPECT_EQ(Press(dialog, VK_DOWN), ::GetDlgItem(dialog, 1030));
+    EXPECT_TRUE(ShowsFocus(dialog, ::GetDlgItem(dialog, 1030)));
+    EXPECT_EQ(WaitForStore({{"radio", Dword(4)}}), (RegValues{{"radio", Dword(4)}}));
+
+    ASSERT_TRUE(Post(Focus(dialog), WM_KEYDOWN, VK_ESCAPE, 1));
+    EXPECT_TRUE(WaitForOptionsClosed(app, panel));
+    ASSERT_TRUE(app.CloseWithCancel());
+    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+}
+
+TEST_F(KeyboardAccessibleTest, CitiesTabVisitsEveryBoxThatTakesInputAndEnterStores)
+{
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND dialog = OpenCities(app, panel);
+    ASSERT_NE(dialog, nullptr);
+    // The built-in rows' name boxes take no input: the first stop is the first zone list.
+    ASSERT_TRUE(WaitUntil([&] { return Focus(dialog) == ZoneList(dialog, 0); }, 2000));
+    EXPECT_EQ(TabRound(dialog), (std::vector<int>{IDC_CITY_ZONE_1, IDC_CITY_ZONE_2, IDC_CITY_ZONE_3, IDC_CITY_ZONE_4,
+                                                  IDC_CITY_ZONE_5, IDC_CITIES_DEFAULTS, IDOK, IDCANCEL}));
+
+    // Down in the third list picks a zone; its name box then takes input and joins the round.
+    ASSERT_EQ(Press(dialog, VK_TAB), ZoneList(dialog, 1));
+    ASSERT_EQ(Press(dialog, VK_TAB), ZoneList(dialog, 2));
+    Post(ZoneList(dialog, 2), WM_KEYDOWN, VK_DOWN, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Enabled(NameBox(dialog, 2)); }, 2000));
+    const std::optional<std::wstring> zone = SelectedZone(dialog, 2);
+    ASSERT_TRUE(zone.has_value());
+    EXPECT_EQ(TabRound(dialog), (std::vector<int>{IDC_CITY_ZONE_3, IDC_CITY_ZONE_4, IDC_CITY_ZONE_5, IDC_CITIES_DEFAULTS,
+                                                  IDOK, IDCANCEL, IDC_CITY_ZONE_1, IDC_CITY_ZONE_2, IDC_CITY_NAME_3}));
+    // Enter is OK from any box.
+    ASSERT_TRUE(Post(Focus(dialog), WM_KEYDOWN, VK_RETURN, 1));
+    EXPECT_TRUE(WaitForCitiesClosed(app, panel));
+    const std::optional<RegValues> stored = ReadCities();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NE(stored->at("Zone3"), Sz("")) << Narrow(*zone);
+    ASSERT_TRUE(app.CloseWithCancel());
+    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+}
+
+}  // namespace
+}  // namespace e2e
