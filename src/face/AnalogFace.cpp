@@ -62,6 +62,14 @@ void CAnalogFace::SetDpi(int nDpi)
     }
 }
 
+void CAnalogFace::SetShifted(bool bShifted)
+{
+    if (bShifted != m_bShifted) {
+        m_bShifted = bShifted;
+        m_bPainted = false;  // the hands may stay put, the colours do not
+    }
+}
+
 bool CAnalogFace::MoveFace(const RECT& rect, int nDpi)
 {
     SetDpi(nDpi);
@@ -278,7 +286,11 @@ bool CAnalogFace::KeepDial(CDC& dc, const FacePicture& picture, SIZE size)
 
 FacePicture CAnalogFace::Compose() const
 {
-    return ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, m_settings, m_nDpi);
+    FacePicture picture = ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, m_settings, m_nDpi);
+    if (m_bShifted) {
+        picture.colours = ShiftedFaceColours(picture.colours);
+    }
+    return picture;
 }
 
 bool CAnalogFace::NeedsRepaint() const

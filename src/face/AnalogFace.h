@@ -29,6 +29,8 @@ public:
 
     // Keeps a copy for the next paint; does not repaint.
     void SetTime(CString strTime) { m_strTime = std::move(strTime); }
+    // Whether the time is another than now, drawn in ShiftedFaceColours from the next paint on.
+    void SetShifted(bool bShifted);
 
     // The DPI of the window the face is drawn in, kFaceBaseDpi until set: its hand widths, dots
     // and pens follow it from the next paint on.
@@ -79,6 +81,7 @@ private:
 
     FacePicture m_lastPainted{};
     bool m_bPainted = false;
+    bool m_bShifted = false;
 
     // The kept dial, selected into a memory context of its own for as long as it is kept: under
     // Wine each new memory context asks the server about the display, three requests a paint.

@@ -67,3 +67,17 @@ FaceColours SystemFaceColours(const RgbTriple& window, const RgbTriple& windowTe
 {
     return FaceColours{window, highlight, highlight, windowText};
 }
+
+FaceColours ShiftedFaceColours(const FaceColours& colours)
+{
+    FaceColours shifted{};
+    shifted.face = colours.hands;
+    shifted.hands = colours.face;
+    if (shifted.face == shifted.hands) {
+        shifted.hands = {255 - shifted.face.red, 255 - shifted.face.green, 255 - shifted.face.blue};
+    }
+    BlendColor(shifted.hands, shifted.face, shifted.edge);
+    // Not the window's blend: a face in the window's own colour would lose its outline and dots.
+    shifted.rim = shifted.edge;
+    return shifted;
+}

@@ -32,3 +32,9 @@ FaceColours FaceColoursFor(int nFace, int nHands, int nMode, const RgbTriple& rg
 // the window colour, outline and dots in its text colour, the hands (and their border) in the
 // highlight colour; the same in every mode.
 FaceColours SystemFaceColours(const RgbTriple& window, const RgbTriple& windowText, const RgbTriple& highlight);
+
+// The face while it shows another time than now: face and hands trade colours, so the contrast
+// between them, and with it how well the hands read, stays what the user chose. Where the two are
+// one colour the hands take its opposite, so that the shifted face still looks different. The
+// outline and dots take the blend of the two, which shows on the face whatever the window.
+FaceColours ShiftedFaceColours(const FaceColours& colours);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <vector>
 #include <ostream>
 
 #include "FaceColours.h"
@@ -9,6 +11,7 @@
 #include "FaceRounding.h"
 #include "FaceTime.h"
 #include "SettingCodes.h"
+#include "Settings.h"
 
 std::ostream& operator<<(std::ostream& out, const RgbTriple& c)
 {
@@ -205,6 +208,44 @@ TEST(FaceColours, HighContrastDrawsOnlyTheSystemsColoursInEveryMode)
     EXPECT_EQ(off.rgbWindow, (RgbTriple{192, 192, 192}));
     EXPECT_EQ(ComposeFace(100, 80, "10:10:30", off).colours,
               FaceColoursFor(FACE_NONE, HANDS_RED, MODE_SHOW_SECONDS, {192, 192, 192}));
+}
+
+int Contrast(const RgbTriple& a, const RgbTriple& b)
+{
+    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+}
+
+TEST(ShiftedFaceColours, DefaultFaceTurnsCremeWithDarkBlueHands)
+{
+    const FaceColours shifted =
+        ShiftedFaceColours(FaceColoursFor(FACE_DARK_BLUE, HANDS_CREME, MODE_NO_SECONDS, kCreme));
+    EXPECT_EQ(shifted, (FaceColours{{255, 255, 238}, {0, 0, 128}, {127, 127, 183}, {127, 127, 183}}));
+}
+
+// Every face, hands and mode over every scheme's window colour and the system's: the shifted
+// face differs from the face at now, and its hands stand out from it at least as much.
+TEST(ShiftedFaceColours, LookDifferentAndReadAsWellInEveryCombination)
+{
+    std::vector<RgbTriple> windows{{240, 240, 240}};  // Windows' own dialog colour
+    for (int nScheme = SCHEME_GREY_ON_BLACK; nScheme <= SCHEME_BLACK_ON_WHITE; ++nScheme) {
+        windows.push_back(SchemeColoursFor(nScheme)->window);
+    }
+    for (const RgbTriple& window : windows) {
+        for (int nFace = FACE_BLACK; nFace <= FACE_NONE; ++nFace) {
+            for (int nHands = HANDS_BLACK; nHands <= HANDS_RED; ++nHands) {
+                for (int nMode : {MODE_NO_SECONDS, MODE_SHOW_SECONDS, MODE_SPECIAL}) {
+                    SCOPED_TRACE(testing::Message() << window << " face " << nFace << " hands " << nHands << " mode "
+                                                    << nMode);
+                    const FaceColours now = FaceColoursFor(nFace, nHands, nMode, window);
+                    const FaceColours shifted = ShiftedFaceColours(now);
+                    EXPECT_TRUE(shifted.face != now.face || shifted.hands != now.hands);
+                    EXPECT_GE(Contrast(shifted.face, shifted.hands), Contrast(now.face, now.hands));
+                    EXPECT_GT(Contrast(shifted.face, shifted.hands), 0);
+                    EXPECT_GT(Contrast(shifted.face, shifted.rim), 0);  // the dots show
+                }
+            }
+        }
+    }
 }
 
 TEST(Angles, HoursFoldOntoTheDial)
