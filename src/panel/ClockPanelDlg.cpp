@@ -3,12 +3,17 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
 
 #include "AccessibleName.h"
 #include "CitiesDlg.h"
 #include "CityName.h"
 #include "CityTable.h"
 #include "CityTexts.h"
+#include "Clipboard.h"
 #include "Dpi.h"
 #include "DstRule.h"
 #include "FaceTime.h"
@@ -20,6 +25,8 @@
 #include "Monitors.h"
 #include "OptionsDlg.h"
 #include "RowLayout.h"
+#include "RowTip.h"
+#include "RowsText.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "SystemMenu.h"
@@ -58,6 +65,9 @@ bool CClockPanelDlg::OnInitDialog()
         if (const CString strCities = AfxLoadString(IDS_CITIES); !strCities.IsEmpty()) {
             sysMenu.AppendMenu(MF_STRING, IDM_CITIES, strCities);
         }
+        if (const CString strCopy = AfxLoadString(IDS_COPY_TIMES); !strCopy.IsEmpty()) {
+            sysMenu.AppendMenu(MF_STRING, IDM_COPY_TIMES, strCopy);
+        }
         if (m_pStartWithWindows) {
             sysMenu.AppendMenu(MF_STRING, IDM_START_WITH_WINDOWS, AfxLoadString(IDS_START_WITH_WINDOWS));
             ShowStartWithWindows();
@@ -86,6 +96,7 @@ bool CClockPanelDlg::OnInitDialog()
     SetTimer(TICK_TIMER_ID, TickInterval(ms));
 
     UpdateClocks();
+    m_input.Start(m_hWnd, *this);
 
     // The template has no visible control that takes the focus, so the dialog manager would give
     // it to the first city's time field and show its text selected. The face takes it instead.
@@ -162,10 +173,132 @@ void CClockPanelDlg::UpdateClocks()
     _strtime(szTime);
     std::printf("OS time:\t\t\t\t%s\n", szTime);
     std::fflush(stdout);
+    if (m_shift.IsShifted()) {
+        UpdateShiftedClocks();
+        return;
+    }
     ShowTime(szTime);
     if (PassMinuteGate(m_strTime, m_strMinuteKey)) {
         UpdateRows();
     }
+}
+
+void CClockPanelDlg::UpdateShiftedClocks()
+{
+    if (m_shift.ReturnIfIdle(::GetTickCount64())) {
+        ShowShift();
+        return;
+    }
+    ShowTime(ShiftedTimeText());
+    if (PassMinuteGate(m_strTime, m_strMinuteKey)) {
+        UpdateRows();
+    }
+}
+
+CString CClockPanelDlg::ShiftedTimeText() const
+{
+    return CTime(m_shift.Shown(std::time(nullptr))).Format("%H:%M:%S");
+}
+
+void CClockPanelDlg::ShowShift()
+{
+    m_face.SetShifted(m_shift.IsShifted());
+    if (m_shift.IsShifted()) {
+        ShowTime(ShiftedTimeText());
+    } else {
+        char szTime[9] = {};
+        _strtime(szTime);
+        ShowTime(szTime);
+    }
+    PassMinuteGate(m_strTime, m_strMinuteKey);
+    UpdateRows();
+    m_tips.Refresh();
+}
+
+bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
+{
+    if (!m_shift.OnKey(key, bCtrl, ::GetTickCount64())) {
+        return false;
+    }
+    ShowShift();
+    return true;
+}
+
+void CClockPanelDlg::OnShiftWheel(int nDelta, bool bCtrl)
+{
+    if (m_shift.OnWheel(nDelta, bCtrl, ::GetTickCount64())) {
+        ShowShift();
+    }
+}
+
+void CClockPanelDlg::OnPanelClick()
+{
+    if (m_shift.ReturnToNow()) {
+        ShowShift();
+    }
+}
+
+void CClockPanelDlg::OnFirstMouseMove(const MSG& msg)
+{
+    std::vector<HWND> fields;
+    for (const CityRow& row : CITY_TABLE) {
+        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
+            fields.push_back(GetDlgItem(nID));
+        }
+    }
+    if (m_tips.Create(m_hWnd, fields)) {
+        m_tips.Relay(msg);
+    }
+}
+
+void CClockPanelDlg::CopyTimes()
+{
+    const std::string text =
+        FormatRowsText(m_cities, GetUtcWallTime(m_shift.Shown(std::time(nullptr))), m_zones, "\r\n");
+    if (!SetClipboardText(m_hWnd, text)) {
+        ::MessageBeep(MB_ICONWARNING);
+    }
+}
+
+std::string CClockPanelDlg::RowTipText(int nRow)
+{
+    const size_t i = static_cast<size_t>(nRow);
+    const time_t shown = m_shift.Shown(std::time(nullptr));
+    const CityChoice& choice = m_cities[i];
+    RowTipFacts facts;
+    const std::optional<CTime> zoneWall =
+        choice.IsBuiltIn() ? std::nullopt : ZoneTimeAt(m_zones, choice.strZoneKey, GetUtcWallTime(shown));
+    if (zoneWall) {
+        facts.strZone = m_zones.DisplayName(choice.strZoneKey).value_or(std::string());
+        facts.tWall = *zoneWall;
+        facts.nOffset = static_cast<int>((*zoneWall - GetUtcWallTime(shown)).GetTotalSeconds() / 60);
+    } else {
+        // A built-in row, or a zone without rules, which the row shows as its built-in city.
+        facts = BuiltInRowFacts(CITY_TABLE[i], shown);
+    }
+    if (m_shownNames[i] != choice.strName) {
+        facts.strFullName = choice.strName;
+    }
+    return FormatRowTip(facts);
+}
+
+bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
+{
+    auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+    if (!(pInfo->uFlags & TTF_IDISHWND)) {
+        return false;
+    }
+    const HWND field = reinterpret_cast<HWND>(pInfo->hdr.idFrom);
+    for (int i = 0; i < CITY_COUNT; ++i) {
+        const CityRow& row = CITY_TABLE[static_cast<size_t>(i)];
+        if (field == GetDlgItem(row.nNameId) || field == GetDlgItem(row.nTimeId) || field == GetDlgItem(row.nDayId)) {
+            const Utf16String text = Utf8ToUtf16(RowTipText(i));
+            m_strTip.assign(text.begin(), text.end());
+            pInfo->lpszText = m_strTip.data();
+            return true;
+        }
+    }
+    return false;
 }
 
 void CClockPanelDlg::ShowTime(const char* szTime)
@@ -203,7 +336,7 @@ void CClockPanelDlg::OnEndSession()
 
 void CClockPanelDlg::UpdateRows()
 {
-    const time_t now = std::time(nullptr);
+    const time_t now = m_shift.Shown(std::time(nullptr));
     const CTime tUtc = GetUtcWallTime(now);
     // The rules are of the UTC year; every change lies months away from a year's end.
     const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtc).nYear);
@@ -213,8 +346,16 @@ void CClockPanelDlg::UpdateRows()
     struct tm local {};
     const bool bLocal = CTime(now).GetLocalTm(&local) != nullptr;
 
-    m_strScratch = FormatTitleTime(CTime::GetCurrentTime());
-    SetWindowText(" " + m_strScratch);
+    if (m_shift.IsShifted()) {
+        const CString strDay = AfxLoadString(IDS_SHIFT_DAY);
+        const CString strDays = AfxLoadString(IDS_SHIFT_DAYS);
+        const std::string strTitle =
+            FormatShiftPrefix(m_shift.Seconds(), {strDay.str(), strDays.str()}) + FormatTitleTime(CTime(now)).str();
+        ::SetWindowTextW(m_hWnd, Utf8ToUtf16(strTitle).c_str());
+    } else {
+        m_strScratch = FormatTitleTime(CTime::GetCurrentTime());
+        SetWindowText(" " + m_strScratch);
+    }
 
     if (!bLocal || std::mktime(&local) == static_cast<time_t>(-1)) {
         std::perror("mktime failed");
@@ -250,6 +391,7 @@ void CClockPanelDlg::ShowCityNames()
         SetAccessibleName(GetDlgItem(row.nDayId), RowFieldName(city, RowField::kDay), AccessibleValue::kWindowText);
         if (choice.IsBuiltIn()) {
             SetDlgItemText(row.nNameId, row.szName);
+            m_shownNames[i] = row.szName;
             continue;
         }
         // A long name is cut with an ellipsis, measured in the field's own font, so that it never
@@ -260,6 +402,7 @@ void CClockPanelDlg::ShowCityNames()
         const std::string shown = FitCityName(choice.strName, EditTextWidth(field),
                                               [&dc](std::string_view text) { return dc.MeasureText(text); });
         ::SetWindowTextW(field, Utf8ToUtf16(shown).c_str());
+        m_shownNames[i] = shown;
     }
 }
 
@@ -281,6 +424,11 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
     case WM_TIMER:
         return OnTimer(static_cast<UINT_PTR>(wParam)) ? TRUE : FALSE;
+    case WM_NOTIFY:
+        if (lParam && reinterpret_cast<const NMHDR*>(lParam)->code == TTN_GETDISPINFOW) {
+            return OnRowTipText(lParam) ? TRUE : FALSE;
+        }
+        return FALSE;
     case WM_TIMECHANGE:
         OnTimeChange();
         return TRUE;
@@ -330,6 +478,7 @@ bool CClockPanelDlg::OnInitMenuPopup(bool bSystemMenu)
 
 void CClockPanelDlg::OnDestroy()
 {
+    m_input.Stop();
     if (!m_strInstanceMark.empty()) {
         ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
     }
@@ -378,6 +527,10 @@ bool CClockPanelDlg::OnSysCommand(UINT nID)
         if (dlgCities.DoModal() == IDOK) {
             ApplyCities(dlgCities.Stored());
         }
+        return true;
+    }
+    if (IsCopyTimesCommand(nID)) {
+        CopyTimes();
         return true;
     }
     if (IsStartWithWindowsCommand(nID)) {

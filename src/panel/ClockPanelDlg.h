@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -8,8 +9,11 @@
 #include "CityChoice.h"
 #include "Dialog.h"
 #include "HeldKeyGuard.h"
+#include "PanelInput.h"
 #include "Placement.h"
+#include "RowTips.h"
 #include "Settings.h"
+#include "TimeShift.h"
 #include "Win32ZoneDatabase.h"
 
 // The panel's one timer.
@@ -26,7 +30,7 @@ public:
 };
 
 // The clock panel: the program's main window for the whole run.
-class CClockPanelDlg : public CDialog {
+class CClockPanelDlg : public CDialog, private PanelInputSink {
 public:
     // settings are those read at start and never change during the run; the options dialog reads
     // and writes through store. Both outlive the panel.
@@ -52,8 +56,20 @@ protected:
     void UpdateClocks();
     // The face at the given HH:MM:SS text.
     void ShowTime(const char* szTime);
-    // The rows, the UTC line and the title, for now.
+    // The rows, the UTC line and the title, for the shown instant.
     void UpdateRows();
+    // A tick while the panel shows another time: the shifted face, or now again after the idle time.
+    void UpdateShiftedClocks();
+    // The shift changed: face, rows and title at once for the instant now shown.
+    void ShowShift();
+    // The shown instant's local time as HH:MM:SS, as _strtime writes the real one.
+    CString ShiftedTimeText() const;
+    // The rows at the shown instant on the clipboard, as the cli prints them.
+    void CopyTimes();
+    // The tooltip text of row nRow (0..CITY_COUNT-1) at the shown instant.
+    std::string RowTipText(int nRow);
+    // TTN_GETDISPINFOW: the text of the row whose field the tip stands over.
+    bool OnRowTipText(LPARAM lParam);
     // The rows' cities from now on: names, times and weekdays change at once.
     void ApplyCities(const CityChoices& cities);
     void ShowCityNames();
@@ -104,7 +120,20 @@ protected:
     // A dialog closed by Enter or Escape held down: the repeats must not end the panel too.
     CHeldKeyGuard m_heldKeys;
 
+    // The shown instant; now unless the user moved it. Never stored.
+    TimeShift m_shift;
+    CPanelInput m_input;
+    CRowTips m_tips;  // made at the first mouse move over the panel
+    std::array<std::string, CITY_COUNT> m_shownNames;  // each row's name as its field shows it
+    std::wstring m_strTip;  // the text a tip shows, kept while it shows
+
 private:
+    bool OnShiftKey(ShiftKey key, bool bCtrl) override;
+    void OnShiftWheel(int nDelta, bool bCtrl) override;
+    void OnCopyKey() override { CopyTimes(); }
+    void OnPanelClick() override;
+    void OnFirstMouseMove(const MSG& msg) override;
+
     PixelPoint ScreenSize();
     void PlaceWindow(int nFaceWidth);
     // After a display change: a corner again by the same rule, a custom place kept unless lost.

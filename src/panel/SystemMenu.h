@@ -8,3 +8,5 @@ constexpr bool IsOptionsCommand(unsigned nID) { return (nID & 0xFFF0u) == IDM_OP
 constexpr bool IsCitiesCommand(unsigned nID) { return (nID & 0xFFF0u) == IDM_CITIES; }
 
 constexpr bool IsStartWithWindowsCommand(unsigned nID) { return (nID & 0xFFF0u) == IDM_START_WITH_WINDOWS; }
+
+constexpr bool IsCopyTimesCommand(unsigned nID) { return (nID & 0xFFF0u) == IDM_COPY_TIMES; }

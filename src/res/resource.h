@@ -14,6 +14,9 @@
 #define IDS_START_NOT_CHANGED  106
 // The program's name, as message boxes show it in their caption.
 #define IDS_APP_TITLE          107
+#define IDS_COPY_TIMES 108
+#define IDS_SHIFT_DAY  109
+#define IDS_SHIFT_DAYS 110
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
@@ -27,6 +30,8 @@
 // 0x0020 and 0x0030 stay unused: commands that must do nothing.
 // The "Start with &Windows" check entry, last in the system menu.
 #define IDM_START_WITH_WINDOWS 0x0050
+// "Copy &times": the rows at the shown instant to the clipboard.
+#define IDM_COPY_TIMES 0x0060
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

@@ -2,6 +2,7 @@
 // for each state of the user's Run key, what checking and unchecking store, and what a write that
 // fails does. The menu is read from inside the program (system_menu.h).
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "e2e_fixture.h"
@@ -79,12 +80,23 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     ASSERT_NE(panel, nullptr);
     const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(panel);
     ASSERT_TRUE(menu.has_value()) << "the probe could not read the system menu";
-    ASSERT_GE(menu->size(), 4u);
-    const std::vector<MenuItem> tail(menu->end() - 4, menu->end());
+    ASSERT_GE(menu->size(), 5u);
+    const std::vector<MenuItem> tail(menu->end() - 5, menu->end());
     EXPECT_EQ(tail, (std::vector<MenuItem>{{0, "", false},
                                            {IDM_OPTIONS, "&Options...", false},
                                            {IDM_CITIES, "C&ities...", false},
+                                           {IDM_COPY_TIMES, "Copy &times", false},
                                            {IDM_START_WITH_WINDOWS, kEntryText, false}}));
+    // "Copy &times" shares its access key with no other entry, Windows' own included.
+    const auto accessKey = [](const std::string& text) {
+        const size_t at = text.find('&');
+        return at + 1 < text.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1]))) : '\0';
+    };
+    for (const MenuItem& item : *menu) {
+        if (item.id != IDM_COPY_TIMES) {
+            EXPECT_NE(accessKey(item.text), 't') << item.text;
+        }
+    }
     EXPECT_EQ(ReadRunEntry(), std::nullopt);
 
     ASSERT_TRUE(app.CloseWithCancel());

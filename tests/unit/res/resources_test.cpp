@@ -701,9 +701,23 @@ TEST(StringTable, CitiesEntryText)
     EXPECT_EQ(std::wstring(text), L"C&ities...");
 }
 
+TEST(StringTable, CopyTimesEntryAndTheShiftsWords)
+{
+    struct Case {
+        UINT id;
+        const wchar_t* text;
+    };
+    for (const Case c : {Case{IDS_COPY_TIMES, L"Copy &times"}, Case{IDS_SHIFT_DAY, L"day"},
+                         Case{IDS_SHIFT_DAYS, L"days"}}) {
+        wchar_t text[64] = L"unchanged";
+        LoadStringW(GetModuleHandleW(nullptr), c.id, text, 64);
+        EXPECT_EQ(std::wstring(text), c.text);
+    }
+}
+
 TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn)
 {
-    for (int command : {IDM_OPTIONS, IDM_CITIES}) {
+    for (int command : {IDM_OPTIONS, IDM_CITIES, IDM_COPY_TIMES}) {
         EXPECT_EQ(command & 0xF, 0) << command;
         EXPECT_GT(command, 0) << command;
         EXPECT_LT(command, 0xF000) << command;

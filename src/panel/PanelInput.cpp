@@ -1,0 +1,98 @@
+#include "PanelInput.h"
+
+#include <optional>
+
+namespace {
+
+// The panel whose filter runs: a message filter has no parameter of its own.
+CPanelInput* g_pActive = nullptr;
+
+std::optional<ShiftKey> ShiftKeyOf(WPARAM vk)
+{
+    switch (vk) {
+    case VK_UP:
+        return ShiftKey::Up;
+    case VK_DOWN:
+        return ShiftKey::Down;
+    case VK_PRIOR:
+        return ShiftKey::PageUp;
+    case VK_NEXT:
+        return ShiftKey::PageDown;
+    case VK_HOME:
+        return ShiftKey::Home;
+    case VK_ESCAPE:
+        return ShiftKey::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool IsCtrlDown() { return ::GetKeyState(VK_CONTROL) < 0; }
+
+}  // namespace
+
+bool CPanelInput::Start(HWND hPanel, PanelInputSink& sink)
+{
+    Stop();
+    m_hHook = ::SetWindowsHookExW(WH_MSGFILTER, &CPanelInput::FilterProc, nullptr, ::GetCurrentThreadId());
+    if (!m_hHook) {
+        return false;
+    }
+    m_hPanel = hPanel;
+    m_pSink = &sink;
+    g_pActive = this;
+    return true;
+}
+
+void CPanelInput::Stop()
+{
+    if (m_hHook) {
+        ::UnhookWindowsHookEx(m_hHook);
+        m_hHook = nullptr;
+    }
+    if (g_pActive == this) {
+        g_pActive = nullptr;
+    }
+}
+
+LRESULT CALLBACK CPanelInput::FilterProc(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    // Only the dialog loop's messages: a menu's or a scroll bar's loop keeps its own keys.
+    if (nCode == MSGF_DIALOGBOX && g_pActive && lParam && g_pActive->Filter(*reinterpret_cast<const MSG*>(lParam))) {
+        return 1;
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+bool CPanelInput::Filter(const MSG& msg)
+{
+    // The panel's own windows only; the options and Cities dialogs are owned, not children.
+    if (msg.hwnd != m_hPanel && !::IsChild(m_hPanel, msg.hwnd)) {
+        return false;
+    }
+    switch (msg.message) {
+    case WM_KEYDOWN:
+        if (msg.wParam == 'C' && IsCtrlDown()) {
+            m_pSink->OnCopyKey();
+            return true;
+        }
+        if (const std::optional<ShiftKey> key = ShiftKeyOf(msg.wParam)) {
+            return m_pSink->OnShiftKey(*key, IsCtrlDown());
+        }
+        return false;
+    case WM_MOUSEWHEEL:
+        m_pSink->OnShiftWheel(GET_WHEEL_DELTA_WPARAM(msg.wParam), (GET_KEYSTATE_WPARAM(msg.wParam) & MK_CONTROL) != 0);
+        return true;
+    case WM_LBUTTONDOWN:
+        m_pSink->OnPanelClick();
+        return false;
+    case WM_MOUSEMOVE:
+        if (!m_bMouseSeen) {
+            m_bMouseSeen = true;
+            m_pSink->OnFirstMouseMove(msg);
+        }
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Win32.h"
+
+#include "TimeShift.h"
+
+// What the panel does with the user's keys, wheel and mouse, wherever in it they land.
+class PanelInputSink {
+public:
+    virtual ~PanelInputSink() = default;
+    // False leaves the key to the dialog manager (Escape at now ends the program, as ever).
+    virtual bool OnShiftKey(ShiftKey key, bool bCtrl) = 0;
+    virtual void OnShiftWheel(int nDelta, bool bCtrl) = 0;
+    virtual void OnCopyKey() = 0;
+    // A press of the left button on the panel or one of its fields; it goes on to the window.
+    virtual void OnPanelClick() = 0;
+    // The first mouse move over the panel: time to make what only a mouse needs (the tooltips).
+    virtual void OnFirstMouseMove(const MSG& msg) = 0;
+};
+
+// Sees the panel's input before the dialog manager turns arrows into focus moves and Escape into
+// IDCANCEL, whichever of the panel's windows has the focus: a message filter on the thread, which
+// the dialog's own message loop calls for each message (MSGF_DIALOGBOX). One panel at a time.
+class CPanelInput {
+public:
+    CPanelInput() = default;
+    ~CPanelInput() { Stop(); }
+    CPanelInput(const CPanelInput&) = delete;
+    CPanelInput& operator=(const CPanelInput&) = delete;
+
+    bool Start(HWND hPanel, PanelInputSink& sink);
+    void Stop();
+
+private:
+    static LRESULT CALLBACK FilterProc(int nCode, WPARAM wParam, LPARAM lParam);
+    // True when the message was the panel's and is done with.
+    bool Filter(const MSG& msg);
+
+    HHOOK m_hHook = nullptr;
+    HWND m_hPanel = nullptr;
+    PanelInputSink* m_pSink = nullptr;
+    bool m_bMouseSeen = false;
+};
