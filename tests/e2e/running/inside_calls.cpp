@@ -135,4 +135,14 @@ bool SetHighContrastInside(HWND hwnd, bool bOn)
     return AskInside(hwnd, *request);
 }
 
+std::optional<std::string> TipTextFromInside(HWND hwnd, HWND tool)
+{
+    const std::unique_ptr<InsideMessage> request = NewRequest(InsideRequest::kTipText, hwnd);
+    request->wParam = reinterpret_cast<WPARAM>(tool);
+    if (!AskInside(hwnd, *request)) {
+        return std::nullopt;
+    }
+    return Narrow(request->tipText);
+}
+
 }  // namespace e2e

@@ -49,4 +49,8 @@ std::optional<TextMeasure> MeasureFromInside(HWND control, const std::vector<std
 // probe could not.
 bool SetHighContrastInside(HWND hwnd, bool bOn);
 
+// The text the window gives a tooltip of its own for the tool window `tool` (TTN_GETDISPINFOW),
+// in UTF-8; nothing when it gave none.
+std::optional<std::string> TipTextFromInside(HWND hwnd, HWND tool);
+
 }  // namespace e2e

@@ -151,6 +151,23 @@ bool HighContrast(e2e::InsideMessage& request)
     return true;
 }
 
+// Asks as a tooltip of the program asks when it is about to show over the tool's window.
+bool TipText(e2e::InsideMessage& request)
+{
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = nullptr;
+    info.hdr.idFrom = static_cast<UINT_PTR>(request.wParam);
+    info.hdr.code = TTN_GETDISPINFOW;
+    info.uFlags = TTF_IDISHWND;
+    ::SendMessageW(request.hwnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    const wchar_t* text = info.lpszText ? info.lpszText : info.szText;
+    if (text == LPSTR_TEXTCALLBACKW) {
+        return false;
+    }
+    lstrcpynW(request.tipText, text, e2e::kMaxInsideTip);
+    return true;
+}
+
 bool CarryOut(e2e::InsideMessage& request)
 {
     switch (request.request) {
@@ -168,6 +185,8 @@ bool CarryOut(e2e::InsideMessage& request)
         return TextExtents(request);
     case e2e::InsideRequest::kHighContrast:
         return HighContrast(request);
+    case e2e::InsideRequest::kTipText:
+        return TipText(request);
     }
     return false;
 }

@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 namespace e2e {
 
 enum class InsideRequest : LONG {
@@ -25,11 +27,13 @@ enum class InsideRequest : LONG {
     // with ERROR_INVALID_SPI_VALUE) nor through its registry, so the program's own import of
     // SystemParametersInfoW is pointed at the probe, which stays loaded for the rest of the run.
     kHighContrast,
+    kTipText,      // what hwnd answers a tooltip's TTN_GETDISPINFOW for the tool wParam, in tipText
 };
 
 inline constexpr int kMaxInsideIcon = 256;
 inline constexpr int kMaxInsideTexts = 32;
 inline constexpr int kMaxInsideText = 64;
+inline constexpr int kMaxInsideTip = 1024;
 
 struct InsideMessage {
     InsideRequest request;
@@ -51,6 +55,8 @@ struct InsideMessage {
     int iconHeight;
     RGBQUAD onBlack[kMaxInsideIcon * kMaxInsideIcon];
     RGBQUAD onWhite[kMaxInsideIcon * kMaxInsideIcon];
+    // kTipText: out, the text, cut to the array.
+    wchar_t tipText[kMaxInsideTip];
     LONG done;  // set last, once the hook has run
 };
 

@@ -1,0 +1,164 @@
+// What a row's tooltip says, read from inside the program as its tooltip would be told: the
+// full name when the row cuts it, the zone or the built-in rule, the UTC offset and the date at
+// the shown instant, and for built-in rows the next clock change, all against Windows' own zone
+// data of this prefix.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cities_support.h"
+#include "e2e_fixture.h"
+#include "expected_cities.h"
+#include "inside_calls.h"
+#include "zone_oracle.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr long long kMinutesPerDay = 1440;
+
+long long MinutesOf(const SYSTEMTIME& t)
+{
+    FILETIME file{};
+    ::SystemTimeToFileTime(&t, &file);
+    return static_cast<long long>((static_cast<ULONGLONG>(file.dwHighDateTime) << 32 | file.dwLowDateTime) /
+                                  600000000ULL);
+}
+
+SYSTEMTIME TimeOf(long long minutes)
+{
+    const ULONGLONG ticks = static_cast<ULONGLONG>(minutes) * 600000000ULL;
+    FILETIME file{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    SYSTEMTIME t{};
+    ::FileTimeToSystemTime(&file, &t);
+    return t;
+}
+
+// Minutes east of UTC in a Windows zone at a UTC minute, by the oracle.
+std::optional<long long> Offset(const wchar_t* zone, long long utcMinutes)
+{
+    const std::optional<SYSTEMTIME> local = ZoneTime(zone, TimeOf(utcMinutes));
+    if (!local) {
+        return std::nullopt;
+    }
+    return MinutesOf(*local) - utcMinutes;
+}
+
+std::string Date(const SYSTEMTIME& t)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %u %s %u", kDays[t.wDayOfWeek], t.wDay, kMonths[t.wMonth - 1], t.wYear);
+    return text;
+}
+
+std::string OffsetText(long long minutes)
+{
+    const long long a = minutes < 0 ? -minutes : minutes;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", a / 60, a % 60);
+    return std::string("UTC") + (minutes < 0 ? "\xE2\x88\x92" : "+") + text;
+}
+
+// The next change of offset within 400 days, by day and then to the minute, as people are told
+// it: the day and hour on the clock before the change.
+std::string NextChangeText(const wchar_t* zone, long long utcMinutes)
+{
+    const long long offset = *Offset(zone, utcMinutes);
+    long long day = utcMinutes;
+    while (day < utcMinutes + 400 * kMinutesPerDay && Offset(zone, day + kMinutesPerDay) == offset) {
+        day += kMinutesPerDay;
+    }
+    if (day >= utcMinutes + 400 * kMinutesPerDay) {
+        return "No clock changes ahead";
+    }
+    long long low = day;
+    long long high = day + kMinutesPerDay;
+    while (high - low > 1) {
+        const long long mid = (low + high) / 2;
+        (Offset(zone, mid) == offset ? low : high) = mid;
+    }
+    const long long delta = *Offset(zone, high) - offset;
+    const long long amount = delta < 0 ? -delta : delta;
+    std::string size = amount % 60 == 0 ? std::to_string(amount / 60) + (amount == 60 ? " hour" : " hours")
+                                        : std::to_string(amount) + " minutes";
+    const SYSTEMTIME before = TimeOf(high + offset);
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%u:%02u", before.wHour, before.wMinute);
+    return std::string("Clocks go ") + (delta > 0 ? "forward " : "back ") + size + " on " + Date(before) + " at " +
+           clock;
+}
+
+struct TipRow {
+    int row;
+    const char* fullName;    // when cut, else empty
+    const char* zoneKey;     // a chosen zone, or empty for the built-in city
+    const char* ruleText;    // a built-in row's rule
+};
+
+std::string ExpectedTip(const TipRow& r, long long utcMinutes)
+{
+    const wchar_t* zone = r.zoneKey[0] ? nullptr : expected::kCities[r.row].windowsZone;
+    const std::wstring chosen = Widen(r.zoneKey);
+    const wchar_t* key = zone ? zone : chosen.c_str();
+    const long long offset = *Offset(key, utcMinutes);
+    std::string text;
+    if (r.fullName[0]) {
+        text += std::string(r.fullName) + "\r\n";
+    }
+    text += (zone ? std::string(r.ruleText) : Narrow(ZoneDisplay(r.zoneKey))) + "\r\n";
+    text += OffsetText(offset) + "\r\n" + Date(TimeOf(utcMinutes + offset));
+    if (zone) {
+        text += "\r\n" + NextChangeText(zone, utcMinutes);
+    }
+    return text;
+}
+
+using RowTipTest = StoreTest;
+
+TEST_F(RowTipTest, EachRowSaysItsZoneOffsetDateAndNextChange)
+{
+    // Sydney's summer is the northern winter; India has no changes; Tokyo's row has no rule.
+    const TipRow rows[] = {
+        {0, "", "", "Built-in rule: United States daylight time"},
+        {1, "Sydney Harbour, Blue Mountains", "AUS Eastern Standard Time", ""},
+        {2, "", "India Standard Time", ""},
+        {3, "", "", "Built-in rule: Central European Summer Time"},
+        {4, "", "", "Built-in rule: no daylight time"},
+    };
+    ASSERT_TRUE(PrepareCities(CityValues({{"", ""},
+                                          {rows[1].fullName, rows[1].zoneKey},
+                                          {"Kolkata", rows[2].zoneKey},
+                                          {"", ""},
+                                          {"", ""}})));
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    for (const TipRow& r : rows) {
+        SCOPED_TRACE(r.row);
+        for (const int id : {expected::kCities[r.row].nameId, expected::kCities[r.row].dayId}) {
+            // Read and worked out twice at most: a day may turn in between.
+            std::optional<std::string> tip;
+            std::string want;
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                const long long now = MinutesOf(UtcNow());
+                tip = TipTextFromInside(panel, ::GetDlgItem(panel, id));
+                want = ExpectedTip(r, now);
+                if (tip == want) {
+                    break;
+                }
+            }
+            EXPECT_EQ(tip, std::optional<std::string>(want));
+        }
+    }
+    // The tooltip control itself comes with the first mouse move over the panel.
+    EXPECT_TRUE(TopLevelWindows(app.Pid(), "tooltips_class32").empty());
+    ASSERT_TRUE(Post(::GetDlgItem(panel, expected::kCities[1].nameId), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4)));
+    EXPECT_TRUE(WaitUntil([&] { return !TopLevelWindows(app.Pid(), "tooltips_class32").empty(); }, 3000));
+    ExpectNormalEnd(app);
+}
+
+}  // namespace
+}  // namespace e2e
