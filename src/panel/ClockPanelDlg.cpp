@@ -27,6 +27,7 @@
 #include "RowLayout.h"
 #include "RowTip.h"
 #include "RowsText.h"
+#include "ZoneChange.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "SystemMenu.h"
@@ -272,6 +273,8 @@ std::string CClockPanelDlg::RowTipText(int nRow)
         facts.strZone = m_zones.DisplayName(choice.strZoneKey).value_or(std::string());
         facts.tWall = *zoneWall;
         facts.nOffset = static_cast<int>((*zoneWall - GetUtcWallTime(shown)).GetTotalSeconds() / 60);
+        facts.bChangeKnown = true;
+        facts.next = NextZoneChange(m_zones, choice.strZoneKey, shown);
     } else {
         // A built-in row, or a zone without rules, which the row shows as its built-in city.
         facts = BuiltInRowFacts(CITY_TABLE[i], shown);

@@ -1,7 +1,6 @@
 // What a row's tooltip says, read from inside the program as its tooltip would be told: the
 // full name when the row cuts it, the zone or the built-in rule, the UTC offset and the date at
-// the shown instant, and for built-in rows the next clock change, all against Windows' own zone
-// data of this prefix.
+// the shown instant, and the next clock change, all against Windows' own zone data of this prefix.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -110,10 +109,7 @@ std::string ExpectedTip(const TipRow& r, long long utcMinutes)
     }
     text += (zone ? std::string(r.ruleText) : Narrow(ZoneDisplay(r.zoneKey))) + "\r\n";
     text += OffsetText(offset) + "\r\n" + Date(TimeOf(utcMinutes + offset));
-    if (zone) {
-        text += "\r\n" + NextChangeText(zone, utcMinutes);
-    }
-    return text;
+    return text + "\r\n" + NextChangeText(key, utcMinutes);
 }
 
 using RowTipTest = StoreTest;

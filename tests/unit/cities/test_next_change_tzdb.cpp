@@ -7,25 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "ClockChange.h"
+#include "TzdbZoneDatabase.h"
+#include "ZoneChange.h"
 #include "UtcText.h"
 #include "offset_oracle.h"
 
 namespace {
-
-// The periods of one zone of the system's tz database, through date/tz.
-OffsetPeriodAt TzdbPeriods(const date::time_zone* pZone)
-{
-    return [pZone](time_t t) -> std::optional<OffsetPeriod> {
-        const date::sys_info info = pZone->get_info(date::sys_seconds{std::chrono::seconds{t}});
-        std::optional<time_t> end;
-        // date/tz ends the last period at the end of its range: that period never ends.
-        if (info.end < date::sys_days{date::year{2100} / 1 / 1}) {
-            end = static_cast<time_t>(info.end.time_since_epoch().count());
-        }
-        return OffsetPeriod{static_cast<int>(info.offset.count() / 60), end};
-    };
-}
 
 class NextChangeTzdb : public ::testing::Test {
 private:
@@ -36,20 +23,20 @@ private:
 // next change is the one the C library finds in the same database, or there is none in two years.
 TEST_F(NextChangeTzdb, EveryZoneAgreesWithTheCLibrary)
 {
+    TzdbZoneDatabase database;
     int zones = 0;
     int changes = 0;
     for (const date::time_zone& zone : date::get_tzdb().zones) {
         const std::string name(zone.name());
         setenv("TZ", name.c_str(), 1);
         tzset();
-        const OffsetPeriodAt periods = TzdbPeriods(&zone);
         for (const char* from : {"2025-01-15 12:00", "2025-07-15 12:00", "2026-12-25 06:00"}) {
             SCOPED_TRACE(name + " from " + from);
             const time_t t = Utc(from);
             const time_t last = t + 2 * 366 * 86400;
             // Daily, then to the second: the present world has no two changes within a day.
             const time_t expectedAt = expected::OracleNextChange(t, last, 86400);
-            const std::optional<ClockChange> change = NextClockChange(periods, t);
+            const std::optional<ClockChange> change = NextZoneChange(database, name, t);
             if (expectedAt == 0) {
                 EXPECT_TRUE(!change || change->tAt >= last) << UtcText(change->tAt);
                 continue;
@@ -87,7 +74,8 @@ TEST_F(NextChangeTzdb, KnownZonesSayTheirNextChange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
-        const std::optional<ClockChange> change = NextClockChange(TzdbPeriods(date::locate_zone(c.zone)), Utc(c.from));
+        TzdbZoneDatabase zones;
+        const std::optional<ClockChange> change = NextZoneChange(zones, c.zone, Utc(c.from));
         EXPECT_EQ(change ? FormatClockChange(*change) : std::string(), c.text);
     }
 }
