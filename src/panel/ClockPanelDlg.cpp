@@ -147,7 +147,9 @@ void CClockPanelDlg::PlaceWindow(int nFaceWidth)
 void CClockPanelDlg::PlaceAgain()
 {
     if (IsIconic()) {
-        return;  // it comes back to its restored place, which the system keeps on a screen
+        // Neither Wine nor, always, Windows keeps the place it is restored to on a screen.
+        PlaceRestoredAgain();
+        return;
     }
     RememberPosition();
     const PixelPoint screen = ScreenSize();
@@ -161,6 +163,22 @@ void CClockPanelDlg::PlaceAgain()
         SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RememberPosition();
     }
+}
+
+void CClockPanelDlg::PlaceRestoredAgain()
+{
+    const std::optional<PixelRect> restored = RestoredRect(m_hWnd);
+    if (!restored) {
+        return;
+    }
+    const PixelPoint screen = ScreenSize();
+    const PixelPoint from{restored->left, restored->top};
+    const PixelPoint at = PlaceAfterDisplayChange(m_settings.nPosition, screen.x, screen.y, restored->Width(),
+                                                  restored->Height(), from, DisplayMonitors());
+    if (at != from) {
+        MoveRestoredPlace(m_hWnd, at);
+    }
+    m_place = at;
 }
 
 RECT CClockPanelDlg::FaceArea() const
