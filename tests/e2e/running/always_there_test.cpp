@@ -1,7 +1,12 @@
 // The clock is always there: a close ends the program whatever loop runs inside the panel, and a
 // second start interleaved with the running panel's close ends with one clock on the screen.
+#include <windows.h>
+
+#include <tlhelp32.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cities_support.h"
 #include "e2e_fixture.h"
@@ -128,6 +133,77 @@ TEST_F(StartWhileClosingTest, EveryInterleavingEndsWithOneClockOrAHandoverToTheR
     RecordProperty("own_panel", own);
     RecordProperty("handed_over", handedOver);
     std::printf("%d steps showed the second start's own panel, %d handed over\n", own, handedOver);
+}
+
+// ---- A second start while the running panel hangs
+
+// Every thread of the process, suspended while the object lives: a panel that no longer answers.
+class SuspendedProcess {
+public:
+    explicit SuspendedProcess(DWORD pid)
+    {
+        HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+        if (snapshot == INVALID_HANDLE_VALUE) {
+            return;
+        }
+        THREADENTRY32 entry{};
+        entry.dwSize = sizeof(entry);
+        for (BOOL more = ::Thread32First(snapshot, &entry); more; more = ::Thread32Next(snapshot, &entry)) {
+            if (entry.th32OwnerProcessID != pid) {
+                continue;
+            }
+            if (HANDLE thread = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID)) {
+                if (::SuspendThread(thread) != static_cast<DWORD>(-1)) {
+                    m_threads.push_back(thread);
+                } else {
+                    ::CloseHandle(thread);
+                }
+            }
+        }
+        ::CloseHandle(snapshot);
+    }
+    ~SuspendedProcess()
+    {
+        for (HANDLE thread : m_threads) {
+            ::ResumeThread(thread);
+            ::CloseHandle(thread);
+        }
+    }
+    SuspendedProcess(const SuspendedProcess&) = delete;
+    SuspendedProcess& operator=(const SuspendedProcess&) = delete;
+
+    bool Suspended() const { return !m_threads.empty(); }
+
+private:
+    std::vector<HANDLE> m_threads;
+};
+
+using StartWhileHungTest = StoreTest;
+
+// The hung run keeps the lock and its panel answers nothing: after its bounded wait the new start
+// shows a clock of its own, and says why on standard error.
+TEST_F(StartWhileHungTest, OpensItsOwnPanelAfterTheBoundedWait)
+{
+    Program hung;
+    HWND hungPanel = StartPanel(hung);
+    ASSERT_NE(hungPanel, nullptr);
+    Program second;
+    {
+        const SuspendedProcess suspended(hung.Pid());
+        ASSERT_TRUE(suspended.Suspended());
+        const std::int64_t started = WallClockMs();
+        ASSERT_TRUE(second.Start());
+        HWND own = second.WaitForPanel(30000);
+        ASSERT_NE(own, nullptr) << "no clock of its own";
+        const std::int64_t took = WallClockMs() - started;
+        EXPECT_GE(took, 9000) << "it waited only " << took << " ms for the running one";
+        EXPECT_LT(took, 20000);
+        const std::vector<Line> errors = second.Stderr();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].text, "Tallimer: the running clock does not answer; this one opens its own panel.");
+    }
+    ExpectNormalEnd(second);
+    ExpectNormalEnd(hung);
 }
 
 }  // namespace
