@@ -523,6 +523,22 @@ def soak(args):
         time.sleep(2)  # the first paints reach the screen
         began = time.time()
         options_done = cities_done = repaints_done = resizes_done = 0
+        second_starts = []  # per second start: what went wrong, or "" when it handed over
+
+        def second_start():
+            """Another tallimer.exe against the running clock: it must hand over and end with status 0,
+            leaving the clock running and no process of its own."""
+            second = subprocess.Popen(["wine", str(args.tallimer)], stdin=subprocess.DEVNULL,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=wine_env())
+            try:
+                status = second.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                second.kill()
+                second.wait(timeout=10)
+                return "a second process still ran after 20 s"
+            if clock.process.poll() is not None:
+                return "no clock left"
+            return "" if status == 0 else f"the second start ended with status {status}"
 
         def snapshot(label):
             figures = tick_figures(clock.ticks, began, time.time())
@@ -535,6 +551,7 @@ def soak(args):
                 "Cities dialog opened and closed": str(cities_done),
                 "forced repaints": f"{repaints_done:,}",
                 "face size changes (a pixel larger and back)": str(resizes_done),
+                "second starts / faults": f"{len(second_starts)} / {sum(1 for fault in second_starts if fault)}",
                 "ticks / skipped / repeated": f"{figures['lines']} / {figures['skipped']} / {figures['repeated']}",
                 "face paints right": "yes" if session.face(clock).startswith("face ok") else "no",
             }
@@ -552,6 +569,7 @@ def soak(args):
             # The face draws its kept dial anew at each size, as at a DPI change.
             session.driver.ask(f"resize {clock.name} 1", 60)
             resizes_done += 2
+            second_starts.append(second_start())
             samples.append((time.time() - began, clock.memory_kib("VmRSS")))
             if done + 1 == rounds // 2:
                 snapshot("middle")
@@ -578,6 +596,10 @@ def soak(args):
         missed.append(f"resident memory grew {growth} KiB after minute {settle / 60:.1f}")
     if not face_end.startswith("face ok"):
         missed.append("the face paints wrong at the end")
+    faults = sorted({fault for fault in second_starts if fault})
+    if faults:
+        missed.append(f"{sum(1 for fault in second_starts if fault)} of {len(second_starts)} second starts: "
+                      + ", ".join(faults))
     if figures["skipped"] or figures["repeated"]:
         missed.append(f"{figures['skipped']} seconds skipped, {figures['repeated']} repeated")
     print("Goals: all met." if not missed else "Goals missed: " + "; ".join(missed) + ".")

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "AccessibleName.h"
+#include "BannerFit.h"
 #include "Dpi.h"
 #include "Gdi.h"
+#include "Monitors.h"
 #include "OptionsTable.h"
 #include "Settings.h"
 #include "Utf16.h"
@@ -28,11 +30,9 @@ bool COptionsDlg::OnInitDialog()
     }
 
     NameButtons();
-    ScaleBanner();
-    MakeRoomForBanner();
     ShowBannerForLook();
     // Over the screen rather than over the panel, which may sit in a corner.
-    CenterWindow(::GetDesktopWindow());
+    FitBannerAndPlace();
     // The dialog manager then gives the focus to the first tab stop, OK.
     return true;
 }
@@ -96,52 +96,67 @@ HWND COptionsDlg::FindBanner() const
     return nullptr;
 }
 
-void COptionsDlg::ScaleBanner()
+void COptionsDlg::FitBannerAndPlace()
 {
-    // The picture is drawn for 96 DPI, where it is shown as it is. At another DPI it is shown at
-    // its size times DPI / 96, smoothly resampled, as the dialog around it grew with its font.
+    // The work area of the monitor the panel is on: the dialog opens there, centred on that
+    // monitor as on the screen, and wholly inside the area.
+    HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    const std::optional<Monitor> monitor = MonitorOf(owner ? owner : m_hWnd);
+    if (!monitor) {
+        CenterWindow(::GetDesktopWindow());
+        return;
+    }
+    const PixelRect& work = monitor->work;
     HWND banner = FindBanner();
-    const int dpi = WindowDpi(m_hWnd);
-    if (!banner || dpi <= 0 || dpi == USER_DEFAULT_SCREEN_DPI) {
-        return;
+    if (banner) {
+        FitBanner(banner, work.Width(), work.Height());
     }
-    const auto original = reinterpret_cast<HBITMAP>(::SendMessageW(banner, STM_GETIMAGE, IMAGE_BITMAP, 0));
-    BITMAP size{};
-    if (!original || !::GetObjectW(original, sizeof(size), &size)) {
-        return;
-    }
-    CBitmap scaled;
-    if (!scaled.CreateScaled(original, ::MulDiv(size.bmWidth, dpi, USER_DEFAULT_SCREEN_DPI),
-                             ::MulDiv(size.bmHeight, dpi, USER_DEFAULT_SCREEN_DPI))) {
-        return;
-    }
-    // The control takes the new picture's size and gives back the template's, which is ours to
-    // delete (see ReleaseBanner).
-    CBitmap replaced;
-    replaced.Attach(reinterpret_cast<HBITMAP>(
-        ::SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(scaled.Detach()))));
+    SqueezeInto(banner, work.Width());
+    RECT window{};
+    GetWindowRect(&window);
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    const PixelPoint at = PlaceInside(CentredOn(width, height, monitor->bounds), width, height, work);
+    SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void COptionsDlg::MakeRoomForBanner()
+void COptionsDlg::FitBanner(HWND banner, int workWidth, int workHeight)
 {
-    // The picture keeps its own pixels, while the controls under it are placed in dialog units:
-    // with a dialog font shorter than the one the layout was made for, the labels would cover the
-    // picture's bottom rows. They move down by what the picture overhangs its box; the dialog
-    // grows by as much, and wider by what the picture overhangs the box on the right.
-    HWND banner = FindBanner();
-    if (!banner) {
+    const auto original = reinterpret_cast<HBITMAP>(::SendMessageW(banner, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP picture{};
+    if (!original || !::GetObjectW(original, sizeof(picture), &picture)) {
         return;
     }
+    // The picture keeps its own pixels, while the controls under it are placed in dialog units,
+    // which grow with the font rather than with the DPI.
     RECT box{0, 0, BANNER_WIDTH_DLU, BANNER_HEIGHT_DLU};
     ::MapDialogRect(m_hWnd, &box);
-    RECT picture{};
-    ::GetWindowRect(banner, &picture);
-    ScreenToClient(&picture);
-    const int down = std::max(0, static_cast<int>(picture.bottom - box.bottom));
-    const int right = std::max(0, static_cast<int>(picture.right - box.right));
-    if (down == 0 && right == 0) {
+    RECT window{};
+    GetWindowRect(&window);
+    const BannerFit fit = ::FitBanner(BannerFitInput{picture.bmWidth, picture.bmHeight, WindowDpi(m_hWnd),
+                                                     box.right - box.left, box.bottom - box.top,
+                                                     window.right - window.left, window.bottom - window.top,
+                                                     workWidth, workHeight});
+    if (fit.width <= 0 || fit.height <= 0) {
         return;
     }
+    if (fit.width != picture.bmWidth || fit.height != picture.bmHeight) {
+        // Smoothly resampled. The control takes the new picture's size and gives back the
+        // template's, which is ours to delete (see ReleaseBanner).
+        CBitmap scaled;
+        if (!scaled.CreateScaled(original, fit.width, fit.height)) {
+            return;
+        }
+        CBitmap replaced;
+        replaced.Attach(reinterpret_cast<HBITMAP>(
+            ::SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(scaled.Detach()))));
+    }
+    ::SetWindowPos(banner, nullptr, box.left + fit.left, box.top, fit.width, fit.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (fit.down == 0 && fit.right == 0) {
+        return;
+    }
+    // The controls under the box move with its bottom edge; the dialog grows (or shrinks) as much.
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (child == banner) {
             continue;
@@ -149,12 +164,38 @@ void COptionsDlg::MakeRoomForBanner()
         RECT rc{};
         ::GetWindowRect(child, &rc);
         ScreenToClient(&rc);
-        ::SetWindowPos(child, nullptr, rc.left, rc.top + down, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(child, nullptr, rc.left, rc.top + fit.down, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    SetWindowPos(nullptr, 0, 0, window.right - window.left + fit.right, window.bottom - window.top + fit.down,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void COptionsDlg::SqueezeInto(HWND banner, int workWidth)
+{
     RECT window{};
     GetWindowRect(&window);
-    SetWindowPos(nullptr, 0, 0, window.right - window.left + right, window.bottom - window.top + down,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(&client);
+    const int frame = (window.right - window.left) - client.right;
+    const int room = workWidth - frame;
+    if (window.right - window.left <= workWidth || room <= 0) {
+        return;
+    }
+    // The controls come closer together; the banner, already as small as it can be, stays centred.
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        RECT rc{};
+        ::GetWindowRect(child, &rc);
+        ScreenToClient(&rc);
+        int left = SqueezedEdge(rc.left, client.right, room);
+        int right = SqueezedEdge(rc.right, client.right, room);
+        if (child == banner) {
+            const int width = rc.right - rc.left;
+            left = std::max(0, (room - width) / 2);
+            right = left + width;
+        }
+        ::SetWindowPos(child, nullptr, left, rc.top, right - left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SetWindowPos(nullptr, 0, 0, workWidth, window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void COptionsDlg::ReleaseBanner()

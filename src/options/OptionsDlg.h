@@ -20,8 +20,12 @@ protected:
 
     void OnOptionClicked(const OptionButton& button);
     void ReleaseBanner();
-    void ScaleBanner();
-    void MakeRoomForBanner();
+    // The banner at its size for this DPI and work area (see BannerFit.h), the controls under it
+    // moved to match, and the dialog centred on the panel's monitor inside its work area.
+    void FitBannerAndPlace();
+    void FitBanner(HWND banner, int workWidth, int workHeight);
+    // A dialog still wider than the work area: its controls brought closer to fit its width.
+    void SqueezeInto(HWND banner, int workWidth);
     HWND FindBanner() const;
     // Each button's name for screen readers: its text and its group's label.
     void NameButtons();

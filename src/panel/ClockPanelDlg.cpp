@@ -41,6 +41,22 @@
 #include "WindowIcons.h"
 #include "resource.h"
 
+namespace {
+
+// Ends a modal dialog of the panel's thread (options, Cities, a message box): every owned
+// top-level dialog but the panel itself.
+BOOL CALLBACK EndOwnedDialog(HWND hWnd, LPARAM lParam)
+{
+    wchar_t className[8] = {};
+    if (hWnd != reinterpret_cast<HWND>(lParam) && ::GetWindow(hWnd, GW_OWNER) &&
+        ::GetClassNameW(hWnd, className, 8) && lstrcmpW(className, L"#32770") == 0) {
+        ::EndDialog(hWnd, IDCANCEL);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
     : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY}
 {
@@ -132,7 +148,9 @@ void CClockPanelDlg::PlaceWindow(int nFaceWidth)
 void CClockPanelDlg::PlaceAgain()
 {
     if (IsIconic()) {
-        return;  // it comes back to its restored place, which the system keeps on a screen
+        // Neither Wine nor, always, Windows keeps the place it is restored to on a screen.
+        PlaceRestoredAgain();
+        return;
     }
     RememberPosition();
     const PixelPoint screen = ScreenSize();
@@ -146,6 +164,22 @@ void CClockPanelDlg::PlaceAgain()
         SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RememberPosition();
     }
+}
+
+void CClockPanelDlg::PlaceRestoredAgain()
+{
+    const std::optional<PixelRect> restored = RestoredRect(m_hWnd);
+    if (!restored) {
+        return;
+    }
+    const PixelPoint screen = ScreenSize();
+    const PixelPoint from{restored->left, restored->top};
+    const PixelPoint at = PlaceAfterDisplayChange(m_settings.nPosition, screen.x, screen.y, restored->Width(),
+                                                  restored->Height(), from, DisplayMonitors());
+    if (at != from) {
+        MoveRestoredPlace(m_hWnd, at);
+    }
+    m_place = at;
 }
 
 RECT CClockPanelDlg::FaceArea() const
@@ -454,6 +488,11 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_INITMENUPOPUP:
         return OnInitMenuPopup(HIWORD(lParam) != 0) ? TRUE : FALSE;
+    case WM_CLOSE:
+        // Answered here, not by the dialog manager, which would post IDCANCEL into whatever loop
+        // runs now.
+        EndPanel(IDCANCEL);
+        return TRUE;
     case WM_DESTROY:
         OnDestroy();
         return FALSE;
@@ -506,6 +545,34 @@ bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
     RememberPosition();
     UpdateClocks();
     return true;
+}
+
+void CClockPanelDlg::EndPanel(int nResult)
+{
+    // A close can come while a loop runs inside one of the panel's own messages: the system
+    // menu's, a modal dialog's (options, Cities, a message box) or a move's. Each ends first; the
+    // panel's own loop notices its end only at its next message, so one is posted. Without this
+    // the panel would hide while its thread stayed in the inner loop, and the process would live
+    // on with a hidden window that takes every later start.
+    if (m_bEnding) {
+        return;
+    }
+    m_bEnding = true;
+    RememberPosition();
+    // Whether a move or size loop runs, asked before WM_CANCELMODE takes the capture that says so.
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof(gui);
+    const bool bMoving = ::GetGUIThreadInfo(::GetCurrentThreadId(), &gui) && (gui.flags & GUI_INMOVESIZE) != 0;
+    ::EndMenu();
+    SendMessage(WM_CANCELMODE);
+    if (bMoving) {
+        // Wine's move loop ignores WM_CANCELMODE; Escape ends it on every system, the panel back
+        // where the move began.
+        ::PostMessageW(m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    }
+    ::EnumThreadWindows(::GetCurrentThreadId(), &EndOwnedDialog, reinterpret_cast<LPARAM>(m_hWnd));
+    EndDialog(nResult);
+    ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
 
 void CClockPanelDlg::ArmTick()

@@ -50,6 +50,9 @@ protected:
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(int nID, int nCode) override;
     void OnLookChanged() override;
+    // The hidden "exit" button and Escape end the panel as a close does.
+    void OnOK() override { EndPanel(IDOK); }
+    void OnCancel() override { EndPanel(IDCANCEL); }
 
     // Brings the whole panel up to date: the face every call, the rows, the UTC line and the title
     // once the minute digits change.
@@ -119,6 +122,7 @@ protected:
     std::wstring m_strInstanceMark;
     // A dialog closed by Enter or Escape held down: the repeats must not end the panel too.
     CHeldKeyGuard m_heldKeys;
+    bool m_bEnding = false;
 
     // The shown instant; now unless the user moved it. Never stored.
     TimeShift m_shift;
@@ -138,6 +142,11 @@ private:
     void PlaceWindow(int nFaceWidth);
     // After a display change: a corner again by the same rule, a custom place kept unless lost.
     void PlaceAgain();
+    // The same for a minimised panel: the place it is restored to.
+    void PlaceRestoredAgain();
+    // Every close: ends whatever loop runs inside the panel's messages, then the panel's own, so
+    // that the program stores its place and exits.
+    void EndPanel(int nResult);
     // The face area's rectangle in client coordinates: where the face window lies.
     RECT FaceArea() const;
     void ArmTick();

@@ -13,6 +13,7 @@
 #include "panel_checks.h"
 #include "panel_frame.h"
 #include "probe_reports.h"
+#include "ticks.h"
 
 namespace e2e {
 namespace {
@@ -149,7 +150,10 @@ struct DisplayPlaceCase {
 
 void PrintTo(const DisplayPlaceCase& c, std::ostream* out) { *out << c.name; }
 
-class DisplayPlaceTest : public StoreTestWithParam<DisplayPlaceCase> {
+// The cases of a place on a display that changes: each needs the display, and leaves it at its
+// starting size.
+template <typename Case>
+class DisplayPlaceTestBase : public StoreTestWithParam<Case> {
 protected:
     void SetUp() override
     {
@@ -166,6 +170,8 @@ protected:
         StoreTest::TearDown();
     }
 };
+
+using DisplayPlaceTest = DisplayPlaceTestBase<DisplayPlaceCase>;
 
 SIZE AsSize(const ScreenSize& size) { return {size.width, size.height}; }
 
@@ -227,6 +233,53 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayPlaceCase{"CustomOffTheSmallScreenNarrowed", 21, 15, {1000, 900}, Goes::IntoWorkArea},
                     DisplayPlaceCase{"CustomOnBoth", 21, 13, {100, 100}, Goes::Stays}),
     CaseName{});
+
+// A panel minimised while the display shrinks comes back on the screen when it is restored: a
+// corner at the new corner, a custom place that the smaller screen lost brought onto it.
+struct MinimisedCase {
+    const char* name;
+    int position;
+    POINT stored;
+};
+
+void PrintTo(const MinimisedCase& c, std::ostream* out) { *out << c.name; }
+
+class MinimisedDisplayPlaceTest : public DisplayPlaceTestBase<MinimisedCase> {};
+
+TEST_P(MinimisedDisplayPlaceTest, RestoredPanelIsOnTheNewScreen)
+{
+    const MinimisedCase& c = GetParam();
+    PrepareStore({{"aboutpos", Dword(c.position)}, {"position_x", Dword(c.stored.x)}, {"position_y", Dword(c.stored.y)}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    const SIZE size = SizeOf(WindowRect(panel));
+    // Ticking: the panel is past its start and takes the command as a user's.
+    ASSERT_TRUE(WaitForTicks(app, 2, 5000));
+    ASSERT_TRUE(PostSysCommand(panel, SC_MINIMIZE));
+    ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(panel) != FALSE; }, 3000));
+    {
+        const DisplaySizeChange change(kSmall);
+        ASSERT_EQ(change.Result(), DISP_CHANGE_SUCCESSFUL);
+        ::Sleep(300);  // the panel hears of the change while minimised
+        ASSERT_TRUE(::IsIconic(panel));
+        ASSERT_TRUE(PostSysCommand(panel, SC_RESTORE));
+        ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(panel) == FALSE; }, 3000));
+        const RECT expected = c.position == 21 ? IntoWorkArea(c.stored, size, WorkAreaAt({0, 0}))
+                                               : CornerRect(c.position, AsSize(kSmall), size);
+        EXPECT_TRUE(PanelAt(panel, expected)) << "restored on " << PrimaryScreenSize();
+        const RECT rect = WindowRect(panel);
+        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= kSmall.width && rect.bottom <= kSmall.height)
+            << rect << " is not wholly on the screen";
+    }
+    ExpectNormalEnd(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MinimisedDisplayPlaceTest,
+                         testing::Values(MinimisedCase{"BottomRight", 20, {300, 100}},
+                                         MinimisedCase{"TopRight", 18, {300, 100}},
+                                         MinimisedCase{"CustomOffTheSmallScreen", 21, {1000, 850}}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace e2e

@@ -49,16 +49,21 @@ constexpr ScreenSize kUsualDisplay{1024, 768};
 // Room for the options dialog at 192 DPI, 1086 x 889 pixels.
 constexpr ScreenSize kLargeDisplay{2560, 1600};
 
-class DpiLookTest : public StoreTestWithParam<DpiCase> {
+// A case at a DPI on the display it is looked at on: skipped on any other, the DPI set for the
+// programs it starts.
+template <typename Param>
+class AtDpiTest : public StoreTestWithParam<Param> {
 protected:
+    virtual int Dpi() const = 0;
+    virtual ScreenSize Display() const = 0;
+
     void SetUp() override
     {
-        const ScreenSize needed = GetParam().dpi > 144 ? kLargeDisplay : kUsualDisplay;
-        if (PrimaryScreenSize() != needed) {
-            GTEST_SKIP() << GetParam().dpi << " DPI is looked at on a " << needed << " display";
+        if (PrimaryScreenSize() != Display()) {
+            GTEST_SKIP() << Dpi() << " DPI is looked at on a " << Display() << " display";
         }
         StoreTest::SetUp();
-        m_setting = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam().dpi));
+        m_setting = std::make_unique<DpiSetting>(static_cast<DWORD>(Dpi()));
         ASSERT_TRUE(m_setting->Applied());
     }
     void TearDown() override
@@ -68,6 +73,12 @@ protected:
     }
 
     std::unique_ptr<DpiSetting> m_setting;
+};
+
+class DpiLookTest : public AtDpiTest<DpiCase> {
+protected:
+    int Dpi() const override { return GetParam().dpi; }
+    ScreenSize Display() const override { return GetParam().dpi > 144 ? kLargeDisplay : kUsualDisplay; }
 };
 
 // ---- The panel
@@ -300,6 +311,25 @@ std::string Describe(const Control& control)
     return text.str();
 }
 
+// The options dialog's 30 visible controls, each wholly inside its client area and none over
+// another.
+void ExpectEveryControlInsideAndApart(HWND dialog)
+{
+    const RECT client = ClientRectOnScreen(dialog);
+    const std::vector<Control> children = VisibleChildren(dialog);
+    EXPECT_EQ(children.size(), 30u);
+    for (size_t i = 0; i < children.size(); ++i) {
+        RECT inside{};
+        ::IntersectRect(&inside, &children[i].rect, &client);
+        EXPECT_EQ(inside, children[i].rect) << Describe(children[i]) << " reaches out of " << client;
+        for (size_t j = i + 1; j < children.size(); ++j) {
+            RECT common{};
+            EXPECT_FALSE(::IntersectRect(&common, &children[i].rect, &children[j].rect))
+                << Describe(children[i]) << " and " << Describe(children[j]);
+        }
+    }
+}
+
 // Per channel, the mean of each cell of a grid over a picture of width x height.
 std::vector<double> CellMeans(const std::vector<Rgb>& pixels, int width, int height, int columns, int rows)
 {
@@ -339,23 +369,18 @@ TEST_P(DpiLookTest, BannerFillsItsBoxSmoothlyAndNoControlOverlapsAnother)
     const RECT client = ClientRectOnScreen(dialog);
     HWND banner = FindStatic(dialog, SS_BITMAP);
     ASSERT_NE(banner, nullptr);
-    const RECT box{client.left, client.top, client.left + ::MulDiv(file->width, dpi, 96),
-                   client.top + ::MulDiv(file->height, dpi, 96)};
-    EXPECT_EQ(WindowRect(banner), box) << "the picture's size times " << dpi << " / 96, at the top left";
+    // Across the whole width at the top: the picture's size times DPI / 96, or wider still where
+    // the dialog's font grew faster (Liberation Sans makes its box 583 pixels wide at 96 DPI), in
+    // the picture's own shape.
+    const RECT box = WindowRect(banner);
+    EXPECT_EQ(box.left, client.left);
+    EXPECT_EQ(box.top, client.top);
+    EXPECT_EQ(box.right, client.right) << "the banner stops short of the dialog's right edge";
+    EXPECT_GE(box.right - box.left, ::MulDiv(file->width, dpi, 96));
+    EXPECT_NEAR(box.bottom - box.top, ::MulDiv(box.right - box.left, file->height, file->width), 1);
 
     // Every control inside the dialog, none over another; the dialog on the screen.
-    const std::vector<Control> children = VisibleChildren(dialog);
-    EXPECT_EQ(children.size(), 30u);
-    for (size_t i = 0; i < children.size(); ++i) {
-        RECT inside{};
-        ::IntersectRect(&inside, &children[i].rect, &client);
-        EXPECT_EQ(inside, children[i].rect) << Describe(children[i]) << " reaches out of " << client;
-        for (size_t j = i + 1; j < children.size(); ++j) {
-            RECT common{};
-            EXPECT_FALSE(::IntersectRect(&common, &children[i].rect, &children[j].rect))
-                << Describe(children[i]) << " and " << Describe(children[j]);
-        }
-    }
+    ExpectEveryControlInsideAndApart(dialog);
     const RECT dialogRect = WindowRect(dialog);
     EXPECT_TRUE(dialogRect.left >= 0 && dialogRect.top >= 0 && dialogRect.right <= PrimaryScreenSize().width &&
                 dialogRect.bottom <= PrimaryScreenSize().height)
@@ -390,8 +415,8 @@ TEST_P(DpiLookTest, BannerFillsItsBoxSmoothlyAndNoControlOverlapsAnother)
     for (const Rgb& p : shown) {
         colours.insert({p.red, p.green, p.blue});
     }
-    if (dpi == 96) {
-        EXPECT_EQ(shown, file->pixels) << "at 96 DPI, the file's own pixels";
+    if (box.right - box.left == file->width) {
+        EXPECT_EQ(shown, file->pixels) << "at its own size, the file's own pixels";
     } else {
         EXPECT_GT(colours.size(), 256u) << "colours in the enlarged picture";
     }
@@ -426,6 +451,52 @@ TEST_P(DpiLookTest, CitiesDialogFitsTheScreenWithItsIcons)
     EXPECT_TRUE(CloseOptions(app, panel, dialog));
     ExpectNormalEnd(app);
 }
+
+// ---- The options dialog on a laptop's screen, 1366 x 768, at DPIs up to where it no longer fits
+
+constexpr ScreenSize kLaptopDisplay{1366, 768};
+
+class OptionsFitTest : public AtDpiTest<int> {
+protected:
+    int Dpi() const override { return GetParam(); }
+    ScreenSize Display() const override { return kLaptopDisplay; }
+};
+
+TEST_P(OptionsFitTest, DialogWithItsTitleAndEveryControlIsInsideTheWorkArea)
+{
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND dialog = OpenOptions(app, panel);
+    ASSERT_NE(dialog, nullptr);
+
+    const RECT work = WorkAreaAt({0, 0});
+    const RECT rect = WindowRect(dialog);
+    RECT inside{};
+    ::IntersectRect(&inside, &rect, &work);
+    EXPECT_EQ(inside, rect) << "the dialog, its title bar included, reaches out of the work area " << work;
+    const RECT client = ClientRectOnScreen(dialog);
+    ExpectEveryControlInsideAndApart(dialog);
+
+    // The banner at the top in its own shape: across the whole width, or, where that would make
+    // the dialog taller than the work area, smaller and centred, with the dialog as tall as the area.
+    HWND banner = FindStatic(dialog, SS_BITMAP);
+    ASSERT_NE(banner, nullptr);
+    const RECT picture = WindowRect(banner);
+    EXPECT_EQ(picture.top, client.top);
+    EXPECT_NEAR(picture.bottom - picture.top, (picture.right - picture.left) / 2, 1);
+    if (picture.right - picture.left != client.right - client.left) {
+        EXPECT_NEAR(picture.left - client.left, client.right - picture.right, 1) << "a smaller banner is centred";
+        EXPECT_NEAR(rect.bottom - rect.top, work.bottom - work.top, 2) << "it is smaller only to fit";
+    }
+    RecordProperty("dialog", std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top));
+
+    EXPECT_TRUE(CloseOptions(app, panel, dialog));
+    ExpectNormalEnd(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(Laptop, OptionsFitTest, testing::Values(144, 168, 192, 240),
+                         [](const testing::TestParamInfo<int>& info) { return "Dpi" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Usual, DpiLookTest, testing::ValuesIn(kUsualDpis),
                          [](const testing::TestParamInfo<DpiCase>& info) {

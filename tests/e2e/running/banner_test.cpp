@@ -1,4 +1,5 @@
-// The banner at the options dialog's top-left, pixel for pixel as its file holds it.
+// The banner at the options dialog's top-left, across its width, pixel for pixel as its file holds
+// it when the dialog's box is as wide as the picture.
 #include <algorithm>
 #include <sstream>
 
@@ -67,8 +68,16 @@ TEST_F(BannerTest, DialogShowsTheWholeBannerAtItsTopLeftAtItsOwnSize)
     const RECT rect = WindowRect(banner);
     EXPECT_EQ(rect.left, client.left);
     EXPECT_EQ(rect.top, client.top);
-    EXPECT_EQ(rect.right - rect.left, 500);
-    EXPECT_EQ(rect.bottom - rect.top, 250);
+    EXPECT_EQ(rect.right, client.right) << "the banner fills the dialog's width";
+    // A font whose dialog units are wider than MS Sans Serif's (Liberation Sans: 583 pixels for
+    // the box) enlarges it to the box; dpi_look_test.cpp compares that picture with the file.
+    EXPECT_GE(rect.right - rect.left, 500);
+    EXPECT_NEAR(rect.bottom - rect.top, (rect.right - rect.left) / 2, 1);
+    if (rect.right - rect.left != 500) {
+        EXPECT_TRUE(CloseOptions(app, panel, dialog));
+        ExpectNormalEnd(app);
+        return;
+    }
 
     // Every pixel of the picture, at the client area's origin; retried while the dialog paints.
     BringToTop(dialog);

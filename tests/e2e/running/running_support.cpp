@@ -100,4 +100,12 @@ HWND FindStatic(HWND parent, DWORD typeBits)
     return search.found;
 }
 
+bool OpenSystemMenu(const Program& app, HWND panel)
+{
+    if (!Post(panel, WM_SYSCOMMAND, SC_KEYMENU, ' ')) {
+        return false;
+    }
+    return WaitUntil([&] { return !TopLevelWindows(app.Pid(), "#32768").empty(); }, 3000);
+}
+
 }  // namespace e2e

@@ -12,6 +12,9 @@
 
 namespace e2e {
 
+// Opens the panel's system menu as Alt+Space does and waits for its popup; false when none came.
+bool OpenSystemMenu(const Program& app, HWND panel);
+
 // ---- Pictures
 
 // An uncompressed 8-bit BMP file, read by its own bytes.

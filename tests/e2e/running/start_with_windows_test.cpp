@@ -7,6 +7,7 @@
 
 #include "e2e_fixture.h"
 #include "resource.h"
+#include "running_support.h"
 #include "system_menu.h"
 
 namespace e2e {
@@ -212,15 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 
 // ---- The mark follows the store each time the system menu opens
-
-// Opens the system menu as Alt+Space does and waits for its popup; false when none came.
-bool OpenSystemMenu(const Program& app, HWND panel)
-{
-    if (!Post(panel, WM_SYSCOMMAND, SC_KEYMENU, ' ')) {
-        return false;
-    }
-    return WaitUntil([&] { return !TopLevelWindows(app.Pid(), "#32768").empty(); }, 3000);
-}
 
 bool CloseSystemMenu(const Program& app, HWND panel)
 {
