@@ -61,8 +61,8 @@ struct RecordYear {
     std::chrono::seconds OffsetAt(std::chrono::sys_seconds instant) const;
 };
 
-// The year nYear of record cur. prev and next are the records of the years before and after; a
-// missing one is taken to agree with cur at their New Year.
+// The year nYear of record cur. prev and next are the records of the years before and after;
+// without one the year begins (or ends) when cur's own clock reaches 1 January.
 RecordYear MakeRecordYear(const ZoneRules* prev, const ZoneRules& cur, const ZoneRules* next, int nYear);
 
 // The offsets of a zone from its yearly records. A year whose record cannot be read has no offset;
@@ -78,7 +78,7 @@ public:
     std::optional<std::chrono::seconds> OffsetAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
 
 private:
-    // Year nYear; the bounds that were not asked for are left where the calendar year's are.
+    // Year nYear; the bounds that were not asked for come from its own record alone.
     std::optional<RecordYear> Year(const std::string& zoneKey, int nYear, bool bExactBegin, bool bExactEnd);
     // The year that holds the instant, with exact bounds as asked.
     std::optional<RecordYear> YearHolding(const std::string& zoneKey, std::chrono::sys_seconds instant, bool bExact);

@@ -174,8 +174,12 @@ TEST(Win32ZonesLong, EveryZoneAgreesWithWindowsConversion2000To2037)
     const sys_seconds first = NewYear(2000);
     const sys_seconds last = NewYear(2038);
     const minutes step{30};
+    long long nPeriodFaults = 0;
     for (const ZoneEntry& zone : zones) {
         WindowsConversion windows(zone.strKey);
+        // The cli reads whole periods (PeriodAt) through a cache: each must hold the offset that
+        // OffsetAt gives at every instant inside it.
+        ZoneOffsetCache periods(program);
         std::optional<seconds> previousProgram = program.OffsetAt(zone.strKey, first);
         std::optional<seconds> previousWindows = windows.OffsetAt(first, 2000);
         for (sys_seconds t = first; t < last; t += step) {
@@ -188,6 +192,11 @@ TEST(Win32ZonesLong, EveryZoneAgreesWithWindowsConversion2000To2037)
                 }
             }
             CheckInstant(zone.strKey, program, windows, t, tally);
+            if (periods.OffsetAt(zone.strKey, t) != nowProgram && ++nPeriodFaults <= 10) {
+                ADD_FAILURE() << zone.strKey << " at " << Iso(t) << " UTC: period offset "
+                              << OffsetText(periods.OffsetAt(zone.strKey, t)) << " min, OffsetAt "
+                              << OffsetText(nowProgram) << " min";
+            }
             previousProgram = nowProgram;
             previousWindows = nowWindows;
         }
@@ -198,6 +207,7 @@ TEST(Win32ZonesLong, EveryZoneAgreesWithWindowsConversion2000To2037)
         std::printf("WRONG\t%s\t%d instants\n", key.c_str(), nFaults);
     }
     EXPECT_EQ(tally.nFaults, 0);
+    EXPECT_EQ(nPeriodFaults, 0);
 }
 
 }  // namespace
