@@ -29,15 +29,23 @@ void MoveField(HWND hPanel, int id, int left, int right)
                    SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Every text a time field shows: each minute of a day, as the rows write it.
-std::vector<std::string> TimeTexts()
+// The widest text a time field shows over a day, as the rows write it. A GDI extent is the sum of
+// the glyphs' advances (no kerning), so the widest hour ("10:00" less its ":00" part) and the
+// widest minutes add up: 85 texts measured in place of the day's 1440, which took 3 to 12 ms of
+// the start under Wine.
+int WidestTime(HWND field)
 {
-    std::vector<std::string> texts;
-    texts.reserve(24 * 60);
-    for (time_t minute = 0; minute < 24 * 60; ++minute) {
-        texts.push_back(FormatRowTime(CTime(minute * 60)).c_str());
+    constexpr time_t kHour = 60 * 60;
+    std::vector<std::string> hours;  // each hour at :00
+    for (time_t hour = 0; hour < 24; ++hour) {
+        hours.push_back(FormatRowTime(CTime(hour * kHour)).c_str());
     }
-    return texts;
+    std::vector<std::string> minutes;  // each minute of the hour 10
+    for (time_t minute = 0; minute < 60; ++minute) {
+        minutes.push_back(FormatRowTime(CTime(10 * kHour + minute * 60)).c_str());
+    }
+    const std::string ten = FormatRowTime(CTime(10 * kHour)).c_str();
+    return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
 }
 
 std::vector<std::string> DayTexts()
@@ -81,7 +89,7 @@ int PrepareRowFields(HWND hPanel)
     const RECT faceBox = FieldBox(hPanel, face);
     const RowColumns columns{nameBox.left, nameBox.right, timeBox.left, timeBox.right,
                              dayBox.left,  dayBox.right,  faceBox.left};
-    const RowTexts texts{WidestText(name, names), WidestText(time, TimeTexts()), WidestText(day, DayTexts()),
+    const RowTexts texts{WidestText(name, names), WidestTime(time), WidestText(day, DayTexts()),
                          LeftMargin(name), LeftMargin(day)};
     // Two pixels at 96 DPI, more as the font grows with the DPI.
     const int gap = ::MulDiv(2, WindowDpi(hPanel), 96);
