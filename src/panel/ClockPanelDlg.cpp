@@ -11,6 +11,7 @@
 #include "AccessibleName.h"
 #include "CitiesDlg.h"
 #include "CityName.h"
+#include "CityStore.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "Clipboard.h"
@@ -104,7 +105,7 @@ bool CClockPanelDlg::OnInitDialog()
 
     SetDlgItemText(IDC_LOCAL_LABEL, "Local");
     SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
-    m_cities = LoadCityChoices(CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
+    m_cities = LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
     ShowCityNames();
 
     const unsigned ms = CurrentMilliseconds();
@@ -597,7 +598,7 @@ bool CClockPanelDlg::OnSysCommand(UINT nID)
     }
     if (IsCitiesCommand(nID)) {
         // Modal too; what it stores shows at once.
-        CCitiesDlg dlgCities(this, m_cities, CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
+        CCitiesDlg dlgCities(this, m_cities, AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
         if (dlgCities.DoModal() == IDOK) {
             ApplyCities(dlgCities.Stored());
         }

@@ -1,5 +1,6 @@
 #include "WinApp.h"
 
+#include "ProfileKey.h"
 #include "Utf16.h"
 
 namespace {
@@ -52,7 +53,7 @@ void CWinApp::SetRegistryKey(const char* lpszRegistryKey)
 
 std::string CWinApp::ProfileKeyPath(const char* lpszSection) const
 {
-    return "Software\\" + m_strRegistryKey + "\\" + m_strAppName + "\\" + lpszSection;
+    return ::ProfileKeyPath(m_strRegistryKey, m_strAppName, lpszSection);
 }
 
 bool CWinApp::OpenProfileSection(CRegKey& key, const char* lpszSection, bool bForWriting) const
@@ -60,9 +61,9 @@ bool CWinApp::OpenProfileSection(CRegKey& key, const char* lpszSection, bool bFo
     if (m_strRegistryKey.empty()) {
         return false;
     }
-    const Utf16String path = Utf8ToUtf16(ProfileKeyPath(lpszSection));
-    const LONG status = bForWriting ? key.Create(HKEY_CURRENT_USER, path.c_str(), KEY_SET_VALUE)
-                                    : key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_QUERY_VALUE);
+    const std::string path = ProfileKeyPath(lpszSection);
+    const LONG status = bForWriting ? key.Create(HKEY_CURRENT_USER, path, KEY_SET_VALUE)
+                                    : key.Open(HKEY_CURRENT_USER, path, KEY_QUERY_VALUE);
     return status == ERROR_SUCCESS;
 }
 
@@ -72,26 +73,14 @@ int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int n
     if (!OpenProfileSection(key, lpszSection, false)) {
         return nDefault;
     }
-    DWORD type = 0;
-    DWORD value = 0;
-    DWORD size = sizeof(value);
-    const LONG status = ::RegQueryValueExA(key, lpszEntry, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-    if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(value)) {
-        return nDefault;
-    }
-    return static_cast<int>(value);
+    const std::optional<DWORD> value = key.QueryDword(lpszEntry);
+    return value ? static_cast<int>(*value) : nDefault;
 }
 
 bool CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) const
 {
     CRegKey key;
-    if (!OpenProfileSection(key, lpszSection, true)) {
-        return false;
-    }
-    const DWORD value = static_cast<DWORD>(nValue);
-    const LONG status =
-        ::RegSetValueExA(key, lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
-    return status == ERROR_SUCCESS;
+    return OpenProfileSection(key, lpszSection, true) && key.SetDword(lpszEntry, static_cast<DWORD>(nValue));
 }
 
 void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)
