@@ -1,28 +1,12 @@
 #include "WinApp.h"
 
+#include "ExePath.h"
 #include "ProfileKey.h"
 #include "Utf16.h"
 
 namespace {
 
 CWinApp* g_pApp = nullptr;
-
-// The executable's file name without folder and extension, in UTF-8 whatever its script.
-std::string ModuleBaseName()
-{
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::string name = Utf16ToUtf8(Utf16View(path, length));
-    const size_t slash = name.find_last_of("\\/");
-    if (slash != std::string::npos) {
-        name.erase(0, slash + 1);
-    }
-    const size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos) {
-        name.erase(dot);
-    }
-    return name;
-}
 
 }  // namespace
 
@@ -47,7 +31,8 @@ void CWinApp::SetRegistryKey(const char* lpszRegistryKey)
 {
     m_strRegistryKey = lpszRegistryKey ? lpszRegistryKey : "";
     if (m_strAppName.empty()) {
-        m_strAppName = ModuleBaseName();
+        // The whole file name, however long the path: the lock and the Run value take it so too.
+        m_strAppName = Utf16ToUtf8(ExeBaseName(RunningExePath()));
     }
 }
 
