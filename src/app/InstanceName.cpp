@@ -18,15 +18,6 @@ std::wstring Identity(std::wstring_view exeName, std::wstring_view userSid)
 
 }  // namespace
 
-std::wstring_view ExeBaseName(std::wstring_view exePath)
-{
-    const size_t slash = exePath.find_last_of(L"\\/");
-    if (slash != std::wstring_view::npos) {
-        exePath.remove_prefix(slash + 1);
-    }
-    return exePath.substr(0, exePath.find_last_of(L'.'));
-}
-
 std::wstring InstanceLockName(std::wstring_view exeName, std::wstring_view userSid)
 {
     return L"Local\\" + Identity(exeName, userSid);

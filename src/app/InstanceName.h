@@ -7,10 +7,6 @@
 // the same program finds it, while a copy kept under another name (with settings of its own)
 // runs beside it.
 
-// The executable's file name without its folder and extension, as the settings key takes it:
-// "C:\Tools\tallimer.exe" gives "tallimer".
-std::wstring_view ExeBaseName(std::wstring_view exePath);
-
 // The per-user lock of one program name: "Local\Corvanta.<exe name>.<user SID>". The exe name is
 // given as the caller folds its case, so that names the file system takes for one stay one.
 std::wstring InstanceLockName(std::wstring_view exeName, std::wstring_view userSid);

@@ -6,9 +6,9 @@
 
 // The entry that starts the program at the user's log-on: a command line stored as a REG_SZ value
 // under HKEY_CURRENT_USER\<kRunKey>. Paths are UTF-16, as the system names them and takes them
-// back; nothing in between needs them in another form.
-inline constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-inline constexpr wchar_t kRunValueName[] = L"Tallimer";
+// back, and compared so; the key and value names are the registry's, in UTF-8 like every other.
+inline constexpr char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+inline constexpr char kRunValueName[] = "Tallimer";
 
 // The command stored for the program at exePath: the path in double quotes, so that a folder
 // name with spaces cannot split it into a program and arguments.

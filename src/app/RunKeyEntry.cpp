@@ -1,11 +1,12 @@
 #include "RunKeyEntry.h"
 
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "ExePath.h"
 #include "RegKey.h"
 #include "RunEntry.h"
+#include "Utf16.h"
 
 namespace {
 
@@ -16,28 +17,19 @@ bool SamePathOnDisk(std::wstring_view a, std::wstring_view b)
            CSTR_EQUAL;
 }
 
-// The stored command, or nothing when the value is missing, unreadable or not a REG_SZ.
+// The stored command, or nothing when the value is missing, unreadable or not a REG_SZ; the text
+// ends at its first terminator, whatever the data holds after it.
 std::optional<std::wstring> ReadRunCommand()
 {
     CRegKey key;
     if (key.Open(HKEY_CURRENT_USER, kRunKey, KEY_QUERY_VALUE) != ERROR_SUCCESS) {
         return std::nullopt;
     }
-    DWORD type = 0;
-    DWORD size = 0;
-    if (::RegQueryValueExW(key, kRunValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) {
+    const std::optional<std::string> command = key.QueryString(kRunValueName);
+    if (!command) {
         return std::nullopt;
     }
-    // Room for a terminator the stored data may lack.
-    std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
-    DWORD got = static_cast<DWORD>(data.size() * sizeof(wchar_t));
-    if (::RegQueryValueExW(key, kRunValueName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got) !=
-            ERROR_SUCCESS ||
-        type != REG_SZ) {
-        return std::nullopt;
-    }
-    // The text ends at its first terminator, whatever the data holds after it.
-    return std::wstring(data.data());
+    return Utf8ToUtf16(*command);
 }
 
 }  // namespace
@@ -60,7 +52,7 @@ bool RunKeyEntry::Turn(bool bOn)
         if (opened != ERROR_SUCCESS) {
             return false;
         }
-        const LONG deleted = ::RegDeleteValueW(key, kRunValueName);
+        const LONG deleted = key.DeleteValue(kRunValueName);
         return deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND;
     }
     if (m_strExePath.empty()) {
@@ -70,8 +62,5 @@ bool RunKeyEntry::Turn(bool bOn)
     if (key.Create(HKEY_CURRENT_USER, kRunKey, KEY_SET_VALUE) != ERROR_SUCCESS) {
         return false;
     }
-    const std::wstring command = RunCommandFor(m_strExePath);
-    const auto bytes = static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t));
-    return ::RegSetValueExW(key, kRunValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()), bytes) ==
-           ERROR_SUCCESS;
+    return key.SetString(kRunValueName, Utf16ToUtf8(RunCommandFor(m_strExePath)));
 }

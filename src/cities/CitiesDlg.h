@@ -18,7 +18,7 @@ class Win32ZoneDatabase;
 class CCitiesDlg : public CDialog {
 public:
     // shown: the rows as the panel shows them now. keyPath: the Cities key under
-    // HKEY_CURRENT_USER (CitiesKeyPath). The panel and zones outlive the dialog.
+    // HKEY_CURRENT_USER (ProfileKeyPath for kCitiesSection). The panel and zones outlive the dialog.
     CCitiesDlg(CWnd* pPanel, const CityChoices& shown, std::string keyPath, const Win32ZoneDatabase& zones);
 
     // After DoModal gave IDOK: the rows as stored, for the panel to show.

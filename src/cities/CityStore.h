@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CityChoice.h"
+#include "StoredValue.h"
 #include "ZoneOffsets.h"
 
 // The rows' choices live in HKEY_CURRENT_USER\Software\Corvanta\<exe name>\Cities as the REG_SZ
@@ -15,32 +16,15 @@
 // without one (absent, empty or unusable) row N is its built-in city.
 inline constexpr char kCitiesSection[] = "Cities";
 
-// "Software\Corvanta\<appName>\Cities", under HKEY_CURRENT_USER.
-std::string CitiesKeyPath(std::string_view appName);
-
 // "Name1".."Name5" and "Zone1".."Zone5" for row 0..4.
 std::string CityNameValueName(int nRow);
 std::string CityZoneValueName(int nRow);
-
-// The registry's type code of a string value (REG_SZ), the only type a city value may have.
-inline constexpr std::uint32_t kStoredStringType = 1;
-
-// One value as the registry gave it.
-struct StoredValue {
-    bool bPresent = false;
-    std::uint32_t nType = 0;
-    std::vector<std::uint8_t> data;  // a string: UTF-16LE, with or without its terminator
-};
 
 // What the registry gave for the ten values of the Cities key; all absent when there is no key.
 struct StoredCityValues {
     std::array<StoredValue, CITY_COUNT> names;
     std::array<StoredValue, CITY_COUNT> zones;
 };
-
-// The text of a REG_SZ value, as UTF-8: up to its first NUL (an odd last byte is ignored); nullopt
-// when the value is absent or of another type.
-std::optional<std::string> DecodeStoredString(const StoredValue& value);
 
 // A key a ZoneN may name: not empty, at most 127 UTF-16 units (what a zone key holds), no
 // backslash (it would reach into another key) and no control character.

@@ -1,17 +1,17 @@
 #include "Win32CityStore.h"
 
-#include "RegistryKey.h"
+#include "RegKey.h"
 
 StoredCityValues ReadCityValues(const std::string& keyPath)
 {
     StoredCityValues values;
     CRegKey key;
-    if (!OpenRegKey(key, HKEY_CURRENT_USER, keyPath, KEY_QUERY_VALUE)) {
+    if (key.Open(HKEY_CURRENT_USER, keyPath, KEY_QUERY_VALUE) != ERROR_SUCCESS) {
         return values;
     }
     for (int i = 0; i < CITY_COUNT; ++i) {
-        values.names[static_cast<size_t>(i)] = QueryRegValue(key, CityNameValueName(i));
-        values.zones[static_cast<size_t>(i)] = QueryRegValue(key, CityZoneValueName(i));
+        values.names[static_cast<size_t>(i)] = key.QueryValue(CityNameValueName(i));
+        values.zones[static_cast<size_t>(i)] = key.QueryValue(CityZoneValueName(i));
     }
     return values;
 }
@@ -24,11 +24,11 @@ CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog)
 bool WriteCityValues(const std::string& keyPath, const CityChoices& choices)
 {
     CRegKey key;
-    if (!CreateRegKey(key, HKEY_CURRENT_USER, keyPath, KEY_SET_VALUE)) {
+    if (key.Create(HKEY_CURRENT_USER, keyPath, KEY_SET_VALUE) != ERROR_SUCCESS) {
         return false;
     }
     for (const CityValueText& value : CityValuesToStore(choices)) {
-        if (!SetRegString(key, value.strValueName, value.strText)) {
+        if (!key.SetString(value.strValueName, value.strText)) {
             return false;
         }
     }

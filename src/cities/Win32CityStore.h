@@ -5,7 +5,7 @@
 #include "CityStore.h"
 
 // The Cities key of HKEY_CURRENT_USER through the W registry calls. keyPath is relative to
-// HKEY_CURRENT_USER, as CitiesKeyPath gives it (or CWinApp::ProfileKeyPath(kCitiesSection)).
+// HKEY_CURRENT_USER, as ProfileKeyPath gives it for kCitiesSection.
 
 // The ten values as stored; all absent when the key does not open.
 StoredCityValues ReadCityValues(const std::string& keyPath);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "CityStore.h"
-#include "RegistryKey.h"
+#include "RegKey.h"
 #include "Utf16.h"
 
 namespace {
@@ -70,18 +70,18 @@ std::optional<std::string> Win32ZoneDatabase::DisplayName(const std::string& zon
     }
     CRegKey zones;
     CRegKey zone;
-    if (!OpenRegKey(zones, HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS) ||
-        !OpenRegKey(zone, zones, zoneKey, KEY_QUERY_VALUE)) {
+    if (zones.Open(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS) != ERROR_SUCCESS ||
+        zone.Open(zones, zoneKey, KEY_QUERY_VALUE) != ERROR_SUCCESS) {
         return std::nullopt;
     }
-    return DecodeStoredString(QueryRegValue(zone, "Display")).value_or(zoneKey);
+    return zone.QueryString("Display").value_or(zoneKey);
 }
 
 std::vector<ZoneEntry> Win32ZoneDatabase::ListZones() const
 {
     std::vector<ZoneEntry> entries;
     CRegKey zones;
-    if (!OpenRegKey(zones, HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS)) {
+    if (zones.Open(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS) != ERROR_SUCCESS) {
         return entries;
     }
     for (DWORD index = 0;; ++index) {
@@ -97,11 +97,11 @@ std::vector<ZoneEntry> Win32ZoneDatabase::ListZones() const
         ZoneEntry entry;
         entry.strKey = Utf16ToUtf8(Utf16View(name, length));
         CRegKey zone;
-        if (!IsPlausibleZoneKey(entry.strKey) || !OpenRegKey(zone, zones, entry.strKey, KEY_QUERY_VALUE)) {
+        if (!IsPlausibleZoneKey(entry.strKey) || zone.Open(zones, entry.strKey, KEY_QUERY_VALUE) != ERROR_SUCCESS) {
             continue;
         }
-        entry.strDisplay = DecodeStoredString(QueryRegValue(zone, "Display")).value_or(entry.strKey);
-        entry.nBias = BiasOf(QueryRegValue(zone, "TZI")).value_or(0);
+        entry.strDisplay = zone.QueryString("Display").value_or(entry.strKey);
+        entry.nBias = BiasOf(zone.QueryValue("TZI")).value_or(0);
         entries.push_back(std::move(entry));
     }
     SortZoneList(entries);

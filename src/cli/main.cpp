@@ -10,6 +10,8 @@
 #include <io.h>
 
 #include "CityStore.h"
+#include "ProfileKey.h"
+#include "Settings.h"
 #include "Utf16.h"
 #include "Win32.h"
 #include "Win32CityStore.h"
@@ -28,7 +30,7 @@ int RunOnStandardStreams(const std::vector<std::string_view>& args)
     Win32ZoneDatabase database;
     // The cities stored for the panel, so that a run tells what the panel shows at an instant. Its
     // key is named after tallimer.exe, the panel's program, not after this one (tallimer-cli).
-    const auto storedRows = [&database] { return LoadCityChoices(CitiesKeyPath("tallimer"), database); };
+    const auto storedRows = [&database] { return LoadCityChoices(ProfileKeyPath(kVendorKey, "tallimer", kCitiesSection), database); };
 #else
     TzdbZoneDatabase database;
     const auto storedRows = [] { return BuiltInCityChoices(); };

@@ -11,6 +11,7 @@
 #include "AccessibleName.h"
 #include "CitiesDlg.h"
 #include "CityName.h"
+#include "CityStore.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "Clipboard.h"
@@ -24,6 +25,7 @@
 #include "MinuteGate.h"
 #include "Monitors.h"
 #include "OptionsDlg.h"
+#include "RowControls.h"
 #include "RowLayout.h"
 #include "RowTip.h"
 #include "RowsText.h"
@@ -103,7 +105,7 @@ bool CClockPanelDlg::OnInitDialog()
 
     SetDlgItemText(IDC_LOCAL_LABEL, "Local");
     SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
-    m_cities = LoadCityChoices(CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
+    m_cities = LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
     ShowCityNames();
 
     const unsigned ms = CurrentMilliseconds();
@@ -276,7 +278,7 @@ void CClockPanelDlg::OnPanelClick()
 void CClockPanelDlg::OnFirstMouseMove(const MSG& msg)
 {
     std::vector<HWND> fields;
-    for (const CityRow& row : CITY_TABLE) {
+    for (const RowControls& row : ROW_CONTROLS) {
         for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
             fields.push_back(GetDlgItem(nID));
         }
@@ -327,7 +329,7 @@ bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
     }
     const HWND field = reinterpret_cast<HWND>(pInfo->hdr.idFrom);
     for (int i = 0; i < CITY_COUNT; ++i) {
-        const CityRow& row = CITY_TABLE[static_cast<size_t>(i)];
+        const RowControls& row = ROW_CONTROLS[static_cast<size_t>(i)];
         if (field == GetDlgItem(row.nNameId) || field == GetDlgItem(row.nTimeId) || field == GetDlgItem(row.nDayId)) {
             const Utf16String text = Utf8ToUtf16(RowTipText(i));
             m_strTip.assign(text.begin(), text.end());
@@ -402,11 +404,11 @@ void CClockPanelDlg::UpdateRows()
         ShowCityNames();
     }
     for (int i = 0; i < CITY_COUNT; ++i) {
-        const CityRow& row = CITY_TABLE[static_cast<size_t>(i)];
+        const RowControls& controls = ROW_CONTROLS[static_cast<size_t>(i)];
         const CityRowTexts texts = FormatCityChoiceRow(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
         m_strScratch = texts.strTime;
-        SetDlgItemText(row.nTimeId, m_strScratch);
-        SetDlgItemText(row.nDayId, texts.strDay);
+        SetDlgItemText(controls.nTimeId, m_strScratch);
+        SetDlgItemText(controls.nDayId, texts.strDay);
     }
 }
 
@@ -420,20 +422,23 @@ void CClockPanelDlg::ApplyCities(const CityChoices& cities)
 void CClockPanelDlg::ShowCityNames()
 {
     for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
-        const CityRow& row = CITY_TABLE[i];
+        const RowControls& controls = ROW_CONTROLS[i];
         const CityChoice& choice = m_cities[i];
-        const std::string city = choice.IsBuiltIn() ? std::string(row.szName) : choice.strName;
-        SetAccessibleName(GetDlgItem(row.nNameId), RowFieldName(city, RowField::kName), AccessibleValue::kWindowText);
-        SetAccessibleName(GetDlgItem(row.nTimeId), RowFieldName(city, RowField::kTime), AccessibleValue::kWindowText);
-        SetAccessibleName(GetDlgItem(row.nDayId), RowFieldName(city, RowField::kDay), AccessibleValue::kWindowText);
+        const std::string city = choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName;
+        SetAccessibleName(GetDlgItem(controls.nNameId), RowFieldName(city, RowField::kName),
+                          AccessibleValue::kWindowText);
+        SetAccessibleName(GetDlgItem(controls.nTimeId), RowFieldName(city, RowField::kTime),
+                          AccessibleValue::kWindowText);
+        SetAccessibleName(GetDlgItem(controls.nDayId), RowFieldName(city, RowField::kDay),
+                          AccessibleValue::kWindowText);
         if (choice.IsBuiltIn()) {
-            SetDlgItemText(row.nNameId, row.szName);
-            m_shownNames[i] = row.szName;
+            SetDlgItemText(controls.nNameId, CITY_TABLE[i].szName);
+            m_shownNames[i] = CITY_TABLE[i].szName;
             continue;
         }
         // A long name is cut with an ellipsis, measured in the field's own font, so that it never
         // runs under the time beside it.
-        HWND field = GetDlgItem(row.nNameId);
+        HWND field = GetDlgItem(controls.nNameId);
         const CClientDC dc(field);
         const CControlFontSelection font(dc, field);
         const std::string shown = FitCityName(choice.strName, EditTextWidth(field),
@@ -593,7 +598,7 @@ bool CClockPanelDlg::OnSysCommand(UINT nID)
     }
     if (IsCitiesCommand(nID)) {
         // Modal too; what it stores shows at once.
-        CCitiesDlg dlgCities(this, m_cities, CitiesKeyPath(AfxGetApp()->AppName()), m_zones);
+        CCitiesDlg dlgCities(this, m_cities, AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
         if (dlgCities.DoModal() == IDOK) {
             ApplyCities(dlgCities.Stored());
         }

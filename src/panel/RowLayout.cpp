@@ -8,6 +8,7 @@
 #include "Dpi.h"
 #include "Gdi.h"
 #include "RowColumns.h"
+#include "RowControls.h"
 #include "resource.h"
 
 namespace {
@@ -64,18 +65,20 @@ int LeftMargin(HWND field) { return LOWORD(static_cast<DWORD>(::SendMessageW(fie
 int PrepareRowFields(HWND hPanel)
 {
     std::vector<std::string> names;
-    for (const CityRow& row : CITY_TABLE) {
+    for (const RowControls& row : ROW_CONTROLS) {
         // The time fields hold exactly their text: no margin may clip it. Names and days keep
         // their left margin; a right margin would clip "Los Angeles" and "Wed" where the font grows
         // faster than the dialog units.
         ::SendMessageW(::GetDlgItem(hPanel, row.nTimeId), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
         ::SendMessageW(::GetDlgItem(hPanel, row.nNameId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
         ::SendMessageW(::GetDlgItem(hPanel, row.nDayId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
+    }
+    for (const CityRow& row : CITY_TABLE) {
         names.emplace_back(row.szName);
     }
 
     // The rows share one font and one set of columns: the first row speaks for all.
-    const CityRow& first = CITY_TABLE[0];
+    const RowControls& first = ROW_CONTROLS[0];
     HWND name = ::GetDlgItem(hPanel, first.nNameId);
     HWND time = ::GetDlgItem(hPanel, first.nTimeId);
     HWND day = ::GetDlgItem(hPanel, first.nDayId);
@@ -98,7 +101,7 @@ int PrepareRowFields(HWND hPanel)
         return 0;
     }
 
-    for (const CityRow& row : CITY_TABLE) {
+    for (const RowControls& row : ROW_CONTROLS) {
         MoveField(hPanel, row.nNameId, fit.nameLeft, fit.nameRight);
         MoveField(hPanel, row.nTimeId, fit.timeLeft, fit.timeRight);
         MoveField(hPanel, row.nDayId, fit.dayLeft, fit.dayRight);

@@ -2,7 +2,14 @@
 
 #include "Win32.h"
 
-// Owns one open registry key and closes it. Copying is deleted.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "StoredValue.h"
+
+// Owns one open registry key and closes it. Copying is deleted. Paths, value names and texts are
+// UTF-8 and reach the registry through its W calls, so that any script is stored as it is.
 class CRegKey {
 public:
     CRegKey() = default;
@@ -10,38 +17,28 @@ public:
     CRegKey(const CRegKey&) = delete;
     CRegKey& operator=(const CRegKey&) = delete;
 
-    // ERROR_SUCCESS, or the registry's error; on an error no key is held. Names are UTF-16, so
-    // that any script reaches the registry as it is.
-    LONG Open(HKEY hKeyParent, const wchar_t* lpszKeyName, REGSAM samDesired)
-    {
-        Close();
-        HKEY hKey = nullptr;
-        const LONG status = ::RegOpenKeyExW(hKeyParent, lpszKeyName, 0, samDesired, &hKey);
-        return Take(status, hKey);
-    }
-    LONG Create(HKEY hKeyParent, const wchar_t* lpszKeyName, REGSAM samDesired)
-    {
-        Close();
-        HKEY hKey = nullptr;
-        const LONG status =
-            ::RegCreateKeyExW(hKeyParent, lpszKeyName, 0, nullptr, 0, samDesired, nullptr, &hKey, nullptr);
-        return Take(status, hKey);
-    }
-    void Close()
-    {
-        if (m_hKey) {
-            ::RegCloseKey(m_hKey);
-            m_hKey = nullptr;
-        }
-    }
+    // ERROR_SUCCESS, or the registry's error; on an error no key is held.
+    LONG Open(HKEY hKeyParent, std::string_view keyName, REGSAM samDesired);
+    // The same, the key created when it is missing.
+    LONG Create(HKEY hKeyParent, std::string_view keyName, REGSAM samDesired);
+    void Close();
     operator HKEY() const { return m_hKey; }  // NOLINT: passed to the Reg* calls as it is
 
+    // The value's type and bytes; absent when it is missing or cannot be read.
+    StoredValue QueryValue(std::string_view name) const;
+    // A REG_SZ value's text (DecodeStoredString); nullopt when missing or of another type.
+    std::optional<std::string> QueryString(std::string_view name) const;
+    // A REG_DWORD value; nullopt when missing, of another type or of another size.
+    std::optional<DWORD> QueryDword(std::string_view name) const;
+
+    // REG_SZ with its terminator, and REG_DWORD. False when the value is not stored.
+    bool SetString(std::string_view name, std::string_view text) const;
+    bool SetDword(std::string_view name, DWORD value) const;
+    // ERROR_SUCCESS, or the registry's error (ERROR_FILE_NOT_FOUND when there is no such value).
+    LONG DeleteValue(std::string_view name) const;
+
 private:
-    LONG Take(LONG status, HKEY hKey)
-    {
-        m_hKey = status == ERROR_SUCCESS ? hKey : nullptr;
-        return status;
-    }
+    LONG Take(LONG status, HKEY hKey);
 
     HKEY m_hKey = nullptr;
 };

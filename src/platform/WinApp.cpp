@@ -1,27 +1,12 @@
 #include "WinApp.h"
 
+#include "ExePath.h"
+#include "ProfileKey.h"
 #include "Utf16.h"
 
 namespace {
 
 CWinApp* g_pApp = nullptr;
-
-// The executable's file name without folder and extension, in UTF-8 whatever its script.
-std::string ModuleBaseName()
-{
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::string name = Utf16ToUtf8(Utf16View(path, length));
-    const size_t slash = name.find_last_of("\\/");
-    if (slash != std::string::npos) {
-        name.erase(0, slash + 1);
-    }
-    const size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos) {
-        name.erase(dot);
-    }
-    return name;
-}
 
 }  // namespace
 
@@ -46,13 +31,14 @@ void CWinApp::SetRegistryKey(const char* lpszRegistryKey)
 {
     m_strRegistryKey = lpszRegistryKey ? lpszRegistryKey : "";
     if (m_strAppName.empty()) {
-        m_strAppName = ModuleBaseName();
+        // The whole file name, however long the path: the lock and the Run value take it so too.
+        m_strAppName = Utf16ToUtf8(ExeBaseName(RunningExePath()));
     }
 }
 
 std::string CWinApp::ProfileKeyPath(const char* lpszSection) const
 {
-    return "Software\\" + m_strRegistryKey + "\\" + m_strAppName + "\\" + lpszSection;
+    return ::ProfileKeyPath(m_strRegistryKey, m_strAppName, lpszSection);
 }
 
 bool CWinApp::OpenProfileSection(CRegKey& key, const char* lpszSection, bool bForWriting) const
@@ -60,9 +46,9 @@ bool CWinApp::OpenProfileSection(CRegKey& key, const char* lpszSection, bool bFo
     if (m_strRegistryKey.empty()) {
         return false;
     }
-    const Utf16String path = Utf8ToUtf16(ProfileKeyPath(lpszSection));
-    const LONG status = bForWriting ? key.Create(HKEY_CURRENT_USER, path.c_str(), KEY_SET_VALUE)
-                                    : key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_QUERY_VALUE);
+    const std::string path = ProfileKeyPath(lpszSection);
+    const LONG status = bForWriting ? key.Create(HKEY_CURRENT_USER, path, KEY_SET_VALUE)
+                                    : key.Open(HKEY_CURRENT_USER, path, KEY_QUERY_VALUE);
     return status == ERROR_SUCCESS;
 }
 
@@ -72,26 +58,14 @@ int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int n
     if (!OpenProfileSection(key, lpszSection, false)) {
         return nDefault;
     }
-    DWORD type = 0;
-    DWORD value = 0;
-    DWORD size = sizeof(value);
-    const LONG status = ::RegQueryValueExA(key, lpszEntry, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-    if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(value)) {
-        return nDefault;
-    }
-    return static_cast<int>(value);
+    const std::optional<DWORD> value = key.QueryDword(lpszEntry);
+    return value ? static_cast<int>(*value) : nDefault;
 }
 
 bool CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) const
 {
     CRegKey key;
-    if (!OpenProfileSection(key, lpszSection, true)) {
-        return false;
-    }
-    const DWORD value = static_cast<DWORD>(nValue);
-    const LONG status =
-        ::RegSetValueExA(key, lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
-    return status == ERROR_SUCCESS;
+    return OpenProfileSection(key, lpszSection, true) && key.SetDword(lpszEntry, static_cast<DWORD>(nValue));
 }
 
 void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)

@@ -14,16 +14,11 @@ RgbTriple SystemColour(int nIndex)
 bool AppsUseDarkTheme()
 {
     CRegKey key;
-    if (key.Open(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+    if (key.Open(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
                  KEY_QUERY_VALUE) != ERROR_SUCCESS) {
         return false;
     }
-    DWORD type = 0;
-    DWORD value = 1;
-    DWORD size = sizeof(value);
-    const LONG status = ::RegQueryValueExW(key, L"AppsUseLightTheme", nullptr, &type,
-                                           reinterpret_cast<BYTE*>(&value), &size);
-    return status == ERROR_SUCCESS && type == REG_DWORD && size == sizeof(value) && value == 0;
+    return key.QueryDword("AppsUseLightTheme") == std::optional<DWORD>(0);
 }
 
 unsigned WindowsBuild()

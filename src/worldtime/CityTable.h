@@ -5,12 +5,9 @@
 #include "CTime.h"
 #include "DstRule.h"
 
-// One row of the panel: a city, its controls and how its clock follows UTC.
+// One built-in row: a city and how its clock follows UTC.
 struct CityRow {
     const char* szName;
-    int nNameId;     // control of the name field
-    int nTimeId;     // control of the time field
-    int nDayId;      // control of the weekday field
     int nStdOffset;  // hours from UTC in standard time
     int nDstOffset;  // hours from UTC in daylight time (rows with a rule only)
     // Hours added to the UTC wall instant before it is compared with the rule's start and with its
@@ -26,11 +23,11 @@ inline constexpr int CITY_COUNT = 5;
 // clock in spring, the daylight clock in autumn. The European changes are both at 01:00 UTC, which
 // is the standard clock of London and of Berlin at their stated hours.
 inline constexpr std::array<CityRow, CITY_COUNT> CITY_TABLE = {{
-    {"Los Angeles", 1005, 1002, 1014, -8, -7, -8, -7, &RULE_US},
-    {"New York", 1007, 1004, 1018, -5, -4, -5, -4, &RULE_US},
-    {"London", 1009, 1008, 1020, 0, 1, 0, 0, &RULE_LONDON},
-    {"Berlin", 1011, 1010, 1022, 1, 2, 1, 1, &RULE_BERLIN},
-    {"Tokyo", 1013, 1012, 1024, 9, 9, 9, 9, RULE_NONE},
+    {"Los Angeles", -8, -7, -8, -7, &RULE_US},
+    {"New York", -5, -4, -5, -4, &RULE_US},
+    {"London", 0, 1, 0, 0, &RULE_LONDON},
+    {"Berlin", 1, 2, 1, 1, &RULE_BERLIN},
+    {"Tokyo", 9, 9, 9, 9, RULE_NONE},
 }};
 
 // The UTC wall instant U of the instant now: the wall-clock instant that reads the UTC date and

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "resource.h"
+
 namespace expected {
 
 struct City {
@@ -20,11 +22,11 @@ struct City {
 
 // In the panel's order, top to bottom.
 inline constexpr City kCities[] = {
-    {"Los Angeles", 1005, 1002, 1014, "America/Los_Angeles", L"Pacific Standard Time"},
-    {"New York", 1007, 1004, 1018, "America/New_York", L"Eastern Standard Time"},
-    {"London", 1009, 1008, 1020, "Europe/London", L"GMT Standard Time"},
-    {"Berlin", 1011, 1010, 1022, "Europe/Berlin", L"W. Europe Standard Time"},
-    {"Tokyo", 1013, 1012, 1024, "Asia/Tokyo", L"Tokyo Standard Time"},
+    {"Los Angeles", IDC_LA_NAME, IDC_LA_TIME, IDC_LA_DAY, "America/Los_Angeles", L"Pacific Standard Time"},
+    {"New York", IDC_NY_NAME, IDC_NY_TIME, IDC_NY_DAY, "America/New_York", L"Eastern Standard Time"},
+    {"London", IDC_LONDON_NAME, IDC_LONDON_TIME, IDC_LONDON_DAY, "Europe/London", L"GMT Standard Time"},
+    {"Berlin", IDC_BERLIN_NAME, IDC_BERLIN_TIME, IDC_BERLIN_DAY, "Europe/Berlin", L"W. Europe Standard Time"},
+    {"Tokyo", IDC_TOKYO_NAME, IDC_TOKYO_TIME, IDC_TOKYO_DAY, "Asia/Tokyo", L"Tokyo Standard Time"},
 };
 
 // A wall-clock reading, whatever zone data it came from.

@@ -1,6 +1,7 @@
 // The names that tie a running panel to its user and program name.
 #include <gtest/gtest.h>
 
+#include "ExePath.h"
 #include "InstanceName.h"
 
 namespace {

@@ -13,6 +13,8 @@
 
 #include "CitiesDlg.h"
 #include "CityStore.h"
+#include "ProfileKey.h"
+#include "Settings.h"
 #include "Utf16.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
@@ -409,7 +411,7 @@ protected:
     }
 
     const std::string m_app = "TallimerCitiesDialogTest" + std::to_string(::GetCurrentProcessId());
-    const std::string m_path = CitiesKeyPath(m_app);
+    const std::string m_path = ProfileKeyPath(kVendorKey, m_app, kCitiesSection);
     Win32ZoneDatabase m_zones;
     CWnd m_owner;
 };

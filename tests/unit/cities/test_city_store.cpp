@@ -4,6 +4,8 @@
 
 #include "CitiesTestSupport.h"
 #include "CityStore.h"
+#include "ProfileKey.h"
+#include "Settings.h"
 
 namespace {
 
@@ -193,7 +195,7 @@ TEST(CityStore, WritesTenValuesCleanedAndBuiltInRowsEmpty)
 
 TEST(CityStore, KeyPathIsTheVendorsThenTheProgramsThenCities)
 {
-    EXPECT_EQ(CitiesKeyPath("Tallimer"), "Software\\Corvanta\\Tallimer\\Cities");
+    EXPECT_EQ(ProfileKeyPath(kVendorKey, "Tallimer", kCitiesSection), "Software\\Corvanta\\Tallimer\\Cities");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "RegistryKey.h"
+#include "ProfileKey.h"
+#include "RegKey.h"
+#include "Settings.h"
 #include "Utf16.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
@@ -29,7 +31,7 @@ protected:
     void Put(const char* name, DWORD type, const std::vector<BYTE>& bytes) const
     {
         CRegKey key;
-        ASSERT_TRUE(CreateRegKey(key, HKEY_CURRENT_USER, m_path, KEY_SET_VALUE));
+        ASSERT_EQ(key.Create(HKEY_CURRENT_USER, m_path, KEY_SET_VALUE), ERROR_SUCCESS);
         ASSERT_EQ(
             ::RegSetValueExW(key, Utf8ToUtf16(name).c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size())),
             ERROR_SUCCESS);
@@ -42,7 +44,7 @@ protected:
     }
 
     const std::string m_app = "TallimerCitiesTest" + std::to_string(::GetCurrentProcessId());
-    const std::string m_path = CitiesKeyPath(m_app);
+    const std::string m_path = ProfileKeyPath(kVendorKey, m_app, kCitiesSection);
     Win32ZoneDatabase m_zones;
 };
 
@@ -58,11 +60,11 @@ TEST_F(Win32StoreTest, NamesInAnyScriptAreStoredAndReadBackExactly)
 
     // What the registry holds: UTF-16 with its terminator, as any Windows program reads it.
     CRegKey key;
-    ASSERT_TRUE(OpenRegKey(key, HKEY_CURRENT_USER, m_path, KEY_QUERY_VALUE));
-    const StoredValue tokyo = QueryRegValue(key, "Name4");
+    ASSERT_EQ(key.Open(HKEY_CURRENT_USER, m_path, KEY_QUERY_VALUE), ERROR_SUCCESS);
+    const StoredValue tokyo = key.QueryValue("Name4");
     EXPECT_EQ(tokyo.nType, static_cast<std::uint32_t>(REG_SZ));
     EXPECT_EQ(tokyo.data, (std::vector<std::uint8_t>{0x71, 0x67, 0xAC, 0x4E, 0x00, 0x00}));
-    const StoredValue home = QueryRegValue(key, "Name5");
+    const StoredValue home = key.QueryValue("Name5");
     EXPECT_EQ(home.data,
               (std::vector<std::uint8_t>{'H', 0, 'o', 0, 'm', 0, 'e', 0, ' ', 0, 0x3C, 0xD8, 0xE0, 0xDF, 0, 0}));
 }

@@ -1,0 +1,10 @@
+#include "ExePath.h"
+
+std::wstring_view ExeBaseName(std::wstring_view exePath)
+{
+    const size_t slash = exePath.find_last_of(L"\\/");
+    if (slash != std::wstring_view::npos) {
+        exePath.remove_prefix(slash + 1);
+    }
+    return exePath.substr(0, exePath.find_last_of(L'.'));
+}

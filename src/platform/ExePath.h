@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The executable's file name without its folder and extension, as the settings key, the instance
+// lock and the panel's mark all take it: "C:\Tools\tallimer.exe" gives "tallimer". Portable.
+std::wstring_view ExeBaseName(std::wstring_view exePath);
+
+#ifdef _WIN32
+// The full path of the running executable, as the system started it; empty when it cannot be had.
+// UTF-16 and of any length: a folder may be named in any script, and a path may pass MAX_PATH.
+std::wstring RunningExePath();
+#endif
