@@ -107,8 +107,8 @@ bool CInstanceLock::Take(int timeoutMs)
 {
     if (!m_bOwned) {
         // An abandoned lock is one whose run crashed: it is this run's now.
-        const DWORD result = m_mutex ? ::WaitForSingleObject(m_mutex.Get(), static_cast<DWORD>(timeoutMs))
-                                     : WAIT_OBJECT_0;
+        const DWORD result =
+            m_mutex ? ::WaitForSingleObject(m_mutex.Get(), static_cast<DWORD>(timeoutMs)) : WAIT_OBJECT_0;
         m_bOwned = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
     }
     return m_bOwned;

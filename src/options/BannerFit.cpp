@@ -46,8 +46,7 @@ BannerFit FitBanner(const BannerFitInput& in)
     const auto roomWidthForHeight =
         static_cast<int>(std::int64_t{roomHeight} * in.pictureWidth / in.pictureHeight);  // rounded down
     const int fitWidth = std::max(1, std::min({width, roomWidth, roomWidthForHeight}));
-    const int fitHeight =
-        std::max(1, static_cast<int>(std::int64_t{fitWidth} * in.pictureHeight / in.pictureWidth));
+    const int fitHeight = std::max(1, static_cast<int>(std::int64_t{fitWidth} * in.pictureHeight / in.pictureWidth));
     return {fitWidth, fitHeight, std::max(0, (in.boxWidth - fitWidth) / 2), fitHeight - in.boxHeight,
             std::max(0, fitWidth - in.boxWidth)};
 }

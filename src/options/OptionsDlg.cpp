@@ -133,10 +133,9 @@ void COptionsDlg::FitBanner(HWND banner, int workWidth, int workHeight)
     ::MapDialogRect(m_hWnd, &box);
     RECT window{};
     GetWindowRect(&window);
-    const BannerFit fit = ::FitBanner(BannerFitInput{picture.bmWidth, picture.bmHeight, WindowDpi(m_hWnd),
-                                                     box.right - box.left, box.bottom - box.top,
-                                                     window.right - window.left, window.bottom - window.top,
-                                                     workWidth, workHeight});
+    const BannerFit fit = ::FitBanner(
+        BannerFitInput{picture.bmWidth, picture.bmHeight, WindowDpi(m_hWnd), box.right - box.left, box.bottom - box.top,
+                       window.right - window.left, window.bottom - window.top, workWidth, workHeight});
     if (fit.width <= 0 || fit.height <= 0) {
         return;
     }
@@ -151,8 +150,7 @@ void COptionsDlg::FitBanner(HWND banner, int workWidth, int workHeight)
         replaced.Attach(reinterpret_cast<HBITMAP>(
             ::SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(scaled.Detach()))));
     }
-    ::SetWindowPos(banner, nullptr, box.left + fit.left, box.top, fit.width, fit.height,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(banner, nullptr, box.left + fit.left, box.top, fit.width, fit.height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (fit.down == 0 && fit.right == 0) {
         return;
     }

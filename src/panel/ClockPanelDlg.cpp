@@ -50,8 +50,8 @@ namespace {
 BOOL CALLBACK EndOwnedDialog(HWND hWnd, LPARAM lParam)
 {
     wchar_t className[8] = {};
-    if (hWnd != reinterpret_cast<HWND>(lParam) && ::GetWindow(hWnd, GW_OWNER) &&
-        ::GetClassNameW(hWnd, className, 8) && lstrcmpW(className, L"#32770") == 0) {
+    if (hWnd != reinterpret_cast<HWND>(lParam) && ::GetWindow(hWnd, GW_OWNER) && ::GetClassNameW(hWnd, className, 8) &&
+        lstrcmpW(className, L"#32770") == 0) {
         ::EndDialog(hWnd, IDCANCEL);
     }
     return TRUE;

@@ -96,7 +96,7 @@ PixelPoint KeepOnScreen(PixelPoint place, int width, int height, std::span<const
 }
 
 PixelPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
-                                    PixelPoint current, std::span<const Monitor> monitors)
+                                   PixelPoint current, std::span<const Monitor> monitors)
 {
     if (IsCornerPosition(nPosition)) {
         return CornerOrCustomPlace(nPosition, screenWidth, screenHeight, width, height, current);

@@ -49,4 +49,4 @@ PixelPoint KeepOnScreen(PixelPoint place, int width, int height, std::span<const
 // it overlaps a monitor and otherwise brought onto one (KeepOnScreen). width and height are the
 // window's outer size as it stands.
 PixelPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
-                                    PixelPoint current, std::span<const Monitor> monitors);
+                                   PixelPoint current, std::span<const Monitor> monitors);

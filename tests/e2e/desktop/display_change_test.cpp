@@ -152,8 +152,7 @@ void PrintTo(const DisplayPlaceCase& c, std::ostream* out) { *out << c.name; }
 
 // The cases of a place on a display that changes: each needs the display, and leaves it at its
 // starting size.
-template <typename Case>
-class DisplayPlaceTestBase : public StoreTestWithParam<Case> {
+template <typename Case> class DisplayPlaceTestBase : public StoreTestWithParam<Case> {
 protected:
     void SetUp() override
     {
@@ -249,7 +248,8 @@ class MinimisedDisplayPlaceTest : public DisplayPlaceTestBase<MinimisedCase> {};
 TEST_P(MinimisedDisplayPlaceTest, RestoredPanelIsOnTheNewScreen)
 {
     const MinimisedCase& c = GetParam();
-    PrepareStore({{"aboutpos", Dword(c.position)}, {"position_x", Dword(c.stored.x)}, {"position_y", Dword(c.stored.y)}});
+    PrepareStore(
+        {{"aboutpos", Dword(c.position)}, {"position_x", Dword(c.stored.x)}, {"position_y", Dword(c.stored.y)}});
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);

@@ -51,8 +51,7 @@ constexpr ScreenSize kLargeDisplay{2560, 1600};
 
 // A case at a DPI on the display it is looked at on: skipped on any other, the DPI set for the
 // programs it starts.
-template <typename Param>
-class AtDpiTest : public StoreTestWithParam<Param> {
+template <typename Param> class AtDpiTest : public StoreTestWithParam<Param> {
 protected:
     virtual int Dpi() const = 0;
     virtual ScreenSize Display() const = 0;

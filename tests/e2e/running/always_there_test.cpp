@@ -52,27 +52,22 @@ TEST_P(CloseInsideALoopTest, EndsTheLoopStoresThePlaceAndExitsWithinASecond)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloseInsideALoopTest,
-    testing::Values(LoopCase{"SystemMenu", [](const Program& app, HWND panel) { return OpenSystemMenu(app, panel); }},
-                    LoopCase{"OptionsDialog",
-                             [](const Program& app, HWND panel) { return OpenOptions(app, panel) != nullptr; }},
-                    LoopCase{"CitiesDialog",
-                             [](const Program& app, HWND panel) {
-                                 return OpenOptions(app, panel, kCitiesCommand) != nullptr;
-                             }},
-                    // The keyboard's move, as the system menu's "Move" starts it.
-                    LoopCase{"Move",
-                             [](const Program& app, HWND panel) {
-                                 GUITHREADINFO info{};
-                                 info.cbSize = sizeof(info);
-                                 const DWORD thread = ::GetWindowThreadProcessId(panel, nullptr);
-                                 return app.Running() && PostSysCommand(panel, SC_MOVE) &&
-                                        WaitUntil(
-                                            [&] {
-                                                return ::GetGUIThreadInfo(thread, &info) &&
-                                                       (info.flags & GUI_INMOVESIZE) != 0;
-                                            },
-                                            3000);
-                             }}),
+    testing::Values(
+        LoopCase{"SystemMenu", [](const Program& app, HWND panel) { return OpenSystemMenu(app, panel); }},
+        LoopCase{"OptionsDialog", [](const Program& app, HWND panel) { return OpenOptions(app, panel) != nullptr; }},
+        LoopCase{"CitiesDialog",
+                 [](const Program& app, HWND panel) { return OpenOptions(app, panel, kCitiesCommand) != nullptr; }},
+        // The keyboard's move, as the system menu's "Move" starts it.
+        LoopCase{"Move",
+                 [](const Program& app, HWND panel) {
+                     GUITHREADINFO info{};
+                     info.cbSize = sizeof(info);
+                     const DWORD thread = ::GetWindowThreadProcessId(panel, nullptr);
+                     return app.Running() && PostSysCommand(panel, SC_MOVE) &&
+                            WaitUntil(
+                                [&] { return ::GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE) != 0; },
+                                3000);
+                 }}),
     CaseName{});
 
 // ---- A second start while the running panel closes

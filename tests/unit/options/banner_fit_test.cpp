@@ -64,9 +64,8 @@ TEST(BannerFit, ControlsOfADialogWiderThanTheWorkAreaMoveInByOneFactor)
         int expected;
     };
     const Case cases[] = {
-        {0, 1411, 1358, 0},      {1411, 1411, 1358, 1358}, {1402, 1411, 1358, 1349},
-        {705, 1411, 1358, 678},  {500, 900, 1000, 500},    {500, 900, 900, 500},
-        {500, 0, 1000, 500},
+        {0, 1411, 1358, 0},    {1411, 1411, 1358, 1358}, {1402, 1411, 1358, 1349}, {705, 1411, 1358, 678},
+        {500, 900, 1000, 500}, {500, 900, 900, 500},     {500, 0, 1000, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.edge << " of " << c.clientWidth << " into " << c.roomWidth);
