@@ -92,6 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                             {"", "India Standard Time"},
                             {"Chennai", "India Standard Time"}},
                     RowCase{"empty name", Sz(u""), Sz(u"UTC"), {"", "UTC"}, {"Coordinated Universal Time", "UTC"}},
+                    // Nothing visible is no name: the row shows its zone's first place, not a blank.
+                    RowCase{
+                        "a name of spaces", Sz(u"   "), Sz(u"UTC"), {"", "UTC"}, {"Coordinated Universal Time", "UTC"}},
+                    RowCase{"a name of zero-width characters",
+                            Sz(u"\u200B\u200D\uFEFF"),
+                            Sz(u"UTC"),
+                            {"", "UTC"},
+                            {"Coordinated Universal Time", "UTC"}},
                     RowCase{"a name without a zone is the built-in city", Sz(u"Kyiv"), kAbsent, kLondon, kLondon},
                     RowCase{"empty zone is the built-in city", Sz(u"Kyiv"), Sz(u""), kLondon, kLondon}));
 
