@@ -66,6 +66,20 @@ LRESULT CALLBACK CPanelInput::FilterProc(int nCode, WPARAM wParam, LPARAM lParam
 
 bool CPanelInput::Filter(const MSG& msg)
 {
+    // Every message of the loop comes here, the ticks and paints too: those go on at once.
+    switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_MOUSEWHEEL:
+    case WM_LBUTTONDOWN:
+        break;
+    case WM_MOUSEMOVE:
+        if (m_bMouseSeen) {
+            return false;  // the tooltip, once made, watches the mouse itself
+        }
+        break;
+    default:
+        return false;
+    }
     // The panel's own windows only; the options and Cities dialogs are owned, not children.
     if (msg.hwnd != m_hPanel && !::IsChild(m_hPanel, msg.hwnd)) {
         return false;
