@@ -487,4 +487,22 @@ TEST_F(FaceWindowLeak, SeventyThousandPaintsLeakNothing)
     EXPECT_TRUE(pen.CreatePen(PS_GEOMETRIC | PS_SOLID, 1, RGB(1, 2, 3)));
 }
 
+TEST_F(FaceWindowLeak, ADialDrawnAnewAtEachSizeLeaksNothing)
+{
+    // Each size change drops the kept dial (a bitmap, a memory context and a region) and makes
+    // another: a lost object per change would show in the room left.
+    constexpr int kChanges = 2000;
+    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_SHOW_SECONDS, "10:10:30");
+    const size_t room = FillGdiTable().size();
+    for (int i = 0; i < kChanges; ++i) {
+        const int grow = i % 2 == 0 ? 1 : 0;
+        ::SetWindowPos(m_face.m_hWnd, nullptr, 0, 0, 100 + grow, 80 + grow, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Repaint();
+    }
+    EXPECT_EQ(m_face.DialBuilds(), 1 + kChanges);
+    EXPECT_EQ(FillGdiTable().size(), room);
+    RepaintAll();
+    ExpectTenPastTen();
+}
+
 }  // namespace
