@@ -332,7 +332,10 @@ void Check(const char* exe)
     }
     HWND face = FindFace(panel);
     const std::vector<Probe> probes = ProbesOf(panel, face);
-    // Paint once more and let the X server catch up, so the screen shows the latest paint.
+    // Above the other programs' panels, which at a high DPI overlap it on a small screen; then
+    // paint once more and let the X server catch up, so the screen shows the latest paint.
+    constexpr UINT kZOrderOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    ::SetWindowPos(panel, HWND_TOPMOST, 0, 0, 0, 0, kZOrderOnly);
     ::RedrawWindow(face, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     ::Sleep(200);
 
@@ -355,6 +358,7 @@ void Check(const char* exe)
         }
     }
     ::ReleaseDC(nullptr, screen);
+    ::SetWindowPos(panel, HWND_NOTOPMOST, 0, 0, 0, 0, kZOrderOnly);
     Answer("%s%s", ok ? "face ok" : "error face wrong:", report.c_str());
 }
 
