@@ -234,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Records, Win32NewYear,
 class BrokenZone : public testing::Test {
 protected:
     const std::string m_key = "Tallimer Broken Test Zone " + std::to_string(::GetCurrentProcessId());
+    // Unique too: the zone list of a test beside this one sorts by display name.
+    const std::string m_display = "(UTC+01:00) Broken Place " + std::to_string(::GetCurrentProcessId());
     const std::wstring m_path = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\" + Utf8ToUtf16(m_key);
 
     void SetUp() override
@@ -255,11 +257,10 @@ protected:
                                     static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
         };
         // Windows finds a zone's record by its standard name as well as its key.
-        const bool bWritten =
-            ::RegSetValueExW(key, L"TZI", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&tzi), sizeof tzi) ==
-                ERROR_SUCCESS &&
-            setText(L"Display", L"(UTC+01:00) Broken Place") && setText(L"Std", Utf8ToUtf16(m_key)) &&
-            setText(L"Dlt", Utf8ToUtf16(m_key) + L" Daylight");
+        const bool bWritten = ::RegSetValueExW(key, L"TZI", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&tzi),
+                                               sizeof tzi) == ERROR_SUCCESS &&
+                              setText(L"Display", Utf8ToUtf16(m_display)) && setText(L"Std", Utf8ToUtf16(m_key)) &&
+                              setText(L"Dlt", Utf8ToUtf16(m_key) + L" Daylight");
         ::RegCloseKey(key);
         ASSERT_TRUE(bWritten);
     }
@@ -269,7 +270,7 @@ protected:
 TEST_F(BrokenZone, MakesItsWholeRowTheBuiltInCity)
 {
     Win32ZoneDatabase zones;
-    ASSERT_EQ(zones.DisplayName(m_key), "(UTC+01:00) Broken Place");
+    ASSERT_EQ(zones.DisplayName(m_key), m_display);
     EXPECT_EQ(zones.PeriodAt(m_key, Instant(At("2025-07-01 00:00"))), std::nullopt);
     CityChoices choices = BuiltInCityChoices();
     choices[0] = {"Broken Place", m_key};
