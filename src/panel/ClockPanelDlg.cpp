@@ -436,13 +436,13 @@ void CClockPanelDlg::ShowCityNames()
             m_shownNames[i] = CITY_TABLE[i].szName;
             continue;
         }
-        // A long name is cut with an ellipsis, measured in the field's own font, so that it never
-        // runs under the time beside it.
+        // A long name is cut with an ellipsis, measured in the field's own font as the field draws
+        // it, so that it never runs under the time beside it and its ellipsis always shows.
         HWND field = GetDlgItem(controls.nNameId);
         const CClientDC dc(field);
         const CControlFontSelection font(dc, field);
         const std::string shown = FitCityName(choice.strName, EditTextWidth(field),
-                                              [&dc](std::string_view text) { return dc.MeasureText(text); });
+                                              [&dc](std::string_view text) { return dc.MeasureDrawnText(text); });
         ::SetWindowTextW(field, Utf8ToUtf16(shown).c_str());
         m_shownNames[i] = shown;
     }
@@ -649,8 +649,7 @@ bool CClockPanelDlg::OnPaint()
         SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
         RECT rc{};
         GetClientRect(&rc);
-        const PixelPoint at =
-            CentredOn(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), PixelRectOf(rc));
+        const PixelPoint at = CentredOn(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), PixelRectOf(rc));
         ::DrawIcon(dc.GetSafeHdc(), at.x, at.y, m_hIcon);
         return true;
     }

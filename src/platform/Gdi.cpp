@@ -1,5 +1,7 @@
 #include "Gdi.h"
 
+#include <usp10.h>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -103,8 +105,8 @@ bool CRgn::CreateFromRects(const RECT* rects, std::size_t count)
     }
     std::memcpy(data.data(), &header, sizeof header);
     std::memcpy(data.data() + sizeof header, rects, count * sizeof(RECT));
-    return Attach(::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()),
-                                    reinterpret_cast<const RGNDATA*>(data.data())));
+    return Attach(
+        ::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data())));
 }
 
 bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
@@ -127,6 +129,26 @@ int CDC::MeasureText(std::string_view text) const
         return 0;
     }
     return static_cast<int>(size.cx);
+}
+
+int CDC::MeasureDrawnText(std::string_view text) const
+{
+    const Utf16String wide = Utf8ToUtf16(text);
+    if (!m_hDC || wide.empty()) {
+        return 0;
+    }
+    SCRIPT_STRING_ANALYSIS analysis = nullptr;
+    const auto length = static_cast<int>(wide.size());
+    // The glyph buffer Uniscribe asks for: one and a half glyphs a character, and 16 more.
+    if (FAILED(::ScriptStringAnalyse(m_hDC, wide.c_str(), length, length * 3 / 2 + 16, -1,
+                                     SSA_GLYPHS | SSA_FALLBACK | SSA_LINK, 0, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, &analysis))) {
+        return MeasureText(text);
+    }
+    const SIZE* size = ::ScriptString_pSize(analysis);
+    const int width = size ? static_cast<int>(size->cx) : MeasureText(text);
+    ::ScriptStringFree(&analysis);
+    return width;
 }
 
 CControlFontSelection::CControlFontSelection(const CDC& dc, HWND hControl)

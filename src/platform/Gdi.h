@@ -111,6 +111,10 @@ public:
     }
     // The width in pixels of a UTF-8 text on one line in the selected font; 0 when it cannot be had.
     int MeasureText(std::string_view text) const;
+    // The same as an edit control draws the text: shaped (Arabic letters joined, ligatures, marks
+    // on their bases) and with font fallback, through Uniscribe as Windows' and Wine's edit
+    // controls draw it. A right-to-left name measured unshaped can come out narrower than it shows.
+    int MeasureDrawnText(std::string_view text) const;
 
 protected:
     HDC m_hDC;

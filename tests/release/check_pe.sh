@@ -19,7 +19,7 @@ fail() {
 
 # DLLs that every Windows from 7 on has in its system folder.
 system_dlls=(advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll
-  oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll winmm.dll)
+  oleaut32.dll shell32.dll shlwapi.dll user32.dll usp10.dll uxtheme.dll version.dll winmm.dll)
 
 for arg in "$@"; do
   exe=${arg%:*}

@@ -425,6 +425,54 @@ TEST_P(DpiLookTest, BannerFillsItsBoxSmoothlyAndNoControlOverlapsAnother)
     ExpectNormalEnd(app);
 }
 
+// ---- Right-to-left names
+
+// A right-to-left name too long for its row ends in an ellipsis that shows: the field's own
+// layout, asked from inside the program (EM_POSFROMCHAR gives each character's place as the
+// field draws it, shaped and in visual order), puts every character and the ellipsis inside its
+// formatting rectangle, and the ellipsis left of the name's letters, at the end a right-to-left
+// reader comes to last.
+TEST_P(DpiLookTest, RightToLeftNamesShowTheirEllipsis)
+{
+    const std::wstring arabic =
+        L"\u0627\u0644\u0642\u0627\u0647\u0631\u0629 \u0627\u0644\u062C\u062F\u064A\u062F\u0629 "
+        L"\u0627\u0644\u0639\u0627\u0635\u0645\u0629 \u0627\u0644\u0625\u062F\u0627\u0631\u064A\u0629";
+    const std::wstring hebrew = L"\u05EA\u05DC \u05D0\u05D1\u05D9\u05D1-\u05D9\u05E4\u05D5 \u05D4\u05E2\u05D9\u05E8 "
+                                L"\u05D4\u05DC\u05D1\u05E0\u05D4 \u05DC\u05D9\u05D3 \u05D4\u05D9\u05DD";
+    ASSERT_TRUE(PrepareCities(CityValues({{Narrow(arabic), "Egypt Standard Time"},
+                                          {Narrow(hebrew), "Israel Standard Time"},
+                                          {"", ""},
+                                          {"", ""},
+                                          {"", ""}})));
+    const std::optional<DWORD> status = RunPanel([&](HWND panel) {
+        const std::pair<int, const std::wstring*> rows[] = {{IDC_LA_NAME, &arabic}, {IDC_NY_NAME, &hebrew}};
+        for (const auto& [id, name] : rows) {
+            SCOPED_TRACE(Narrow(*name));
+            HWND field = ::GetDlgItem(panel, id);
+            const std::wstring shown = WindowTextW(field).value_or(L"");
+            ASSERT_GT(shown.size(), 2u);
+            ASSERT_EQ(shown.substr(shown.size() - 2), L"\u2026\u200F") << "no ellipsis and mark: " << Narrow(shown);
+            EXPECT_EQ(name->substr(0, shown.size() - 2), shown.substr(0, shown.size() - 2)) << "a start of the name";
+            RECT room{};
+            ASSERT_TRUE(SendRectFromInside(field, EM_GETRECT, 0, room).has_value());
+            std::vector<int> x;
+            for (size_t i = 0; i + 1 < shown.size(); ++i) {
+                const std::optional<LRESULT> at = SendFromInside(field, EM_POSFROMCHAR, i);
+                ASSERT_TRUE(at.has_value());
+                x.push_back(static_cast<short>(LOWORD(*at)));
+                EXPECT_GE(x.back(), room.left) << "character " << i << " left of " << room;
+                EXPECT_LE(x.back(), room.right) << "character " << i << " right of " << room;
+            }
+            // Wine gives the first character's place as the line's start: the ellipsis is compared
+            // with the others, each of which it must stand left of.
+            ASSERT_GT(x.size(), 2u);
+            EXPECT_LT(x.back(), *std::min_element(x.begin() + 1, x.end() - 1))
+                << "the ellipsis is not the leftmost: " << testing::PrintToString(x);
+        }
+    });
+    EXPECT_EQ(status, std::optional<DWORD>(0));
+}
+
 // ---- The Cities dialog
 
 TEST_P(DpiLookTest, CitiesDialogFitsTheScreenWithItsIcons)
