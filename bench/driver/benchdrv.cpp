@@ -15,6 +15,8 @@
 //   check EXE                  read screen pixels of the face and compare them with its colours
 //   options EXE COUNT          open the options dialog from the system menu and cancel it, COUNT times
 //   cities EXE COUNT           the same with the Cities dialog
+//   shift EXE COUNT            show another time and return to now, COUNT times: a Page Up then Home,
+//                              and a wheel notch then a click, each waited for in the title
 //   close EXE                  send IDCANCEL to the panel
 //   quit
 //
@@ -26,6 +28,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -423,6 +426,42 @@ void OpenAndCancel(const char* exe, int count, UINT command, const char* name)
     Answer("%s %d %.1f", name, count, count > 0 ? (Seconds() - start) * 1000.0 / count : 0.0);
 }
 
+// Whether the panel's title starts with the text (UTF-16: the shift's minus is no ANSI character).
+bool TitleStartsWith(HWND panel, const wchar_t* start)
+{
+    wchar_t title[128] = {};
+    DWORD_PTR copied = 0;
+    return ::SendMessageTimeoutW(panel, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(title), SMTO_ABORTIFHUNG, 2000,
+                                 &copied) != 0 &&
+           std::wcsncmp(title, start, std::wcslen(start)) == 0;
+}
+
+void ShiftAndReturn(const char* exe, int count)
+{
+    HWND panel = FindPanel(exe);
+    if (!panel) {
+        Answer("error no panel of %s", exe);
+        return;
+    }
+    const double start = Seconds();
+    for (int i = 0; i < count; ++i) {
+        // Posted to the panel, whose own message loop hands them to its input filter.
+        ::PostMessageW(panel, WM_KEYDOWN, VK_PRIOR, 1);
+        const bool hour = WaitFor([&] { return TitleStartsWith(panel, L"+1:00 "); }, 5000);
+        ::PostMessageW(panel, WM_KEYDOWN, VK_HOME, 1);
+        const bool home = hour && WaitFor([&] { return TitleStartsWith(panel, L" "); }, 5000);
+        ::PostMessageW(panel, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+        const bool wheel = home && WaitFor([&] { return TitleStartsWith(panel, L"+0:15 "); }, 5000);
+        ::PostMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        ::PostMessageW(panel, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        if (!wheel || !WaitFor([&] { return TitleStartsWith(panel, L" "); }, 5000)) {
+            Answer("error shift %d did not show or return", i + 1);
+            return;
+        }
+    }
+    Answer("shift %d %.1f", count, count > 0 ? (Seconds() - start) * 1000.0 / count : 0.0);
+}
+
 void Close(const char* exe)
 {
     HWND panel = FindPanel(exe);
@@ -486,6 +525,8 @@ int main()
             OpenAndCancel(exe, number, kSysOptions, "options");
         } else if (verb == "cities") {
             OpenAndCancel(exe, number, kSysCities, "cities");
+        } else if (verb == "shift") {
+            ShiftAndReturn(exe, number);
         } else if (verb == "close") {
             Close(exe);
         } else {

@@ -288,7 +288,7 @@ FacePicture CAnalogFace::Compose() const
 {
     FacePicture picture = ComposeFace(m_sizeClient.cx, m_sizeClient.cy, m_strTime, m_settings, m_nDpi);
     if (m_bShifted) {
-        picture.colours = ShiftedFaceColours(picture.colours);
+        picture.colours = ShiftedFaceColours(picture.colours, m_settings.bSystemColours);
     }
     return picture;
 }

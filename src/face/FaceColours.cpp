@@ -68,11 +68,16 @@ FaceColours SystemFaceColours(const RgbTriple& window, const RgbTriple& windowTe
     return FaceColours{window, highlight, highlight, windowText};
 }
 
-FaceColours ShiftedFaceColours(const FaceColours& colours)
+FaceColours ShiftedFaceColours(const FaceColours& colours, bool bSystemColours)
 {
     FaceColours shifted{};
     shifted.face = colours.hands;
     shifted.hands = colours.face;
+    if (bSystemColours) {
+        shifted.edge = shifted.hands;
+        shifted.rim = colours.rim;
+        return shifted;
+    }
     if (shifted.face == shifted.hands) {
         shifted.hands = {255 - shifted.face.red, 255 - shifted.face.green, 255 - shifted.face.blue};
     }

@@ -36,5 +36,7 @@ FaceColours SystemFaceColours(const RgbTriple& window, const RgbTriple& windowTe
 // The face while it shows another time than now: face and hands trade colours, so the contrast
 // between them, and with it how well the hands read, stays what the user chose. Where the two are
 // one colour the hands take its opposite, so that the shifted face still looks different. The
-// outline and dots take the blend of the two, which shows on the face whatever the window.
-FaceColours ShiftedFaceColours(const FaceColours& colours);
+// outline and dots take the blend of the two, which shows on the face whatever the window. With the
+// system's high-contrast colours (SystemFaceColours) nothing is blended: the hands and their border
+// take the window colour and the outline and dots keep the window-text colour.
+FaceColours ShiftedFaceColours(const FaceColours& colours, bool bSystemColours = false);

@@ -222,6 +222,12 @@ TEST(ShiftedFaceColours, DefaultFaceTurnsCremeWithDarkBlueHands)
     EXPECT_EQ(shifted, (FaceColours{{255, 255, 238}, {0, 0, 128}, {127, 127, 183}, {127, 127, 183}}));
 }
 
+TEST(ShiftedFaceColours, HighContrastTradesTheSystemsColoursWithoutBlends)
+{
+    const FaceColours now = SystemFaceColours({0, 0, 0}, {255, 255, 255}, {0, 255, 0});
+    EXPECT_EQ(ShiftedFaceColours(now, true), (FaceColours{{0, 255, 0}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}}));
+}
+
 // Every face, hands and mode over every scheme's window colour and the system's: the shifted
 // face differs from the face at now, and its hands stand out from it at least as much.
 TEST(ShiftedFaceColours, LookDifferentAndReadAsWellInEveryCombination)
