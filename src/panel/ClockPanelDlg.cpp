@@ -1,6 +1,7 @@
 #include "ClockPanelDlg.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -57,6 +58,18 @@ BOOL CALLBACK EndOwnedDialog(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
+// Wine spends about a millisecond on each text set on an edit control, and the field repaints: a
+// weekday that stays, as it does at all but one minute a day, is left as it is.
+void SetTextIfChanged(HWND field, const char* text)
+{
+    char current[16] = {};
+    const int length = ::GetWindowTextA(field, current, sizeof current);
+    if (length + 1 < static_cast<int>(sizeof current) && std::strcmp(current, text) == 0) {
+        return;
+    }
+    ::SetWindowTextA(field, text);
+}
+
 }  // namespace
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
@@ -103,10 +116,10 @@ bool CClockPanelDlg::OnInitDialog()
     m_bCaption = 1;
     m_strMinuteKey = "  ";
 
-    SetDlgItemText(IDC_LOCAL_LABEL, "Local");
+    // "Local" and the built-in names come with the template.
     SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
     m_cities = LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
-    ShowCityNames();
+    ShowCityNames(false);
 
     const unsigned ms = CurrentMilliseconds();
     std::printf("Plus milliseconds:\t\t\t%u\n", ms);
@@ -401,25 +414,25 @@ void CClockPanelDlg::UpdateRows()
     }
 
     if (KeepReadableCities(m_cities, tUtc, m_zones)) {
-        ShowCityNames();
+        ShowCityNames(true);
     }
     for (int i = 0; i < CITY_COUNT; ++i) {
         const RowControls& controls = ROW_CONTROLS[static_cast<size_t>(i)];
         const CityRowTexts texts = FormatCityChoiceRow(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
         m_strScratch = texts.strTime;
         SetDlgItemText(controls.nTimeId, m_strScratch);
-        SetDlgItemText(controls.nDayId, texts.strDay);
+        SetTextIfChanged(GetDlgItem(controls.nDayId), texts.strDay);
     }
 }
 
 void CClockPanelDlg::ApplyCities(const CityChoices& cities)
 {
     m_cities = cities;
-    ShowCityNames();
+    ShowCityNames(true);
     UpdateRows();
 }
 
-void CClockPanelDlg::ShowCityNames()
+void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
 {
     for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
         const RowControls& controls = ROW_CONTROLS[i];
@@ -432,7 +445,9 @@ void CClockPanelDlg::ShowCityNames()
         SetAccessibleName(GetDlgItem(controls.nDayId), RowFieldName(city, RowField::kDay),
                           AccessibleValue::kWindowText);
         if (choice.IsBuiltIn()) {
-            SetDlgItemText(controls.nNameId, CITY_TABLE[i].szName);
+            if (bBuiltInToo) {
+                SetDlgItemText(controls.nNameId, CITY_TABLE[i].szName);
+            }
             m_shownNames[i] = CITY_TABLE[i].szName;
             continue;
         }

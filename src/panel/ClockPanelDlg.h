@@ -75,7 +75,8 @@ protected:
     bool OnRowTipText(LPARAM lParam);
     // The rows' cities from now on: names, times and weekdays change at once.
     void ApplyCities(const CityChoices& cities);
-    void ShowCityNames();
+    // Each row's name; a built-in one only when bBuiltInToo (the template holds them at start).
+    void ShowCityNames(bool bBuiltInToo);
     // The system's clock or zone changed: everything again at once, the tick aligned anew.
     void OnTimeChange();
     // Asked whether the session may end: it may, always.

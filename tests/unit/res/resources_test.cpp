@@ -259,13 +259,14 @@ std::vector<ExpectedControl> PanelControls()
         // Hidden, without WS_VISIBLE: the exit button, the UTC line, "Local" and the title-bar switch.
         {1, L"Button", L"exit", WS_CHILD | BS_PUSHBUTTON | BS_FLAT | WS_TABSTOP, WS_EX_TRANSPARENT},
         {1000, L"Edit", L"", WS_CHILD | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL, 0},
-        {1003, L"Edit", L"", WS_CHILD | WS_DISABLED | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL, 0},
+        {1003, L"Edit", L"Local", WS_CHILD | WS_DISABLED | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL, 0},
         {1001, L"Button", L"bar on/off", WS_CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0},
         // The face area, which the face window covers.
         {1006, L"Static", L"", kVisible | WS_DISABLED | SS_LEFT, 0},
     };
     for (const expected::City& city : expected::kCities) {
-        controls.push_back({city.nameId, L"Edit", L"", kCityName, 0});
+        // The built-in name is in the template, so that start-up need not set it.
+        controls.push_back({city.nameId, L"Edit", Wide(city.name), kCityName, 0});
         controls.push_back({city.timeId, L"Edit", L"", kCityTime, 0});
         controls.push_back({city.dayId, L"Edit", L"", kCityDay, 0});
     }
