@@ -29,7 +29,7 @@ bool COptionsDlg::OnInitDialog()
         }
     }
 
-    NameButtons();
+    NameControls();
     ShowBannerForLook();
     // Over the screen rather than over the panel, which may sit in a corner.
     FitBannerAndPlace();
@@ -66,8 +66,12 @@ void COptionsDlg::OnOptionClicked(const OptionButton& button) { m_store.WriteInt
 
 void COptionsDlg::OnLookChanged() { ShowBannerForLook(); }
 
-void COptionsDlg::NameButtons()
+void COptionsDlg::NameControls()
 {
+    // The picture has no text of its own to be read by.
+    if (HWND banner = FindBanner()) {
+        SetAccessibleName(banner, "Tallimer banner: a globe in a 24-hour ring and five city clocks");
+    }
     for (const OptionButton& button : kOptionButtons) {
         HWND control = GetDlgItem(button.nID);
         wchar_t text[64] = {};

@@ -27,8 +27,8 @@ protected:
     // A dialog still wider than the work area: its controls brought closer to fit its width.
     void SqueezeInto(HWND banner, int workWidth);
     HWND FindBanner() const;
-    // Each button's name for screen readers: its text and its group's label.
-    void NameButtons();
+    // Names for screen readers: each button its text and its group's label, the banner what it shows.
+    void NameControls();
     // In high contrast the picture, whose colours no theme can change, is hidden.
     void ShowBannerForLook();
 

@@ -10,6 +10,7 @@
 #include "expected_options.h"
 #include "options_window.h"
 #include "resource.h"
+#include "running_support.h"
 #include "ticks.h"
 
 namespace e2e {
@@ -156,6 +157,22 @@ TEST_F(ChosenCityAccessibleTest, PanelNamesFollowACityChosenWhileItRuns)
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
 }
 
+// The visible controls of the dialog that a screen reader would read without a name.
+std::vector<std::string> Unnamed(HWND dialog)
+{
+    std::vector<std::string> unnamed;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!Visible(child)) {
+            continue;
+        }
+        const std::optional<AccessibleText> text = ReadAccessible(child);
+        if (!text || text->name.empty()) {
+            unnamed.push_back(ClassName(child) + " " + std::to_string(::GetDlgCtrlID(child)));
+        }
+    }
+    return unnamed;
+}
+
 class OptionsAccessibleTest : public StoreTest {};
 
 TEST_F(OptionsAccessibleTest, EveryButtonIsItsTextThenItsGroup)
@@ -173,8 +190,12 @@ TEST_F(OptionsAccessibleTest, EveryButtonIsItsTextThenItsGroup)
         // Wine 8's oleacc knows no button classes: every button is a plain client object there.
         EXPECT_EQ(text->role, UnderWine() ? ROLE_SYSTEM_CLIENT : ROLE_SYSTEM_RADIOBUTTON);
     }
-    // OK and the labels keep the system's own names.
+    // OK and the labels keep the system's own names; the banner is named for what it shows.
     EXPECT_EQ(Read(::GetDlgItem(dialog, IDOK)), "OK | ");
+    const std::optional<AccessibleText> banner = ReadAccessible(FindStatic(dialog, SS_BITMAP));
+    ASSERT_TRUE(banner.has_value());
+    EXPECT_EQ(banner->name, "Tallimer banner: a globe in a 24-hour ring and five city clocks");
+    EXPECT_EQ(Unnamed(dialog), std::vector<std::string>{});
     EXPECT_TRUE(CloseOptions(app, panel, dialog));
     ASSERT_TRUE(app.CloseWithCancel());
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
@@ -204,6 +225,7 @@ TEST_F(CitiesAccessibleTest, EveryBoxNamesItsRowAndWhatItHolds)
     EXPECT_EQ(Read(::GetDlgItem(dialog, IDOK)), "OK | ");
     EXPECT_EQ(Read(::GetDlgItem(dialog, IDCANCEL)), "Cancel | ");
     EXPECT_EQ(Read(::GetDlgItem(dialog, IDC_CITIES_DEFAULTS)), "Defaults | ");
+    EXPECT_EQ(Unnamed(dialog), std::vector<std::string>{});
     ASSERT_TRUE(PostClick(dialog, IDCANCEL));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
     ASSERT_TRUE(app.CloseWithCancel());
