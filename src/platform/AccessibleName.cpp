@@ -40,8 +40,7 @@ HMODULE LoadSystemLibrary(const wchar_t* name)
     return ::LoadLibraryW(full.c_str());
 }
 
-template <typename F>
-F Entry(HMODULE module, const char* name)
+template <typename F> F Entry(HMODULE module, const char* name)
 {
     return module ? reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name))) : nullptr;
 }
@@ -61,7 +60,8 @@ const Accessibility& TheAccessibility()
         a.lresultFromObject = Entry<decltype(&::LresultFromObject)>(oleacc, "LresultFromObject");
         a.sysAllocStringLen = Entry<decltype(&::SysAllocStringLen)>(oleaut32, "SysAllocStringLen");
         const HRESULT com = coInitializeEx ? coInitializeEx(nullptr, COINIT_APARTMENTTHREADED) : E_FAIL;
-        a.usable = a.createStd && a.lresultFromObject && a.sysAllocStringLen && (SUCCEEDED(com) || com == RPC_E_CHANGED_MODE);
+        a.usable =
+            a.createStd && a.lresultFromObject && a.sysAllocStringLen && (SUCCEEDED(com) || com == RPC_E_CHANGED_MODE);
         return a;
     }();
     return loaded;
@@ -127,8 +127,8 @@ public:
     {
         return m_standard->GetIDsOfNames(riid, names, count, lcid, ids);
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
-                                     VARIANT* result, EXCEPINFO* excep, UINT* argErr) override
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                     EXCEPINFO* excep, UINT* argErr) override
     {
         return m_standard->Invoke(id, riid, lcid, flags, params, result, excep, argErr);
     }
@@ -185,10 +185,16 @@ public:
     {
         return m_standard->accNavigate(dir, start, end);
     }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* p) override { return m_standard->accHitTest(x, y, p); }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* p) override
+    {
+        return m_standard->accHitTest(x, y, p);
+    }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT v) override { return m_standard->accDoDefaultAction(v); }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT v, BSTR name) override { return m_standard->put_accName(v, name); }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT v, BSTR value) override { return m_standard->put_accValue(v, value); }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT v, BSTR value) override
+    {
+        return m_standard->put_accValue(v, value);
+    }
 
 private:
     ~NamedAccessible() = default;

@@ -25,9 +25,9 @@ unsigned WindowsBuild()
 {
     using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
     HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    const auto getVersion = ntdll ? reinterpret_cast<RtlGetVersionFn>(
-                                        reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")))
-                                  : nullptr;
+    const auto getVersion =
+        ntdll ? reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")))
+              : nullptr;
     OSVERSIONINFOW info{};
     info.dwOSVersionInfoSize = sizeof(info);
     if (!getVersion || getVersion(&info) != 0 || info.dwMajorVersion < 10) {

@@ -11,9 +11,9 @@
 namespace e2e {
 
 struct AccessibleText {
-    std::string name;   // UTF-8; empty when the object has none
-    std::string value;  // UTF-8; empty when the object has none
-    long role = 0;      // ROLE_SYSTEM_...
+    std::string name;       // UTF-8; empty when the object has none
+    std::string value;      // UTF-8; empty when the object has none
+    long role = 0;          // ROLE_SYSTEM_...
     HWND window = nullptr;  // the window the object says it is of (WindowFromAccessibleObject)
 };
 

@@ -117,18 +117,18 @@ TEST_P(PanelAccessibleTest, EveryFieldIsItsCityAndWhatItHoldsAndTheFaceItsTime)
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cities, PanelAccessibleTest,
-    testing::Values(PanelCase{"BuiltIn", {}, kBuiltIn},
-                    // A long name is shown cut with an ellipsis, and read whole.
-                    PanelCase{"Chosen",
-                              {{"", ""},
-                               {"Z\u00FCrich", "W. Europe Standard Time"},
-                               {"", ""},
-                               {"\u6771\u4EAC", "Tokyo Standard Time"},
-                               {"Llanfairpwllgwyngyllgogerychwyr", "GMT Standard Time"}},
-                              {"Los Angeles", "Z\u00FCrich", "London", "\u6771\u4EAC", "Llanfairpwllgwyngyllgogerychwyr"}}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cities, PanelAccessibleTest,
+                         testing::Values(PanelCase{"BuiltIn", {}, kBuiltIn},
+                                         // A long name is shown cut with an ellipsis, and read whole.
+                                         PanelCase{"Chosen",
+                                                   {{"", ""},
+                                                    {"Z\u00FCrich", "W. Europe Standard Time"},
+                                                    {"", ""},
+                                                    {"\u6771\u4EAC", "Tokyo Standard Time"},
+                                                    {"Llanfairpwllgwyngyllgogerychwyr", "GMT Standard Time"}},
+                                                   {"Los Angeles", "Z\u00FCrich", "London", "\u6771\u4EAC",
+                                                    "Llanfairpwllgwyngyllgogerychwyr"}}),
+                         CaseName{});
 
 class ChosenCityAccessibleTest : public StoreTest {};
 
@@ -205,8 +205,8 @@ class CitiesAccessibleTest : public StoreTest {};
 
 TEST_F(CitiesAccessibleTest, EveryBoxNamesItsRowAndWhatItHolds)
 {
-    ASSERT_TRUE(PrepareCities(CityValues({{"", ""}, {"Z\u00FCrich", "W. Europe Standard Time"}, {"", ""}, {"", ""},
-                                          {"", ""}})));
+    ASSERT_TRUE(PrepareCities(
+        CityValues({{"", ""}, {"Z\u00FCrich", "W. Europe Standard Time"}, {"", ""}, {"", ""}, {"", ""}})));
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);

@@ -110,8 +110,9 @@ TEST_F(KeyboardAccessibleTest, CitiesTabVisitsEveryBoxThatTakesInputAndEnterStor
     ASSERT_TRUE(WaitUntil([&] { return Enabled(NameBox(dialog, 2)); }, 2000));
     const std::optional<std::wstring> zone = SelectedZone(dialog, 2);
     ASSERT_TRUE(zone.has_value());
-    EXPECT_EQ(TabRound(dialog), (std::vector<int>{IDC_CITY_ZONE_3, IDC_CITY_ZONE_4, IDC_CITY_ZONE_5, IDC_CITIES_DEFAULTS,
-                                                  IDOK, IDCANCEL, IDC_CITY_ZONE_1, IDC_CITY_ZONE_2, IDC_CITY_NAME_3}));
+    EXPECT_EQ(TabRound(dialog),
+              (std::vector<int>{IDC_CITY_ZONE_3, IDC_CITY_ZONE_4, IDC_CITY_ZONE_5, IDC_CITIES_DEFAULTS, IDOK, IDCANCEL,
+                                IDC_CITY_ZONE_1, IDC_CITY_ZONE_2, IDC_CITY_NAME_3}));
     // Enter is OK from any box.
     ASSERT_TRUE(Post(Focus(dialog), WM_KEYDOWN, VK_RETURN, 1));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
