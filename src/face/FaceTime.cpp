@@ -20,10 +20,10 @@ int GetMinutes(const CString& strTime) { return TwoDigitsAt(strTime, 3); }
 
 int GetSeconds(const CString& strTime) { return TwoDigitsAt(strTime, 6); }
 
-std::string FaceAccessibleName(const CString& strTime)
+std::string FaceAccessibleName(const CString& strTime, bool bShifted)
 {
-    char text[32] = {};
-    std::snprintf(text, sizeof text, "Local time %d:%02d:%02d", GetHours(strTime), GetMinutes(strTime),
-                  GetSeconds(strTime));
+    char text[40] = {};
+    std::snprintf(text, sizeof text, "%s %d:%02d:%02d", bShifted ? "Shifted local time" : "Local time",
+                  GetHours(strTime), GetMinutes(strTime), GetSeconds(strTime));
     return text;
 }

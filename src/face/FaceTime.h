@@ -11,5 +11,6 @@ int GetMinutes(const CString& strTime);  // 0..99; 0..59 from the clock
 int GetSeconds(const CString& strTime);  // 0..99; 0..59 from the clock
 
 // What a screen reader calls the face at an HH:MM:SS text: "Local time 4:08:15", the hour
-// without its leading zero as it is spoken.
-std::string FaceAccessibleName(const CString& strTime);
+// without its leading zero as it is spoken; "Shifted local time 7:23:15" while the panel shows
+// another time than now (the title says by how much).
+std::string FaceAccessibleName(const CString& strTime, bool bShifted = false);

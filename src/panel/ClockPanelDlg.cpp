@@ -360,7 +360,8 @@ void CClockPanelDlg::ShowTime(const char* szTime)
     // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
     m_face.RepaintIfNeeded();
     // Read when a screen reader asks; announcing a clock's every second would drown the rest.
-    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime), AccessibleValue::kStandard, false);
+    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_shift.IsShifted()), AccessibleValue::kStandard,
+                      false);
 }
 
 void CClockPanelDlg::OnTimeChange()

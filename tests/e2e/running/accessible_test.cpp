@@ -173,6 +173,33 @@ std::vector<std::string> Unnamed(HWND dialog)
     return unnamed;
 }
 
+class ShiftedFaceAccessibleTest : public StoreTest {};
+
+TEST_F(ShiftedFaceAccessibleTest, TheFaceSaysWhenItShowsAnotherTime)
+{
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND face = ::FindWindowExA(panel, nullptr, "TallimerWnd", nullptr);
+    ASSERT_NE(face, nullptr);
+    const auto nameStarts = [&](const std::string& start) {
+        return WaitUntil(
+            [&] {
+                const std::optional<AccessibleText> text = ReadAccessible(face);
+                return text && text->name.rfind(start, 0) == 0;
+            },
+            3000, 50);
+    };
+    // Up shows a quarter of an hour later; Home comes back to now.
+    ASSERT_TRUE(Post(face, WM_KEYDOWN, VK_UP, 1));
+    EXPECT_TRUE(nameStarts("Shifted local time "));
+    ASSERT_TRUE(Post(face, WM_KEYDOWN, VK_HOME, 1));
+    EXPECT_TRUE(nameStarts("Local time "));
+    EXPECT_TRUE(FaceTellsItsTime(app, face));
+    ASSERT_TRUE(app.CloseWithCancel());
+    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+}
+
 class OptionsAccessibleTest : public StoreTest {};
 
 TEST_F(OptionsAccessibleTest, EveryButtonIsItsTextThenItsGroup)

@@ -311,6 +311,8 @@ TEST(TimeText, AccessibleNameSpeaksTheHourWithoutItsLeadingZero)
     for (const auto& c : cases) {
         EXPECT_EQ(FaceAccessibleName(c.time), c.expected) << c.time;
     }
+    // A face showing another time than now says so.
+    EXPECT_EQ(FaceAccessibleName("07:23:15", true), "Shifted local time 7:23:15");
 }
 
 TEST(ComposeFace, TenPastTenWithSeconds)
