@@ -61,6 +61,8 @@ bool CCitiesDlg::OnInitDialog()
             ::SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCitiesDlg::ZoneListThunk)));
         ShowRow(i, m_shown[static_cast<size_t>(i)]);
         m_openEntry[static_cast<size_t>(i)] = m_shownEntry[static_cast<size_t>(i)];
+        m_keepStored[static_cast<size_t>(i)] =
+            !m_shown[static_cast<size_t>(i)].IsBuiltIn() && m_shownEntry[static_cast<size_t>(i)] == 0;
         // The labels before the boxes are the row numbers alone, and the search for a label stops
         // at the name box's group: without names of their own both would be read as "1" or not at all.
         const std::string row = "City " + std::to_string(i + 1);
@@ -201,6 +203,7 @@ void CCitiesDlg::OnZoneChanged(int nRow)
     if (nEntry < 0 || nEntry == m_shownEntry[row]) {
         return;
     }
+    m_keepStored[row] = false;
     m_shownEntry[row] = nEntry;
     const ZoneEntry* zone = ZoneOfEntry(nEntry);
     if (!zone) {
@@ -237,6 +240,7 @@ void CCitiesDlg::OnNameChanged(int nRow)
 void CCitiesDlg::OnDefaults()
 {
     const CityChoices builtIn = BuiltInCityChoices();
+    m_keepStored.fill(false);
     for (int i = 0; i < CITY_COUNT; ++i) {
         ShowRow(i, builtIn[static_cast<size_t>(i)]);
     }
@@ -248,7 +252,9 @@ CityChoices CCitiesDlg::ChosenRows() const
     for (int i = 0; i < CITY_COUNT; ++i) {
         const auto row = static_cast<size_t>(i);
         const int nEntry = SelectedEntry(i);
-        if (const ZoneEntry* zone = ZoneOfEntry(nEntry)) {
+        if (m_keepStored[row] && nEntry == 0) {
+            chosen[row] = m_shown[row];
+        } else if (const ZoneEntry* zone = ZoneOfEntry(nEntry)) {
             const std::string& key = nEntry == m_openEntry[row] ? m_shown[row].strZoneKey : zone->strKey;
             chosen[row] = CityChoice{ChooseCityName(NameText(i), zone->strDisplay), key};
         }

@@ -76,6 +76,8 @@ private:
     std::vector<Utf16String> m_zoneTexts;               // their display names, as the lists show them
     std::array<int, CITY_COUNT> m_openEntry{};          // each row's full entry when the dialog opened
     std::array<int, CITY_COUNT> m_shownEntry{};         // each row's full entry before its last change
+    // A stored row whose zone the list lacks shows as built in; untouched, OK writes it back as stored.
+    std::array<bool, CITY_COUNT> m_keepStored{};
     std::array<int, CITY_COUNT> m_searchFrom{};         // each row's full entry when its search began
     std::array<std::vector<int>, CITY_COUNT> m_listed;  // the full entry of each line; empty: all
     std::array<std::string, CITY_COUNT> m_search;       // what was typed into each list so far

@@ -535,6 +535,40 @@ TEST_F(CitiesDialog, ShowsThePanelsRowsInAnyScript)
     EXPECT_EQ(ReadKey(m_path), StoredMap{});
 }
 
+// A stored zone the list lacks (written by another Windows, or by hand) shows as the built-in city;
+// a change of another row must not drop it, while Defaults, or a row moved off it, does.
+TEST_F(CitiesDialog, AStoredZoneTheListLacksSurvivesAChangeOfAnotherRow)
+{
+    const CityChoices shown = {{{"Los Angeles", ""},
+                                {"New York", ""},
+                                {"Home", "No Such Zone"},
+                                {"Berlin", ""},
+                                {"Far", "Another Missing Zone"}}};
+    CityChoices stored;
+    Run(
+        shown,
+        [&](ProbeDlg& dlg) {
+            dlg.Pick(0, DisplayOf(L"India Standard Time"));
+            dlg.Pick(4, DisplayOf(L"Tokyo Standard Time"));
+            dlg.Pick(4, L"Tokyo (built in)");
+        },
+        CloseBy::Ok, &stored);
+    EXPECT_EQ(ReadKey(m_path), TenValues({{L"Chennai", L"India Standard Time"},
+                                          {L"", L""},
+                                          {L"Home", L"No Such Zone"},
+                                          {L"", L""},
+                                          {L"", L""}}));
+    const CityChoices expected = {{{"Chennai", "India Standard Time"},
+                                   {"New York", ""},
+                                   {"Home", "No Such Zone"},
+                                   {"Berlin", ""},
+                                   {"Tokyo", ""}}};
+    EXPECT_EQ(stored, expected);
+
+    Run(shown, [&](ProbeDlg& dlg) { dlg.Click(IDC_CITIES_DEFAULTS); }, CloseBy::Ok, &stored);
+    EXPECT_EQ(stored, BuiltInCityChoices());
+}
+
 TEST_F(CitiesDialog, OkStoresTenStringsAndNamesFollowTheirZones)
 {
     CityChoices stored;
