@@ -72,10 +72,10 @@ private:
     CityChoices m_shown;
     std::string m_strKeyPath;
     const Win32ZoneDatabase& m_zones;
-    std::vector<ZoneEntry> m_zoneList;                  // read once per opening, for all five lists
-    std::vector<Utf16String> m_zoneTexts;               // their display names, as the lists show them
-    std::array<int, CITY_COUNT> m_openEntry{};          // each row's full entry when the dialog opened
-    std::array<int, CITY_COUNT> m_shownEntry{};         // each row's full entry before its last change
+    std::vector<ZoneEntry> m_zoneList;           // read once per opening, for all five lists
+    std::vector<Utf16String> m_zoneTexts;        // their display names, as the lists show them
+    std::array<int, CITY_COUNT> m_openEntry{};   // each row's full entry when the dialog opened
+    std::array<int, CITY_COUNT> m_shownEntry{};  // each row's full entry before its last change
     // A stored row whose zone the list lacks shows as built in; untouched, OK writes it back as stored.
     std::array<bool, CITY_COUNT> m_keepStored{};
     std::array<int, CITY_COUNT> m_searchFrom{};         // each row's full entry when its search began
