@@ -41,11 +41,7 @@ CAnalogFace::~CAnalogFace() = default;
 bool CAnalogFace::CreateFace(const FaceSettings& settings, DWORD dwExStyle, DWORD dwStyle, const RECT& rect,
                              CWnd* pParentWnd)
 {
-    for (int i = 0; i < 4; ++i) {
-        m_nHourX[i] = m_nHourY[i] = m_nMinuteX[i] = m_nMinuteY[i] = 0;
-    }
-    m_nSecondX = m_nSecondY = 0;
-    m_bSized = FALSE;
+    m_bSized = false;
 
     m_settings = settings;
 
@@ -73,7 +69,7 @@ void CAnalogFace::SetShifted(bool bShifted)
 bool CAnalogFace::MoveFace(const RECT& rect, int nDpi)
 {
     SetDpi(nDpi);
-    m_bSized = FALSE;
+    m_bSized = false;
     m_bPainted = false;
     DropDial();
     if (!SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
@@ -102,7 +98,7 @@ void CAnalogFace::OnPaint()
         RECT rect{};
         GetClientRect(&rect);
         m_sizeClient = {rect.right - rect.left, rect.bottom - rect.top};
-        m_bSized = TRUE;
+        m_bSized = true;
     }
     DrawFace(&dc);
 }
@@ -143,22 +139,11 @@ void CAnalogFace::DrawFace(CDC* pDC)
         return;
     }
 
-    for (int i = 0; i < 4; ++i) {
-        m_nHourX[i] = picture.hour[static_cast<size_t>(i)].x;
-        m_nHourY[i] = picture.hour[static_cast<size_t>(i)].y;
-        m_nMinuteX[i] = picture.minute[static_cast<size_t>(i)].x;
-        m_nMinuteY[i] = picture.minute[static_cast<size_t>(i)].y;
-    }
-    if (picture.showsSeconds) {
-        m_nSecondX = picture.secondTip.x;
-        m_nSecondY = picture.secondTip.y;
-    }
-
     // A thin line in the hands colour over a wider one in the edge colour (1 and 2 pixels at 96 DPI).
     CSelection pen(*pDC, edgePen);
-    DrawHands(*pDC, picture.centre.x, picture.centre.y, picture.showsSeconds);
+    DrawHands(*pDC, picture);
     pen.Select(handPen);
-    DrawHands(*pDC, picture.centre.x, picture.centre.y, picture.showsSeconds);
+    DrawHands(*pDC, picture);
     m_lastPainted = picture;
     m_bPainted = true;
 }
@@ -310,18 +295,18 @@ bool CAnalogFace::RepaintIfNeeded()
     return RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-void CAnalogFace::DrawHands(CDC& dc, int cx, int cy, bool bSeconds)
+void CAnalogFace::DrawHands(CDC& dc, const FacePicture& picture)
 {
-    dc.MoveTo(m_nHourX[0], m_nHourY[0]);
-    for (int i : {1, 2, 3, 0}) {
-        dc.LineTo(m_nHourX[i], m_nHourY[i]);
+    for (const auto* hand : {&picture.hour, &picture.minute}) {
+        // Round the outline and back to its first corner.
+        dc.MoveTo(hand->front().x, hand->front().y);
+        for (size_t i = 1; i <= hand->size(); ++i) {
+            const FacePoint& corner = (*hand)[i % hand->size()];
+            dc.LineTo(corner.x, corner.y);
+        }
     }
-    dc.MoveTo(m_nMinuteX[0], m_nMinuteY[0]);
-    for (int i : {1, 2, 3, 0}) {
-        dc.LineTo(m_nMinuteX[i], m_nMinuteY[i]);
-    }
-    if (bSeconds) {
-        dc.MoveTo(cx, cy);
-        dc.LineTo(m_nSecondX, m_nSecondY);
+    if (picture.showsSeconds) {
+        dc.MoveTo(picture.centre.x, picture.centre.y);
+        dc.LineTo(picture.secondTip.x, picture.secondTip.y);
     }
 }

@@ -59,16 +59,10 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint();
 
-    SIZE m_sizeClient{0, 0};  // taken at the first paint, never again
+    // Taken at the first paint after the window is created or moved (MoveFace), and kept until then.
+    SIZE m_sizeClient{0, 0};
+    bool m_bSized = false;
     CString m_strTime;
-    // Hand corners of the last paint's first pass, which its second pass draws again.
-    int m_nHourX[4]{};
-    int m_nHourY[4]{};
-    int m_nMinuteX[4]{};
-    int m_nMinuteY[4]{};
-    int m_nSecondX = 0;
-    int m_nSecondY = 0;
-    BOOL m_bSized = FALSE;
     FaceSettings m_settings{};
     int m_nDpi = kFaceBaseDpi;
     // False draws the dial anew at every paint, as the face did before it kept one; a test
@@ -79,7 +73,7 @@ protected:
 private:
     FacePicture Compose() const;
 
-    FacePicture m_lastPainted{};
+    FacePicture m_lastPainted{};  // the last complete paint's picture, valid while m_bPainted
     bool m_bPainted = false;
     bool m_bShifted = false;
 
@@ -97,6 +91,6 @@ private:
     // nothing was drawn.
     static bool DrawDial(CDC& dc, const FacePicture& picture, const RECT& client);
 
-    // Both passes draw the stored corners, so the second lies exactly over the first.
-    void DrawHands(CDC& dc, int cx, int cy, bool bSeconds);
+    // Both passes draw the same picture's corners, so the second lies exactly over the first.
+    static void DrawHands(CDC& dc, const FacePicture& picture);
 };

@@ -72,7 +72,8 @@ struct RuleTransitions {
 // A rule's start and end in nYear, from the pair in force that year.
 RuleTransitions FindRuleTransitions(const DstRule& rule, int nYear);
 
-// The six changes of one year, found once and kept while the year lasts.
+// The six changes of one year, found together for one update of the rows: the panel finds them
+// again at each minute's update.
 struct YearTransitions {
     int nYear;
     RuleTransitions berlin;
