@@ -90,10 +90,10 @@ void COptionsDlg::ShowBannerForLook()
 HWND COptionsDlg::FindBanner() const
 {
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        char className[16] = {};
-        ::GetClassNameA(child, className, sizeof(className));
-        const LONG style = ::GetWindowLongA(child, GWL_STYLE);
-        if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) {
+        wchar_t className[16] = {};
+        ::GetClassNameW(child, className, 16);
+        const LONG style = ::GetWindowLongW(child, GWL_STYLE);
+        if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) {
             return child;
         }
     }
@@ -206,6 +206,6 @@ void COptionsDlg::ReleaseBanner()
     // would keep 500 x 250 pixels for good. Taken back from the control, it is ours to delete.
     if (HWND banner = FindBanner()) {
         CBitmap picture;
-        picture.Attach(reinterpret_cast<HBITMAP>(::SendMessageA(banner, STM_SETIMAGE, IMAGE_BITMAP, 0)));
+        picture.Attach(reinterpret_cast<HBITMAP>(::SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, 0)));
     }
 }

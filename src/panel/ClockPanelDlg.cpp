@@ -1,7 +1,6 @@
 #include "ClockPanelDlg.h"
 
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -62,12 +61,13 @@ BOOL CALLBACK EndOwnedDialog(HWND hWnd, LPARAM lParam)
 // weekday that stays, as it does at all but one minute a day, is left as it is.
 void SetTextIfChanged(HWND field, const char* text)
 {
-    char current[16] = {};
-    const int length = ::GetWindowTextA(field, current, sizeof current);
-    if (length + 1 < static_cast<int>(sizeof current) && std::strcmp(current, text) == 0) {
+    const Utf16String wide = Utf8ToUtf16(text);
+    wchar_t current[16] = {};
+    const int length = ::GetWindowTextW(field, current, 16);
+    if (length >= 0 && length + 1 < 16 && wide == Utf16View(current, static_cast<size_t>(length))) {
         return;
     }
-    ::SetWindowTextA(field, text);
+    ::SetWindowTextW(field, wide.c_str());
 }
 
 }  // namespace
@@ -404,7 +404,7 @@ void CClockPanelDlg::UpdateRows()
         const CString strDays = AfxLoadString(IDS_SHIFT_DAYS);
         const std::string strTitle =
             FormatShiftPrefix(m_shift.Seconds(), {strDay.str(), strDays.str()}) + FormatTitleTime(CTime(now)).str();
-        ::SetWindowTextW(m_hWnd, Utf8ToUtf16(strTitle).c_str());
+        SetWindowText(strTitle.c_str());
     } else {
         m_strScratch = FormatTitleTime(CTime::GetCurrentTime());
         SetWindowText(" " + m_strScratch);
@@ -459,7 +459,7 @@ void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
         const CControlFontSelection font(dc, field);
         const std::string shown = FitCityName(choice.strName, EditTextWidth(field),
                                               [&dc](std::string_view text) { return dc.MeasureDrawnText(text); });
-        ::SetWindowTextW(field, Utf8ToUtf16(shown).c_str());
+        SetDlgItemText(controls.nNameId, shown.c_str());
         m_shownNames[i] = shown;
     }
 }

@@ -94,7 +94,7 @@ HBRUSH CWinApp::CtlColor(HDC hdc) const
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const
 {
-    return ::LoadIconA(m_hInstance ? m_hInstance : ::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(nIDResource));
+    return ::LoadIconW(m_hInstance ? m_hInstance : ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(nIDResource));
 }
 
 CString AfxLoadString(UINT nID)

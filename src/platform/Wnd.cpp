@@ -5,19 +5,19 @@
 
 namespace {
 
-constexpr char kDefaultClassName[] = "TallimerWnd";
+constexpr wchar_t kDefaultClassName[] = L"TallimerWnd";
 
 // The one default child-window class, registered the first time a window needs it.
-const char* DefaultClass(WNDPROC proc)
+const wchar_t* DefaultClass(WNDPROC proc)
 {
     static const bool registered = [proc] {
-        WNDCLASSA wc{};
+        WNDCLASSW wc{};
         wc.style = CS_HREDRAW | CS_VREDRAW;
         wc.lpfnWndProc = proc;
-        wc.hInstance = ::GetModuleHandleA(nullptr);
-        wc.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));  // an id, not a text
         wc.lpszClassName = kDefaultClassName;
-        return ::RegisterClassA(&wc) != 0;
+        return ::RegisterClassW(&wc) != 0;
     }();
     return registered ? kDefaultClassName : nullptr;
 }
@@ -29,22 +29,21 @@ CWnd::~CWnd()
     // The system destroys the window with its parent; a window that outlives its object must
     // not reach a destroyed object through its thunk.
     if (m_hWnd && !m_bIsDialog && ::IsWindow(m_hWnd)) {
-        ::SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, 0);
+        ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, 0);
     }
 }
 
 bool CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, int x, int y,
-                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, void* lpParam)
+                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu)
 {
-    const char* className = lpszClassName ? lpszClassName : DefaultClass(&CWnd::WndThunk);
-    if (!className) {
+    const Utf16String className = lpszClassName ? Utf8ToUtf16(lpszClassName) : Utf16String();
+    const wchar_t* wndClass = lpszClassName ? className.c_str() : DefaultClass(&CWnd::WndThunk);
+    if (!wndClass) {
         return false;
     }
-    // The thunk finds the object through the creation data; the caller's data is not used by
-    // windows of the default class.
-    (void)lpParam;
-    HWND hWnd = ::CreateWindowExA(dwExStyle, className, lpszWindowName ? lpszWindowName : "", dwStyle, x, y, nWidth,
-                                  nHeight, hWndParent, nIDorHMenu, ::GetModuleHandleA(nullptr), this);
+    HWND hWnd = ::CreateWindowExW(dwExStyle, wndClass, Utf8ToUtf16(lpszWindowName ? lpszWindowName : "").c_str(),
+                                  dwStyle, x, y, nWidth, nHeight, hWndParent, nIDorHMenu, ::GetModuleHandleW(nullptr),
+                                  this);
     if (!hWnd) {
         return false;
     }
@@ -55,14 +54,14 @@ bool CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpsz
 LRESULT CALLBACK CWnd::WndThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
         auto* self = static_cast<CWnd*>(create->lpCreateParams);
         self->m_hWnd = hWnd;
-        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        ::SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<CWnd*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
+    auto* self = reinterpret_cast<CWnd*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
     if (!self) {
-        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+        return ::DefWindowProcW(hWnd, message, wParam, lParam);
     }
     const CurrentMessage saved = self->m_current;
     self->m_current = {message, wParam, lParam};
@@ -71,11 +70,11 @@ LRESULT CALLBACK CWnd::WndThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
         result = self->WindowProc(message, wParam, lParam);
     } catch (...) {
         // No exception crosses into the system; the message gets its default processing.
-        result = ::DefWindowProcA(hWnd, message, wParam, lParam);
+        result = ::DefWindowProcW(hWnd, message, wParam, lParam);
     }
     self->m_current = saved;
     if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
+        ::SetWindowLongPtrW(hWnd, GWLP_USERDATA, 0);
         self->m_hWnd = nullptr;
     }
     return result;
@@ -89,7 +88,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return Default();
 }
 
-LRESULT CWnd::Default() { return ::DefWindowProcA(m_hWnd, m_current.message, m_current.wParam, m_current.lParam); }
+LRESULT CWnd::Default() { return ::DefWindowProcW(m_hWnd, m_current.message, m_current.wParam, m_current.lParam); }
 
 void CWnd::ScreenToClient(RECT* rect) const
 {
@@ -100,12 +99,12 @@ void CWnd::ScreenToClient(RECT* rect) const
 
 bool CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    const DWORD style = static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE));
+    const DWORD style = static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE));
     const DWORD changed = (style & ~dwRemove) | dwAdd;
     if (changed == style) {
         return false;
     }
-    ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(changed));
+    ::SetWindowLongW(m_hWnd, GWL_STYLE, static_cast<LONG>(changed));
     if (nFlags != 0) {
         ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
     }

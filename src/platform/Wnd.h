@@ -3,11 +3,13 @@
 #include "Win32.h"
 
 #include "CString.h"
+#include "Utf16.h"
 
 class CMenu;
 
 // A window of the program's own: borrows its HWND, which the system destroys with its parent.
 // Windows of the layer's default child class are created with CreateEx; dialogs come from CDialog.
+// Every window is a Unicode one: texts are UTF-8 here and reach the system through the W calls.
 class CWnd {
 public:
     CWnd() = default;
@@ -19,9 +21,10 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd; }
 
     // With no class name the window gets the layer's default child-window class, registered once.
-    // Its messages then reach WindowProc.
+    // Its messages then reach WindowProc. The creation data is this object, which the thunk finds
+    // there.
     virtual bool CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, int x,
-                          int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, void* lpParam = nullptr);
+                          int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu);
 
     // Default processing of the message being handled now, for windows of the default class. A
     // dialog's handlers ask for it through what they return instead.
@@ -35,8 +38,11 @@ public:
         return ::SetWindowPos(m_hWnd, hWndInsertAfter, x, y, cx, cy, nFlags) != FALSE;
     }
     bool ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
-    void SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text); }
-    void SetDlgItemText(int nID, const char* text) { ::SetDlgItemTextA(m_hWnd, nID, text); }
+    void SetWindowText(const char* text) { ::SetWindowTextW(m_hWnd, Utf8ToUtf16(text ? text : "").c_str()); }
+    void SetDlgItemText(int nID, const char* text)
+    {
+        ::SetDlgItemTextW(m_hWnd, nID, Utf8ToUtf16(text ? text : "").c_str());
+    }
     HWND GetDlgItem(int nID) const { return ::GetDlgItem(m_hWnd, nID); }
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC proc = nullptr)
     {
@@ -55,7 +61,7 @@ public:
     int MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) const;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
     {
-        return ::SendMessageA(m_hWnd, message, wParam, lParam);
+        return ::SendMessageW(m_hWnd, message, wParam, lParam);
     }
     // A window that does not exist is never redrawn: a null handle would mean the whole desktop.
     bool RedrawWindow(const RECT* rect, HRGN region, UINT flags)
