@@ -102,7 +102,10 @@ TEST_F(TickTest, EverySecondOnceInOrderAndOnTime)
 {
     ASSERT_EQ(s_run->failure, "");
     const std::vector<Tick>& ticks = s_run->ticks;
-    ASSERT_GE(ticks.size(), kTicksWanted);
+    // A clock that ended early says how: its status and what it wrote on standard error.
+    ASSERT_GE(ticks.size(), kTicksWanted)
+        << "exit status " << (s_run->status ? std::to_string(*s_run->status) : std::string("none"))
+        << (s_run->stderrLines.empty() ? std::string() : ", standard error: " + s_run->stderrLines.front().text);
     EXPECT_GE(ticks.back().ms - ticks[1].ms, 120000 - 100) << "the ticks span two minutes";
     // The first line comes from initialisation, at whatever millisecond the program started; it
     // takes part in the order but not in the timing.
