@@ -1,6 +1,6 @@
 #pragma once
 
-// The one numbering shared by the five choice groups. Codes are held as plain integers, since
+// The one numbering shared by the six choice groups. Codes are held as plain integers, since
 // the settings store may hold any value.
 inline constexpr int SCHEME_GREY_ON_BLACK = 1;
 inline constexpr int SCHEME_BLACK_ON_GREY = 2;
@@ -27,3 +27,8 @@ inline constexpr int POS_TOP_RIGHT = 18;
 inline constexpr int POS_BOTTOM_LEFT = 19;
 inline constexpr int POS_BOTTOM_RIGHT = 20;
 inline constexpr int POS_CUSTOM = 21;
+
+// How the rows write their times and weekdays.
+inline constexpr int FORMAT_24_HOUR = 22;  // '20:07' and English weekdays, the panel's first look
+inline constexpr int FORMAT_12_HOUR = 23;  // '8:07 PM'
+inline constexpr int FORMAT_LOCALE = 24;   // as the user's language and region write them

@@ -33,6 +33,7 @@ ClockSettings ReadClockSettings(SettingsStore& store)
     settings.nPosition = store.ReadInt(kSection, kKeyPosition, kDefaultPosition);
     settings.nPosX = store.ReadInt(kSection, kKeyPosX, kDefaultPosX);
     settings.nPosY = store.ReadInt(kSection, kKeyPosY, kDefaultPosY);
+    settings.nFormat = RowFormatOf(store.ReadInt(kSection, kKeyFormat, kDefaultFormat));
     return settings;
 }
 
@@ -43,3 +44,5 @@ void StorePositionAtExit(SettingsStore& store, const ClockSettings& atStart, int
         store.WriteInt(kSection, kKeyPosY, nPosY);
     }
 }
+
+int RowFormatOf(int nCode) { return nCode == FORMAT_12_HOUR || nCode == FORMAT_LOCALE ? nCode : FORMAT_24_HOUR; }

@@ -17,6 +17,7 @@ inline constexpr char kKeyMode[] = "show";
 inline constexpr char kKeyPosition[] = "aboutpos";
 inline constexpr char kKeyPosX[] = "position_x";
 inline constexpr char kKeyPosY[] = "position_y";
+inline constexpr char kKeyFormat[] = "format";
 
 inline constexpr int kDefaultScheme = SCHEME_BLACK_ON_CREME;
 inline constexpr int kDefaultFace = FACE_DARK_BLUE;
@@ -25,6 +26,7 @@ inline constexpr int kDefaultMode = MODE_NO_SECONDS;
 inline constexpr int kDefaultPosition = POS_CUSTOM;
 inline constexpr int kDefaultPosX = 300;
 inline constexpr int kDefaultPosY = 100;
+inline constexpr int kDefaultFormat = FORMAT_24_HOUR;
 
 // Everything start-up reads. Codes stay plain integers: the store may hold any value.
 struct ClockSettings {
@@ -35,6 +37,7 @@ struct ClockSettings {
     int nPosition = 0;
     int nPosX = 0;
     int nPosY = 0;
+    int nFormat = 0;
     RgbTriple rgbWindow{0, 0, 0};
 };
 
@@ -58,8 +61,12 @@ public:
 };
 
 // The seven settings in the order start-up has always read them ("radio", "face", "hands", "show",
-// "aboutpos", "position_x", "position_y"). The window colour is the scheme's, black for any other code.
+// "aboutpos", "position_x", "position_y"), then "format". The window colour is the scheme's, black
+// for any other code.
 ClockSettings ReadClockSettings(SettingsStore& store);
 // At exit: the panel's last place is stored only when the panel started in custom mode, whatever
 // the options dialog stored meanwhile.
 void StorePositionAtExit(SettingsStore& store, const ClockSettings& atStart, int nPosX, int nPosY);
+
+// The format a stored code stands for: any code but the 12-hour and the locale's is the first look.
+int RowFormatOf(int nCode);

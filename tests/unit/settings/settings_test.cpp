@@ -43,9 +43,10 @@ TEST(Settings, EmptyStoreGivesEveryDefaultInKeyOrder)
     EXPECT_EQ(s.nPosition, 21);
     EXPECT_EQ(s.nPosX, 300);
     EXPECT_EQ(s.nPosY, 100);
+    EXPECT_EQ(s.nFormat, 22);
     EXPECT_EQ(s.rgbWindow, (RgbTriple{255, 255, 238}));
-    EXPECT_EQ(store.reads,
-              (std::vector<std::string>{"radio", "face", "hands", "show", "aboutpos", "position_x", "position_y"}));
+    EXPECT_EQ(store.reads, (std::vector<std::string>{"radio", "face", "hands", "show", "aboutpos", "position_x",
+                                                     "position_y", "format"}));
 }
 
 struct SchemeCase {
@@ -192,5 +193,26 @@ TEST(Settings, AnyOneValueReadsAsItselfTheRestAsDefaultsAndTheStoreKeepsAllButTh
             }
             EXPECT_EQ(store.values, after);
         }
+    }
+}
+
+TEST(Settings, FormatReadsAsOneOfItsThreeCodesTheFirstLookForAnyOther)
+{
+    // The row format changes the panel's texts at once, so an unknown code must not leave the
+    // panel without one: it shows the first look (22), as an absent value does.
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {{22, 22}, {23, 23}, {24, 24}, {21, 22}, {25, 22}, {0, 22}, {-1, 22}, {INT_MIN, 22}, {INT_MAX, 22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MemoryStore store;
+        store.values["format"] = c.stored;
+        const ClockSettings s = ReadClockSettings(store);
+        EXPECT_EQ(s.nFormat, c.read);
+        EXPECT_EQ(s.nScheme, 3);
+        EXPECT_EQ(s.nPosX, 300);
+        // Reading never writes, so the stored value stays for a later version that knows it.
+        EXPECT_EQ(store.values, (std::map<std::string, int>{{"format", c.stored}}));
     }
 }
