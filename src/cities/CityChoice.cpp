@@ -12,12 +12,19 @@ CityChoices BuiltInCityChoices()
 CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
                                  ZoneOffsetSource& zones)
 {
+    const CTime tWall = CityChoiceWallTime(choice, nRow, tUtcWall, transitions, zones);
+    return CityRowTexts{FormatRowTime(tWall), FormatCityDay(tWall)};
+}
+
+CTime CityChoiceWallTime(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
+                         ZoneOffsetSource& zones)
+{
     if (!choice.IsBuiltIn()) {
         if (const std::optional<CTime> tZone = ZoneTimeAt(zones, choice.strZoneKey, tUtcWall)) {
-            return CityRowTexts{FormatRowTime(*tZone), FormatCityDay(*tZone)};
+            return *tZone;
         }
     }
-    return FormatCityRow(CITY_TABLE[static_cast<size_t>(nRow)], tUtcWall, transitions);
+    return GetCityTime(CITY_TABLE[static_cast<size_t>(nRow)], tUtcWall, transitions);
 }
 
 bool KeepReadableCities(CityChoices& choices, CTime tUtcWall, ZoneOffsetSource& zones)

@@ -31,6 +31,9 @@ CityChoices BuiltInCityChoices();
 // at U. The name is the caller's: KeepReadableCities keeps it that zone's.
 CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
                                  ZoneOffsetSource& zones);
+// The wall-clock instant row nRow shows at U, by the same rule; any row format writes it.
+CTime CityChoiceWallTime(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
+                         ZoneOffsetSource& zones);
 
 // Makes each row whose zone has no offset at U its built-in city, name and all, so that a chosen
 // name never stands beside another city's time. True when a row changed.

@@ -62,9 +62,9 @@ BOOL CALLBACK EndOwnedDialog(HWND hWnd, LPARAM lParam)
 void SetTextIfChanged(HWND field, const char* text)
 {
     const Utf16String wide = Utf8ToUtf16(text);
-    wchar_t current[16] = {};
-    const int length = ::GetWindowTextW(field, current, 16);
-    if (length >= 0 && length + 1 < 16 && wide == Utf16View(current, static_cast<size_t>(length))) {
+    wchar_t current[32] = {};
+    const int length = ::GetWindowTextW(field, current, 32);
+    if (length >= 0 && length + 1 < 32 && wide == Utf16View(current, static_cast<size_t>(length))) {
         return;
     }
     ::SetWindowTextW(field, wide.c_str());
@@ -73,14 +73,19 @@ void SetTextIfChanged(HWND field, const char* text)
 }  // namespace
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
-    : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY}
+    : CDialog(IDD_PANEL),
+      m_settings(settings),
+      m_store(store),
+      m_place{settings.nPosX, settings.nPosY},
+      m_nFormat(RowFormatOf(settings.nFormat))
 {
 }
 
 bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    PrepareRowFields(m_hWnd);
+    m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
+    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
@@ -89,6 +94,13 @@ bool CClockPanelDlg::OnInitDialog()
     PlaceWindow(rcFace.right - rcFace.left);
 
     if (CMenu sysMenu(GetSystemMenu(false)); sysMenu) {
+        if (const CString str24 = AfxLoadString(IDS_FORMAT_24_HOUR); !str24.IsEmpty()) {
+            sysMenu.AppendMenu(MF_SEPARATOR);
+            sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_24_HOUR, str24);
+            sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_12_HOUR, AfxLoadString(IDS_FORMAT_12_HOUR));
+            sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_LOCALE, AfxLoadString(IDS_FORMAT_LOCALE));
+            ShowFormatChoice();
+        }
         const CString strOptions = AfxLoadString(IDS_OPTIONS);
         if (!strOptions.IsEmpty()) {
             sysMenu.AppendMenu(MF_SEPARATOR);
@@ -212,7 +224,7 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    PrepareRowFields(m_hWnd);
+    m_nRowGrowth += PrepareRowFields(m_hWnd, ShownFormat());
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }
@@ -403,10 +415,10 @@ void CClockPanelDlg::UpdateRows()
         const CString strDay = AfxLoadString(IDS_SHIFT_DAY);
         const CString strDays = AfxLoadString(IDS_SHIFT_DAYS);
         const std::string strTitle =
-            FormatShiftPrefix(m_shift.Seconds(), {strDay.str(), strDays.str()}) + FormatTitleTime(CTime(now)).str();
+            FormatShiftPrefix(m_shift.Seconds(), {strDay.str(), strDays.str()}) + TitleTime(CTime(now)).str();
         SetWindowText(strTitle.c_str());
     } else {
-        m_strScratch = FormatTitleTime(CTime::GetCurrentTime());
+        m_strScratch = TitleTime(CTime::GetCurrentTime());
         SetWindowText(" " + m_strScratch);
     }
 
@@ -417,12 +429,12 @@ void CClockPanelDlg::UpdateRows()
     if (KeepReadableCities(m_cities, tUtc, m_zones)) {
         ShowCityNames(true);
     }
+    const RowFormat& format = ShownFormat();
     for (int i = 0; i < CITY_COUNT; ++i) {
         const RowControls& controls = ROW_CONTROLS[static_cast<size_t>(i)];
-        const CityRowTexts texts = FormatCityChoiceRow(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
-        m_strScratch = texts.strTime;
-        SetDlgItemText(controls.nTimeId, m_strScratch);
-        SetTextIfChanged(GetDlgItem(controls.nDayId), texts.strDay);
+        const CTime tWall = CityChoiceWallTime(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
+        SetDlgItemText(controls.nTimeId, format.Time(tWall));
+        SetTextIfChanged(GetDlgItem(controls.nDayId), format.Day(tWall));
     }
 }
 
@@ -490,6 +502,9 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMECHANGE:
         OnTimeChange();
         return TRUE;
+    case WM_SETTINGCHANGE:
+        OnSettingChange(reinterpret_cast<const wchar_t*>(lParam));
+        return CDialog::DialogProc(message, wParam, lParam);
     case WM_DISPLAYCHANGE:
         OnDisplayChange();
         return TRUE;
@@ -628,7 +643,63 @@ bool CClockPanelDlg::OnSysCommand(UINT nID)
         OnStartWithWindows();
         return true;
     }
+    if (const std::optional<int> nFormat = FormatOfCommand(nID)) {
+        ChooseFormat(*nFormat);
+        return true;
+    }
     return false;
+}
+
+const RowFormat& CClockPanelDlg::ShownFormat() const
+{
+    switch (m_nFormat) {
+    case FORMAT_12_HOUR:
+        return m_format12;
+    case FORMAT_LOCALE:
+        return m_formatLocale;
+    default:
+        return m_format24;
+    }
+}
+
+CString CClockPanelDlg::TitleTime(CTime t) const
+{
+    // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
+    return m_nFormat == FORMAT_LOCALE ? FormatLocaleTitleTime(t) : FormatTitleTime(t);
+}
+
+void CClockPanelDlg::ChooseFormat(int nFormat)
+{
+    m_store.WriteInt(kSection, kKeyFormat, nFormat);
+    if (nFormat != m_nFormat) {
+        m_nFormat = nFormat;
+        LayOutRows();
+    }
+    ShowFormatChoice();
+}
+
+void CClockPanelDlg::LayOutRows()
+{
+    m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
+    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
+    m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
+    PlaceAgain();
+    UpdateRows();
+    m_tips.Refresh();
+}
+
+void CClockPanelDlg::OnSettingChange(const wchar_t* pszArea)
+{
+    if (m_nFormat == FORMAT_LOCALE && pszArea && lstrcmpiW(pszArea, L"intl") == 0) {
+        LayOutRows();
+    }
+}
+
+void CClockPanelDlg::ShowFormatChoice()
+{
+    if (const HMENU hMenu = ::GetSystemMenu(m_hWnd, FALSE)) {
+        ::CheckMenuRadioItem(hMenu, IDM_FORMAT_24_HOUR, IDM_FORMAT_LOCALE, CommandOfFormat(m_nFormat), MF_BYCOMMAND);
+    }
 }
 
 void CClockPanelDlg::OnStartWithWindows()

@@ -9,7 +9,9 @@
 #include "CityChoice.h"
 #include "Dialog.h"
 #include "HeldKeyGuard.h"
+#include "LocaleRowFormat.h"
 #include "PanelInput.h"
+#include "RowLayout.h"
 #include "Placement.h"
 #include "RowTips.h"
 #include "Settings.h"
@@ -102,6 +104,18 @@ protected:
     void OnStartWithWindows();
     // Sets the entry's check mark from the stored state.
     void ShowStartWithWindows();
+    // The rows' format from now on (a FORMAT_ code): stored, the fields laid out for its texts,
+    // the rows and the title written in it at once.
+    void ChooseFormat(int nFormat);
+    // The fields laid out again for the format's texts, the face and the panel's place after them.
+    void LayOutRows();
+    // The user's language or region changed: the locale's format writes other texts.
+    void OnSettingChange(const wchar_t* pszArea);
+    const RowFormat& ShownFormat() const;
+    // The title's local time and date of t in the shown format.
+    CString TitleTime(CTime t) const;
+    // Radio marks on the format entries, the shown one chosen.
+    void ShowFormatChoice();
 
     CString m_strTime;
     int m_bCaption = 0;
@@ -131,6 +145,14 @@ protected:
     CRowTips m_tips;  // made at the first mouse move over the panel
     std::array<std::string, CITY_COUNT> m_shownNames;  // each row's name as its field shows it
     std::wstring m_strTip;  // the text a tip shows, kept while it shows
+
+    // How the rows write times and weekdays; chosen in the system menu, stored at once.
+    int m_nFormat = FORMAT_24_HOUR;
+    TwentyFourHourFormat m_format24;
+    TwelveHourFormat m_format12;
+    LocaleRowFormat m_formatLocale;
+    RowFieldBoxes m_templateBoxes;  // the rows as the template laid them out
+    int m_nRowGrowth = 0;           // what the rows grew beyond the template, in pixels
 
 private:
     bool OnShiftKey(ShiftKey key, bool bCtrl) override;

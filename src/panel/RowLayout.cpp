@@ -34,26 +34,26 @@ void MoveField(HWND hPanel, int id, int left, int right)
 // the glyphs' advances (no kerning), so the widest hour ("10:00" less its ":00" part) and the
 // widest minutes add up: 85 texts measured in place of the day's 1440, which took 3 to 12 ms of
 // the start under Wine.
-int WidestTime(HWND field)
+int WidestTime(HWND field, const RowFormat& format)
 {
     constexpr time_t kHour = 60 * 60;
     std::vector<std::string> hours;  // each hour at :00
     for (time_t hour = 0; hour < 24; ++hour) {
-        hours.push_back(FormatRowTime(CTime(hour * kHour)).c_str());
+        hours.push_back(format.Time(CTime(hour * kHour)).c_str());
     }
     std::vector<std::string> minutes;  // each minute of the hour 10
     for (time_t minute = 0; minute < 60; ++minute) {
-        minutes.push_back(FormatRowTime(CTime(10 * kHour + minute * 60)).c_str());
+        minutes.push_back(format.Time(CTime(10 * kHour + minute * 60)).c_str());
     }
-    const std::string ten = FormatRowTime(CTime(10 * kHour)).c_str();
+    const std::string ten = format.Time(CTime(10 * kHour)).c_str();
     return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
 }
 
-std::vector<std::string> DayTexts()
+std::vector<std::string> DayTexts(const RowFormat& format)
 {
     std::vector<std::string> texts;
     for (time_t day = 0; day < 7; ++day) {
-        texts.push_back(FormatCityDay(CTime(day * 24 * 60 * 60)).c_str());
+        texts.push_back(format.Day(CTime(day * 24 * 60 * 60)).c_str());
     }
     return texts;
 }
@@ -62,7 +62,7 @@ int LeftMargin(HWND field) { return LOWORD(static_cast<DWORD>(::SendMessageW(fie
 
 }  // namespace
 
-int PrepareRowFields(HWND hPanel)
+int PrepareRowFields(HWND hPanel, const RowFormat& format)
 {
     std::vector<std::string> names;
     for (const RowControls& row : ROW_CONTROLS) {
@@ -92,7 +92,7 @@ int PrepareRowFields(HWND hPanel)
     const RECT faceBox = FieldBox(hPanel, face);
     const RowColumns columns{nameBox.left, nameBox.right, timeBox.left, timeBox.right,
                              dayBox.left,  dayBox.right,  faceBox.left};
-    const RowTexts texts{WidestText(name, names), WidestTime(time), WidestText(day, DayTexts()),
+    const RowTexts texts{WidestText(name, names), WidestTime(time, format), WidestText(day, DayTexts(format)),
                          LeftMargin(name), LeftMargin(day)};
     // Two pixels at 96 DPI, more as the font grows with the DPI.
     const int gap = ::MulDiv(2, WindowDpi(hPanel), 96);
@@ -113,4 +113,31 @@ int PrepareRowFields(HWND hPanel)
     ::SetWindowPos(hPanel, nullptr, 0, 0, window.right - window.left + growth, window.bottom - window.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return growth;
+}
+
+RowFieldBoxes RowFieldBoxes::Capture(HWND hPanel)
+{
+    RowFieldBoxes boxes;
+    for (const RowControls& row : ROW_CONTROLS) {
+        for (const int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
+            if (HWND field = ::GetDlgItem(hPanel, nID)) {
+                boxes.m_boxes.emplace_back(nID, FieldBox(hPanel, field));
+            }
+        }
+    }
+    if (HWND face = ::GetDlgItem(hPanel, IDC_FACE_AREA)) {
+        boxes.m_boxes.emplace_back(IDC_FACE_AREA, FieldBox(hPanel, face));
+    }
+    return boxes;
+}
+
+void RowFieldBoxes::Restore(HWND hPanel, int nGrowth) const
+{
+    for (const auto& [nID, box] : m_boxes) {
+        MoveField(hPanel, nID, box.left, box.right);
+    }
+    RECT window{};
+    ::GetWindowRect(hPanel, &window);
+    ::SetWindowPos(hPanel, nullptr, 0, 0, window.right - window.left - nGrowth, window.bottom - window.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

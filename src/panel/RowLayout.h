@@ -1,10 +1,27 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "RowFormat.h"
 #include "Win32.h"
 
 // Prepares the panel's row fields for the font the system gave the panel: the margins that would
 // clip a text go, and where a column of the template is too narrow for its widest text (every
-// built-in name, every time of day, every weekday) the columns are laid out again from measured
-// widths, the face area and the panel growing right by what the rows grew. With the font the
-// template was made for nothing moves. Returns that growth in pixels.
-int PrepareRowFields(HWND hPanel);
+// built-in name, every time of day and every weekday as the format writes them) the columns are
+// laid out again from measured widths, the face area and the panel growing right by what the rows
+// grew. With the font the template was made for and the first look's format nothing moves.
+// Returns that growth in pixels.
+int PrepareRowFields(HWND hPanel, const RowFormat& format);
+
+// The rows' fields and the face area where they stand, so that another format is laid out from
+// the template's columns again rather than from those the last format grew.
+class RowFieldBoxes {
+public:
+    static RowFieldBoxes Capture(HWND hPanel);
+    // Every field back in its box, and the panel narrower by nGrowth, the growth since the capture.
+    void Restore(HWND hPanel, int nGrowth) const;
+
+private:
+    std::vector<std::pair<int, RECT>> m_boxes;  // control id, box in client coordinates
+};

@@ -17,6 +17,10 @@
 #define IDS_COPY_TIMES 108
 #define IDS_SHIFT_DAY  109
 #define IDS_SHIFT_DAYS 110
+// The system menu's three row formats.
+#define IDS_FORMAT_24_HOUR 111
+#define IDS_FORMAT_12_HOUR 112
+#define IDS_FORMAT_LOCALE  113
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
@@ -32,6 +36,10 @@
 #define IDM_START_WITH_WINDOWS 0x0050
 // "Copy &times": the rows at the shown instant to the clipboard.
 #define IDM_COPY_TIMES 0x0060
+// The rows' format, three radio entries above "&Options..." in this order.
+#define IDM_FORMAT_24_HOUR 0x0070
+#define IDM_FORMAT_12_HOUR 0x0080
+#define IDM_FORMAT_LOCALE  0x0090
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

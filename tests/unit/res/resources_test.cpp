@@ -529,7 +529,7 @@ TEST(PanelTemplate, RowFieldsHoldTheWidestTextsTheyShowWithAGapBeforeTheNext)
     ASSERT_NE(panel, nullptr);
     RECT before{};
     ::GetWindowRect(panel, &before);
-    const int growth = PrepareRowFields(panel);
+    const int growth = PrepareRowFields(panel, TwentyFourHourFormat());
     RECT after{};
     ::GetWindowRect(panel, &after);
     EXPECT_EQ(after.right - after.left, before.right - before.left + growth);
