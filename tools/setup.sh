@@ -15,7 +15,12 @@ tallimer_packages=(
   # Display changes and two monitors under Wine (tools/xdisplay): 32-bit RandR, Render and
   # Xinerama clients, xrandr for the modes, Xephyr for the two heads.
   libxrandr2:i386 libxrender1:i386 libxinerama1:i386 x11-xserver-utils xserver-xephyr
+  # The C library's locales: Wine takes the user's language and region from LANG only when the C
+  # library knows the locale it names (the format tests run in three).
+  locales
 )
+# The locales the format tests run in, generated once.
+tallimer_locales=(de_DE.UTF-8 ja_JP.UTF-8 en_US.UTF-8)
 
 tallimer_missing_packages() {
   local pkg missing=()
@@ -25,10 +30,26 @@ tallimer_missing_packages() {
   echo "${missing[@]}"
 }
 
+# Adds each locale the C library lacks to /etc/locale.gen and generates them.
+tallimer_generate_locales() {
+  local name wanted=() known
+  known=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+  for name in "${tallimer_locales[@]}"; do
+    grep -qx "$(echo "$name" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')" <<<"$known" || wanted+=("$name")
+  done
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  for name in "${wanted[@]}"; do
+    grep -qx "$name UTF-8" /etc/locale.gen 2>/dev/null || echo "$name UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+  done
+  $sudo locale-gen >&2
+}
+
 tallimer_install() {
   local missing
   missing=$(tallimer_missing_packages)
-  [ -z "$missing" ] && return 0
+  [ -z "$missing" ] && { tallimer_generate_locales; return; }
   echo "Installing: $missing" >&2
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -38,4 +59,5 @@ tallimer_install() {
   $sudo apt-get update -qq
   # shellcheck disable=SC2086
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >&2
+  tallimer_generate_locales
 }

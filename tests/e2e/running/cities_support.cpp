@@ -192,7 +192,7 @@ std::optional<RowsAtMinute> ReadRowsInOneMinute(HWND panel)
     return std::nullopt;
 }
 
-std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow>& expected)
+std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow>& expected, const RowTextsOf& textsOf)
 {
     const std::optional<RowsAtMinute> reading = ReadRowsInOneMinute(panel);
     if (!reading) {
@@ -211,20 +211,23 @@ std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow
             mismatches.push_back(where + "no zone data for " + Narrow(row.zone));
             continue;
         }
-        if (Narrow(shown.time) != RowTimeText(*zoneTime) || Narrow(shown.day) != DayText(*zoneTime)) {
-            mismatches.push_back(where + "'" + Narrow(shown.time) + " " + Narrow(shown.day) + "', expected '" +
-                                 RowTimeText(*zoneTime) + " " + DayText(*zoneTime) + "' (" + Narrow(row.zone) + ")");
+        const auto [time, day] =
+            textsOf ? textsOf(*zoneTime) : std::pair<std::string, std::string>{RowTimeText(*zoneTime), DayText(*zoneTime)};
+        if (Narrow(shown.time) != time || Narrow(shown.day) != day) {
+            mismatches.push_back(where + "'" + Narrow(shown.time) + " " + Narrow(shown.day) + "', expected '" + time +
+                                 " " + day + "' (" + Narrow(row.zone) + ")");
         }
     }
     return mismatches;
 }
 
-std::vector<std::string> WaitForRows(HWND panel, const std::vector<ExpectedRow>& expected, int timeoutMs)
+std::vector<std::string> WaitForRows(HWND panel, const std::vector<ExpectedRow>& expected, int timeoutMs,
+                                     const RowTextsOf& textsOf)
 {
     std::vector<std::string> mismatches;
     WaitUntil(
         [&] {
-            mismatches = RowMismatches(panel, expected);
+            mismatches = RowMismatches(panel, expected, textsOf);
             return mismatches.empty();
         },
         timeoutMs, 50);

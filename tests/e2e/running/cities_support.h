@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 // What the Cities cases share: the Cities key, the dialog's fields as a user fills them, and the
 // panel's rows as the Windows zone data say they must read.
 
@@ -79,10 +82,16 @@ struct RowsAtMinute {
 };
 std::optional<RowsAtMinute> ReadRowsInOneMinute(HWND panel);
 
+// The time and weekday texts a row format writes for a zone's wall time, in UTF-8; empty for the
+// panel's first look (RowTimeText, DayText).
+using RowTextsOf = std::function<std::pair<std::string, std::string>(const SYSTEMTIME& wall)>;
+
 // Every way the panel's rows differ from the expected ones at the minute they were read, as
 // readable text; empty when they match.
-std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow>& expected);
+std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow>& expected,
+                                       const RowTextsOf& textsOf = {});
 // Polls until the rows match or the time runs out; returns the mismatches last seen.
-std::vector<std::string> WaitForRows(HWND panel, const std::vector<ExpectedRow>& expected, int timeoutMs);
+std::vector<std::string> WaitForRows(HWND panel, const std::vector<ExpectedRow>& expected, int timeoutMs,
+                                     const RowTextsOf& textsOf = {});
 
 }  // namespace e2e
