@@ -3,6 +3,7 @@
 // fails does. The menu is read from inside the program (system_menu.h).
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 
 #include "e2e_fixture.h"
@@ -81,22 +82,31 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     ASSERT_NE(panel, nullptr);
     const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(panel);
     ASSERT_TRUE(menu.has_value()) << "the probe could not read the system menu";
-    ASSERT_GE(menu->size(), 5u);
-    const std::vector<MenuItem> tail(menu->end() - 5, menu->end());
+    ASSERT_GE(menu->size(), 9u);
+    const std::vector<MenuItem> tail(menu->end() - 9, menu->end());
+    // The formats first, the first look's chosen with nothing stored.
     EXPECT_EQ(tail, (std::vector<MenuItem>{{0, "", false},
+                                           {IDM_FORMAT_24_HOUR, "&24-hour clock", true},
+                                           {IDM_FORMAT_12_HOUR, "&12-hour clock", false},
+                                           {IDM_FORMAT_LOCALE, "As in my &language and region", false},
+                                           {0, "", false},
                                            {IDM_OPTIONS, "&Options...", false},
                                            {IDM_CITIES, "C&ities...", false},
                                            {IDM_COPY_TIMES, "Copy &times", false},
                                            {IDM_START_WITH_WINDOWS, kEntryText, false}}));
-    // "Copy &times" shares its access key with no other entry, Windows' own included.
+    // No two entries share an access key, Windows' own included.
     const auto accessKey = [](const std::string& text) {
         const size_t at = text.find('&');
         return at + 1 < text.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1]))) : '\0';
     };
+    std::map<char, std::string> keys;
     for (const MenuItem& item : *menu) {
-        if (item.id != IDM_COPY_TIMES) {
-            EXPECT_NE(accessKey(item.text), 't') << item.text;
+        const char key = accessKey(item.text);
+        if (item.id == 0 || key == '\0') {
+            continue;
         }
+        const auto [at, added] = keys.emplace(key, item.text);
+        EXPECT_TRUE(added) << "'" << item.text << "' and '" << at->second << "' share " << key;
     }
     EXPECT_EQ(ReadRunEntry(), std::nullopt);
 
