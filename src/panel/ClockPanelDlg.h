@@ -38,6 +38,10 @@ public:
     // and writes through store. Both outlive the panel.
     CClockPanelDlg(const ClockSettings& settings, SettingsStore& store);
 
+    // Its own loop: the keys, the wheel and the clicks meant for the time shift are seen before
+    // the dialog manager's, at no cost to the other messages.
+    INT_PTR DoModal() override { return DoModalOwnLoop(); }
+
     // The panel's last place on the screen, as the exit stores it: its restored place even when
     // it was closed minimised.
     PixelPoint LastPlace() const { return m_place; }
@@ -49,6 +53,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    bool PreTranslateMessage(const MSG& msg) override { return m_input.Filter(msg); }
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(int nID, int nCode) override;
     void OnLookChanged() override;
@@ -172,5 +177,7 @@ private:
     void EndPanel(int nResult);
     // The face area's rectangle in client coordinates: where the face window lies.
     RECT FaceArea() const;
+    // At each tick: the timer set again only when the tick drifted from its place in the second.
     void ArmTick();
+    unsigned m_nTickPeriod = 0;  // the tick timer's period as last set, ms
 };

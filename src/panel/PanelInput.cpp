@@ -4,9 +4,6 @@
 
 namespace {
 
-// The panel whose filter runs: a message filter has no parameter of its own.
-CPanelInput* g_pActive = nullptr;
-
 std::optional<ShiftKey> ShiftKeyOf(WPARAM vk)
 {
     switch (vk) {
@@ -31,42 +28,12 @@ bool IsCtrlDown() { return ::GetKeyState(VK_CONTROL) < 0; }
 
 }  // namespace
 
-bool CPanelInput::Start(HWND hPanel, PanelInputSink& sink)
-{
-    Stop();
-    m_hHook = ::SetWindowsHookExW(WH_MSGFILTER, &CPanelInput::FilterProc, nullptr, ::GetCurrentThreadId());
-    if (!m_hHook) {
-        return false;
-    }
-    m_hPanel = hPanel;
-    m_pSink = &sink;
-    g_pActive = this;
-    return true;
-}
-
-void CPanelInput::Stop()
-{
-    if (m_hHook) {
-        ::UnhookWindowsHookEx(m_hHook);
-        m_hHook = nullptr;
-    }
-    if (g_pActive == this) {
-        g_pActive = nullptr;
-    }
-}
-
-LRESULT CALLBACK CPanelInput::FilterProc(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    // Only the dialog loop's messages: a menu's or a scroll bar's loop keeps its own keys.
-    if (nCode == MSGF_DIALOGBOX && g_pActive && lParam && g_pActive->Filter(*reinterpret_cast<const MSG*>(lParam))) {
-        return 1;
-    }
-    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
-}
-
 bool CPanelInput::Filter(const MSG& msg)
 {
     // Every message of the loop comes here, the ticks and paints too: those go on at once.
+    if (!m_pSink) {
+        return false;
+    }
     switch (msg.message) {
     case WM_KEYDOWN:
     case WM_MOUSEWHEEL:

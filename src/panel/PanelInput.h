@@ -19,24 +19,21 @@ public:
 };
 
 // Sees the panel's input before the dialog manager turns arrows into focus moves and Escape into
-// IDCANCEL, whichever of the panel's windows has the focus: a message filter on the thread, which
-// the dialog's own message loop calls for each message (MSGF_DIALOGBOX). One panel at a time.
+// IDCANCEL, whichever of the panel's windows has the focus: the panel's own message loop hands it
+// each message first.
 class CPanelInput {
 public:
-    CPanelInput() = default;
-    ~CPanelInput() { Stop(); }
-    CPanelInput(const CPanelInput&) = delete;
-    CPanelInput& operator=(const CPanelInput&) = delete;
+    void Start(HWND hPanel, PanelInputSink& sink)
+    {
+        m_hPanel = hPanel;
+        m_pSink = &sink;
+    }
+    void Stop() { m_pSink = nullptr; }
 
-    bool Start(HWND hPanel, PanelInputSink& sink);
-    void Stop();
-
-private:
-    static LRESULT CALLBACK FilterProc(int nCode, WPARAM wParam, LPARAM lParam);
     // True when the message was the panel's and is done with.
     bool Filter(const MSG& msg);
 
-    HHOOK m_hHook = nullptr;
+private:
     HWND m_hPanel = nullptr;
     PanelInputSink* m_pSink = nullptr;
     bool m_bMouseSeen = false;

@@ -8,20 +8,77 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate
     m_bIsDialog = true;
 }
 
+HWND CDialog::Owner() const
+{
+    if (m_pParentWnd) {
+        return m_pParentWnd->m_hWnd;
+    }
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this) {
+        return app->m_pMainWnd->m_hWnd;
+    }
+    return nullptr;
+}
+
 INT_PTR CDialog::DoModal()
 {
-    HWND owner = nullptr;
-    if (m_pParentWnd) {
-        owner = m_pParentWnd->m_hWnd;
-    } else if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this) {
-        owner = app->m_pMainWnd->m_hWnd;
-    }
+    const HWND owner = Owner();
     // A Unicode dialog: its controls keep any text a user types or a W call sets, where an ANSI
     // one would pass it through the code page.
     const INT_PTR result = ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), owner,
                                              &CDialog::DlgThunk, reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     return result;
+}
+
+INT_PTR CDialog::DoModalOwnLoop()
+{
+    const HWND owner = Owner();
+    m_bOwnLoop = true;
+    m_bEnded = false;
+    m_nResult = 0;
+    // Modeless as far as the system knows; modal by this loop and by its disabled owner.
+    const HWND hWnd = ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), owner,
+                                           &CDialog::DlgThunk, reinterpret_cast<LPARAM>(this));
+    if (!hWnd) {
+        m_bOwnLoop = false;
+        return -1;
+    }
+    const bool bOwnerDisabled = owner && ::EnableWindow(owner, FALSE) == FALSE;
+    MSG msg{};
+    while (!m_bEnded && ::IsWindow(hWnd)) {
+        const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (got == -1) {
+            break;
+        }
+        if (PreTranslateMessage(msg) || ::IsDialogMessageW(hWnd, &msg)) {
+            continue;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    if (bOwnerDisabled) {
+        ::EnableWindow(owner, TRUE);
+    }
+    if (::IsWindow(hWnd)) {
+        ::DestroyWindow(hWnd);
+    }
+    m_hWnd = nullptr;
+    m_bOwnLoop = false;
+    return m_nResult;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    if (m_bOwnLoop) {
+        m_bEnded = true;
+        m_nResult = nResult;
+    }
+    // Hides the dialog and wakes the loop with a WM_NULL, whichever loop runs it.
+    ::EndDialog(m_hWnd, nResult);
 }
 
 INT_PTR CALLBACK CDialog::DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -13,9 +13,18 @@ public:
     virtual bool OnInitDialog() { return true; }
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
-    void EndDialog(int nResult) { ::EndDialog(m_hWnd, nResult); }
+    void EndDialog(int nResult);
 
 protected:
+    // DoModal with the dialog's own message loop, as the class library's RunModalLoop has it, in
+    // place of the system's: PreTranslateMessage sees each message first. The system's loop offers
+    // that only through a message filter hook, which costs Wine two server requests on every message
+    // of the thread, the ticks' too. The dialog ends at EndDialog, or at WM_QUIT (posted again for
+    // the next loop, returning 0, as the system's loop does).
+    INT_PTR DoModalOwnLoop();
+    // True when the message is done with; false hands it on to the dialog manager.
+    virtual bool PreTranslateMessage(const MSG&) { return false; }
+
     // Returns TRUE for a message handled here, FALSE for the dialog manager's default processing.
     // WM_COMMAND is decoded here, once, and handed to OnCommand.
     virtual INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -29,6 +38,7 @@ protected:
     virtual void OnLookChanged() {}
 
 private:
+    HWND Owner() const;
     static INT_PTR CALLBACK DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     // At WM_INITDIALOG: the title bar as the application's look asks, before the dialog shows.
     void TakeLook();
@@ -40,4 +50,8 @@ private:
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
+    // The own loop's state: it runs until EndDialog sets the result.
+    bool m_bOwnLoop = false;
+    bool m_bEnded = false;
+    INT_PTR m_nResult = 0;
 };
