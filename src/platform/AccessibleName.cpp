@@ -2,17 +2,21 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "SystemLibrary.h"
 #include "Utf16.h"
 
 namespace {
 
-constexpr wchar_t kPropName[] = L"Tallimer.AccessibleName";
 
 // What one window answers, kept in a window property until WM_NCDESTROY.
 struct NameHolder {
+    HWND hWnd = nullptr;
     WNDPROC previous = nullptr;
     std::wstring name;
     AccessibleValue value = AccessibleValue::kStandard;
@@ -27,24 +31,6 @@ struct Accessibility {
     bool usable = false;
 };
 
-HMODULE LoadSystemLibrary(const wchar_t* name)
-{
-    wchar_t path[MAX_PATH] = {};
-    const UINT length = ::GetSystemDirectoryW(path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) {
-        return nullptr;
-    }
-    std::wstring full(path, length);
-    full += L'\\';
-    full += name;
-    return ::LoadLibraryW(full.c_str());
-}
-
-template <typename F> F Entry(HMODULE module, const char* name)
-{
-    return module ? reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name))) : nullptr;
-}
-
 const Accessibility& TheAccessibility()
 {
     static const Accessibility loaded = [] {
@@ -55,10 +41,10 @@ const Accessibility& TheAccessibility()
         // The object is handed out through COM, which this thread then needs; it keeps it until
         // the process ends. A thread already in an apartment keeps its own.
         using CoInitializeExFn = HRESULT(WINAPI*)(void*, DWORD);
-        const auto coInitializeEx = Entry<CoInitializeExFn>(ole32, "CoInitializeEx");
-        a.createStd = Entry<decltype(&::CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
-        a.lresultFromObject = Entry<decltype(&::LresultFromObject)>(oleacc, "LresultFromObject");
-        a.sysAllocStringLen = Entry<decltype(&::SysAllocStringLen)>(oleaut32, "SysAllocStringLen");
+        const auto coInitializeEx = SystemEntry<CoInitializeExFn>(ole32, "CoInitializeEx");
+        a.createStd = SystemEntry<decltype(&::CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+        a.lresultFromObject = SystemEntry<decltype(&::LresultFromObject)>(oleacc, "LresultFromObject");
+        a.sysAllocStringLen = SystemEntry<decltype(&::SysAllocStringLen)>(oleaut32, "SysAllocStringLen");
         const HRESULT com = coInitializeEx ? coInitializeEx(nullptr, COINIT_APARTMENTTHREADED) : E_FAIL;
         a.usable =
             a.createStd && a.lresultFromObject && a.sysAllocStringLen && (SUCCEEDED(com) || com == RPC_E_CHANGED_MODE);
@@ -67,7 +53,29 @@ const Accessibility& TheAccessibility()
     return loaded;
 }
 
-NameHolder* HolderOf(HWND hWnd) { return static_cast<NameHolder*>(::GetPropW(hWnd, kPropName)); }
+// Every named window's holder, until its WM_NCDESTROY. The windows are the UI thread's, and COM
+// brings a screen reader's calls to that thread too. A handful of windows: a search here costs
+// nothing beside a window property, which Wine reads by a server request on every message.
+std::vector<std::unique_ptr<NameHolder>>& Holders()
+{
+    static std::vector<std::unique_ptr<NameHolder>> holders;
+    return holders;
+}
+
+NameHolder* HolderOf(HWND hWnd)
+{
+    for (const std::unique_ptr<NameHolder>& holder : Holders()) {
+        if (holder->hWnd == hWnd) {
+            return holder.get();
+        }
+    }
+    return nullptr;
+}
+
+void ForgetHolder(HWND hWnd)
+{
+    std::erase_if(Holders(), [hWnd](const std::unique_ptr<NameHolder>& holder) { return holder->hWnd == hWnd; });
+}
 
 // The system's object for the window, with the name and value asked for. It holds the window
 // handle only and reads the holder through it at each call, so an object that a screen reader
@@ -250,8 +258,7 @@ LRESULT CALLBACK NamedWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
         }
     } else if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        ::RemovePropW(hWnd, kPropName);
-        delete holder;
+        ForgetHolder(hWnd);
     }
     return ::CallWindowProcW(previous, hWnd, message, wParam, lParam);
 }
@@ -266,16 +273,17 @@ bool SetAccessibleName(HWND hWnd, std::string_view name, AccessibleValue value, 
     const Utf16String wide = Utf8ToUtf16(name);
     NameHolder* holder = HolderOf(hWnd);
     if (!holder) {
-        holder = new (std::nothrow) NameHolder;
-        if (!holder || !::SetPropW(hWnd, kPropName, holder)) {
-            delete holder;
+        auto made = std::unique_ptr<NameHolder>(new (std::nothrow) NameHolder);
+        if (!made) {
             return false;
         }
+        made->hWnd = hWnd;
+        holder = made.get();
+        Holders().push_back(std::move(made));
         holder->previous = reinterpret_cast<WNDPROC>(
             ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NamedWindowProc)));
         if (!holder->previous) {
-            ::RemovePropW(hWnd, kPropName);
-            delete holder;
+            ForgetHolder(hWnd);
             return false;
         }
     } else if (holder->name == wide && holder->value == value) {
