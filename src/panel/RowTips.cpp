@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "SystemLibrary.h"
+
 namespace {
 
 // Long enough to read five lines.
@@ -13,8 +15,14 @@ constexpr int TIP_MAX_WIDTH = 480;
 
 bool CRowTips::Create(HWND hPanel, std::span<const HWND> fields)
 {
-    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_TAB_CLASSES};
-    ::InitCommonControlsEx(&classes);
+    // comctl32 is loaded here, at the first hover, not at start: a clock no one points at never
+    // pays for its load, its classes and its memory (under Wine some 1.7 MiB of private pages).
+    using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    static const InitFn init = SystemEntry<InitFn>(LoadSystemLibrary(L"comctl32.dll"), "InitCommonControlsEx");
+    const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_TAB_CLASSES};
+    if (!init || !init(&classes)) {
+        return false;
+    }
     m_hTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hPanel, nullptr,
                                ::GetModuleHandleW(nullptr), nullptr);

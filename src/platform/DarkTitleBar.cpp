@@ -1,5 +1,7 @@
 #include "DarkTitleBar.h"
 
+#include "SystemLibrary.h"
+
 namespace {
 
 // The attribute's number: older SDK headers lack its name.
@@ -9,19 +11,9 @@ using SetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
 
 SetWindowAttributeFn SetWindowAttribute()
 {
-    static const SetWindowAttributeFn entry = []() -> SetWindowAttributeFn {
-        wchar_t path[MAX_PATH] = {};
-        const UINT length = ::GetSystemDirectoryW(path, MAX_PATH);
-        if (length == 0 || length + 12 >= MAX_PATH) {
-            return nullptr;
-        }
-        lstrcatW(path, L"\\dwmapi.dll");
-        // Kept loaded for the rest of the run: every dialog asks again.
-        HMODULE dwmapi = ::LoadLibraryW(path);
-        return dwmapi ? reinterpret_cast<SetWindowAttributeFn>(
-                            reinterpret_cast<void*>(::GetProcAddress(dwmapi, "DwmSetWindowAttribute")))
-                      : nullptr;
-    }();
+    // Kept loaded for the rest of the run: every dialog asks again.
+    static const SetWindowAttributeFn entry =
+        SystemEntry<SetWindowAttributeFn>(LoadSystemLibrary(L"dwmapi.dll"), "DwmSetWindowAttribute");
     return entry;
 }
 
