@@ -136,8 +136,8 @@ bool CClockPanelDlg::OnInitDialog()
     const unsigned ms = CurrentMilliseconds();
     std::printf("Plus milliseconds:\t\t\t%u\n", ms);
     std::fflush(stdout);
-    KillTimer(TICK_TIMER_ID);
-    SetTimer(TICK_TIMER_ID, TickInterval(ms));
+    m_nTickPeriod = TickInterval(ms);
+    SetTimer(TICK_TIMER_ID, m_nTickPeriod);
 
     UpdateClocks();
     m_input.Start(m_hWnd, *this);
@@ -389,6 +389,8 @@ void CClockPanelDlg::OnTimeChange()
     // gate alone would wait for the next minute. The key takes the digits shown now.
     PassMinuteGate(m_strTime, m_strMinuteKey);
     UpdateRows();
+    // The timer's place in the second is the old clock's: it is set again whatever now's is.
+    m_nTickPeriod = 0;
     ArmTick();
 }
 
@@ -613,10 +615,13 @@ void CClockPanelDlg::EndPanel(int nResult)
 
 void CClockPanelDlg::ArmTick()
 {
-    // Re-aligned to the second at every tick: a timer fires late by its granularity, and a fixed
-    // 1000 ms would drift until the shown second jumped by two.
-    KillTimer(TICK_TIMER_ID);
-    SetTimer(TICK_TIMER_ID, TickInterval(CurrentMilliseconds()));
+    // Kept aligned to the second: a timer fires late by its granularity, and a fixed 1000 ms left
+    // alone would drift until the shown second jumped by two. Setting a timer of the same id
+    // replaces it.
+    if (const unsigned nPeriod = NextTickPeriod(CurrentMilliseconds(), m_nTickPeriod)) {
+        m_nTickPeriod = nPeriod;
+        SetTimer(TICK_TIMER_ID, nPeriod);
+    }
 }
 
 bool CClockPanelDlg::OnSysCommand(UINT nID)

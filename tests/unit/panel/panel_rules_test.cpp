@@ -19,6 +19,24 @@ TEST(TickSchedule, NextTickComesTenMillisecondsAfterTheSecond)
     }
 }
 
+TEST(TickSchedule, TimerIsSetAgainOnlyWhenATickDriftsOutOfItsBand)
+{
+    struct Case {
+        unsigned ms;
+        unsigned period;
+        unsigned next;  // 0: left as it is
+    };
+    for (const Case c : {
+             Case{10, 1000, 0}, Case{3, 1000, 0}, Case{30, 1000, 0},  // on time, whole seconds: nothing to do
+             Case{10, 995, 1000}, Case{10, 0, 1000},                  // after an aligning interval, or a clock change
+             Case{31, 1000, 979}, Case{2, 1000, 1008},                // drifted late, or too close to the second
+             Case{999, 1000, 11}, Case{500, 1010, 510},               // early, or far off after a hang
+         }) {
+        SCOPED_TRACE(testing::Message() << c.ms << " ms, period " << c.period);
+        EXPECT_EQ(NextTickPeriod(c.ms, c.period), c.next);
+    }
+}
+
 TEST(MinuteGate, FirstCallPassesThenOnlyAChangeOfTheMinuteDigits)
 {
     CString key = "  ";
