@@ -279,9 +279,10 @@ def run_native_benchmarks(binary, names):
     return medians
 
 
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "msvcrt.dll", "comctl32.dll",
-               "comdlg32.dll", "shell32.dll", "ole32.dll", "oleaut32.dll", "shlwapi.dll", "version.dll",
-               "winmm.dll", "ntdll.dll"}
+# The DLLs every Windows from 7 on has in its system folder: the release check's list.
+SYSTEM_DLLS = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll",
+               "oleaut32.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "usp10.dll", "uxtheme.dll",
+               "version.dll", "winmm.dll", "ntdll.dll"}
 
 
 def imported_dlls(exe):
