@@ -1,5 +1,6 @@
 #include "AnalogFace.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -299,11 +300,12 @@ void CAnalogFace::DrawHands(CDC& dc, const FacePicture& picture)
 {
     for (const auto* hand : {&picture.hour, &picture.minute}) {
         // Round the outline and back to its first corner.
-        dc.MoveTo(hand->front().x, hand->front().y);
-        for (size_t i = 1; i <= hand->size(); ++i) {
+        std::array<POINT, std::tuple_size_v<decltype(FacePicture::hour)> + 1> outline{};
+        for (size_t i = 0; i < outline.size(); ++i) {
             const FacePoint& corner = (*hand)[i % hand->size()];
-            dc.LineTo(corner.x, corner.y);
+            outline[i] = POINT{corner.x, corner.y};
         }
+        dc.Polyline(outline.data(), static_cast<int>(outline.size()));
     }
     if (picture.showsSeconds) {
         dc.MoveTo(picture.centre.x, picture.centre.y);

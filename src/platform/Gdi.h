@@ -100,6 +100,9 @@ public:
     bool MoveTo(int x, int y) { return ::MoveToEx(m_hDC, x, y, nullptr) != FALSE; }
     // The end point itself is not drawn.
     bool LineTo(int x, int y) { return ::LineTo(m_hDC, x, y) != FALSE; }
+    // Lines through the points in turn, the last point not drawn: the pixels of MoveTo and LineTo
+    // through them, in one call (one region under Wine for a wide pen, where each LineTo makes one).
+    bool Polyline(const POINT* points, int count) { return ::Polyline(m_hDC, points, count) != FALSE; }
     // Fills the rectangle by raster operation alone (BLACKNESS, WHITENESS), without a brush of ours.
     bool PatBlt(int x, int y, int width, int height, DWORD rop)
     {

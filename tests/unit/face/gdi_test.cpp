@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
+#include "FaceGeometry.h"
 #include "Gdi.h"
+#include "SettingCodes.h"
 
 namespace {
 
@@ -230,6 +233,95 @@ TEST(GdiBitmap, DetachedBitmapOutlivesItsOwner)
     }
     EXPECT_EQ(::GetObjectType(hBitmap), static_cast<DWORD>(OBJ_BITMAP));
     ::DeleteObject(hBitmap);
+}
+
+// A 32-bit top-down bitmap of width x height in a memory context, its pixels readable in place.
+class Canvas {
+public:
+    Canvas(int width, int height) : m_dc(::CreateCompatibleDC(nullptr))
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        m_bitmap = ::CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        m_old = ::SelectObject(m_dc, m_bitmap);
+        m_bits = static_cast<const std::uint32_t*>(bits);
+        m_count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    }
+    ~Canvas()
+    {
+        ::SelectObject(m_dc, m_old);
+        ::DeleteObject(m_bitmap);
+        ::DeleteDC(m_dc);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC Dc() const { return m_dc; }
+    std::vector<std::uint32_t> Pixels() const
+    {
+        ::GdiFlush();
+        return m_bits ? std::vector<std::uint32_t>(m_bits, m_bits + m_count) : std::vector<std::uint32_t>();
+    }
+
+private:
+    HDC m_dc;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+    const std::uint32_t* m_bits = nullptr;
+    size_t m_count = 0;
+};
+
+// The face draws each hand's outline with one Polyline where it once made a MoveTo and a LineTo
+// per corner. Every hand position of a 12-hour dial, with the edge pen and the hand pen at four
+// DPIs, must come out pixel for pixel as those calls drew it.
+TEST(GdiLines, PolylineDrawsWhatMoveToAndLineToDrewForEveryHandOfTheDial)
+{
+    struct Size {
+        int dpi;
+        int width;
+        int height;
+    };
+    const FaceSettings settings{FACE_DARK_BLUE, HANDS_WHITE, MODE_NO_SECONDS, {}};
+    for (const Size size : {Size{96, 102, 84}, Size{120, 128, 105}, Size{144, 153, 119}, Size{192, 204, 161}}) {
+        Canvas byLines(size.width, size.height);
+        Canvas byPolyline(size.width, size.height);
+        CDC lines(byLines.Dc());
+        CDC polyline(byPolyline.Dc());
+        int differing = 0;
+        for (int minutes = 0; minutes < 12 * 60; ++minutes) {
+            char time[9] = {};
+            std::snprintf(time, sizeof(time), "%02d:%02d:00", minutes / 60, minutes % 60);
+            const FacePicture picture = ComposeFace(size.width, size.height, time, settings, size.dpi);
+            for (const int width : {picture.edgePenWidth, picture.handPenWidth}) {
+                for (const Canvas* canvas : {&byLines, &byPolyline}) {
+                    ::PatBlt(canvas->Dc(), 0, 0, size.width, size.height, BLACKNESS);
+                }
+                CPen pen;
+                ASSERT_TRUE(pen.CreatePen(PS_GEOMETRIC | PS_SOLID, width, RGB(255, 255, 255)));
+                CSelection inLines(lines, pen);
+                CSelection inPolyline(polyline, pen);
+                for (const auto* hand : {&picture.hour, &picture.minute}) {
+                    std::vector<POINT> outline;
+                    lines.MoveTo(hand->front().x, hand->front().y);
+                    for (size_t i = 1; i <= hand->size(); ++i) {
+                        lines.LineTo((*hand)[i % hand->size()].x, (*hand)[i % hand->size()].y);
+                    }
+                    for (size_t i = 0; i <= hand->size(); ++i) {
+                        outline.push_back(POINT{(*hand)[i % hand->size()].x, (*hand)[i % hand->size()].y});
+                    }
+                    ASSERT_TRUE(polyline.Polyline(outline.data(), static_cast<int>(outline.size())));
+                }
+                differing += byLines.Pixels() != byPolyline.Pixels() ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "pictures that differ at " << size.dpi << " DPI, of " << 2 * 12 * 60;
+    }
 }
 
 }  // namespace
