@@ -79,7 +79,7 @@ void BM_PanelFullUpdate(benchmark::State& state)
 {
     time_t now = 1120219200;  // 2005-07-01 12:00 UTC
     for (auto _ : state) {
-        const CTime tUtcWall = GetUtcWallTime(now);
+        const WallTime tUtcWall = GetUtcWallTime(now);
         const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
         CString line = FormatUtcLine(tUtcWall);
         benchmark::DoNotOptimize(line);
@@ -112,7 +112,7 @@ void BM_PanelFullUpdateChosenZones(benchmark::State& state)
     const time_t yearEnd = 1767225600;    // 2026-01-01 00:00 UTC
     time_t now = 1751371200;              // 2025-07-01 12:00 UTC
     for (auto _ : state) {
-        const CTime tUtcWall = GetUtcWallTime(now);
+        const WallTime tUtcWall = GetUtcWallTime(now);
         const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
         CString line = FormatUtcLine(tUtcWall);
         benchmark::DoNotOptimize(line);

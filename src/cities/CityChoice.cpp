@@ -9,25 +9,25 @@ CityChoices BuiltInCityChoices()
     return choices;
 }
 
-CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
-                                 ZoneOffsetSource& zones)
+CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, WallTime tUtcWall,
+                                 const YearTransitions& transitions, ZoneOffsetSource& zones)
 {
-    const CTime tWall = CityChoiceWallTime(choice, nRow, tUtcWall, transitions, zones);
+    const WallTime tWall = CityChoiceWallTime(choice, nRow, tUtcWall, transitions, zones);
     return CityRowTexts{FormatRowTime(tWall), FormatCityDay(tWall)};
 }
 
-CTime CityChoiceWallTime(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
-                         ZoneOffsetSource& zones)
+WallTime CityChoiceWallTime(const CityChoice& choice, int nRow, WallTime tUtcWall, const YearTransitions& transitions,
+                            ZoneOffsetSource& zones)
 {
     if (!choice.IsBuiltIn()) {
-        if (const std::optional<CTime> tZone = ZoneTimeAt(zones, choice.strZoneKey, tUtcWall)) {
+        if (const std::optional<WallTime> tZone = ZoneTimeAt(zones, choice.strZoneKey, tUtcWall)) {
             return *tZone;
         }
     }
     return GetCityTime(CITY_TABLE[static_cast<size_t>(nRow)], tUtcWall, transitions);
 }
 
-bool KeepReadableCities(CityChoices& choices, CTime tUtcWall, ZoneOffsetSource& zones)
+bool KeepReadableCities(CityChoices& choices, WallTime tUtcWall, ZoneOffsetSource& zones)
 {
     const CityChoices builtIn = BuiltInCityChoices();
     bool bChanged = false;

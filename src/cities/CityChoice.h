@@ -7,6 +7,7 @@
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "DstRule.h"
+#include "WallClock.h"
 #include "ZoneOffsets.h"
 
 // What one panel row shows: a built-in city of CITY_TABLE, or a zone of the system's database
@@ -26,15 +27,15 @@ using CityChoices = std::array<CityChoice, CITY_COUNT>;
 // The five built-in cities.
 CityChoices BuiltInCityChoices();
 
-// The texts of row nRow (0..CITY_COUNT-1) at the UTC wall instant U: a chosen zone's by the zone
+// The texts of row nRow (0..CITY_COUNT-1) at the UTC wall time U: a chosen zone's by the zone
 // database, the built-in city's for a built-in row and for a zone the database has no offset for
 // at U. The name is the caller's: KeepReadableCities keeps it that zone's.
-CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
-                                 ZoneOffsetSource& zones);
-// The wall-clock instant row nRow shows at U, by the same rule; any row format writes it.
-CTime CityChoiceWallTime(const CityChoice& choice, int nRow, CTime tUtcWall, const YearTransitions& transitions,
-                         ZoneOffsetSource& zones);
+CityRowTexts FormatCityChoiceRow(const CityChoice& choice, int nRow, WallTime tUtcWall,
+                                 const YearTransitions& transitions, ZoneOffsetSource& zones);
+// The wall time row nRow shows at U, by the same rule; any row format writes it.
+WallTime CityChoiceWallTime(const CityChoice& choice, int nRow, WallTime tUtcWall, const YearTransitions& transitions,
+                            ZoneOffsetSource& zones);
 
 // Makes each row whose zone has no offset at U its built-in city, name and all, so that a chosen
 // name never stands beside another city's time. True when a row changed.
-bool KeepReadableCities(CityChoices& choices, CTime tUtcWall, ZoneOffsetSource& zones);
+bool KeepReadableCities(CityChoices& choices, WallTime tUtcWall, ZoneOffsetSource& zones);

@@ -14,19 +14,21 @@ constexpr seconds kNewYearReach{2 * 86400};
 // How many years PeriodAt looks beyond the instant's for the period's bounds.
 constexpr int kPeriodReach = 2;
 
+// The UTC New Year, and the reading 1 January 00:00 on any clock.
 sys_seconds NewYear(int nYear) { return sys_seconds{sys_days{std::chrono::year{nYear} / 1 / 1}}; }
+WallTime NewYearWall(int nYear) { return MakeWallTime(std::chrono::local_days{std::chrono::year{nYear} / 1 / 1}, 0); }
 
 int UtcYear(sys_seconds instant)
 {
     return static_cast<int>(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(instant)}.year());
 }
 
-seconds Minutes(int nMinutes) { return seconds{60LL * nMinutes}; }
-
-sys_seconds WallOf(int nYear, const ZoneDate& date)
+int YearOf(WallTime wall)
 {
-    return sys_seconds{seconds{ZoneTransitionWallTime(nYear, date).GetTime()}};
+    return static_cast<int>(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(wall.Reading())}.year());
 }
+
+seconds Minutes(int nMinutes) { return seconds{60LL * nMinutes}; }
 
 // Windows tells the hemisphere by the months alone: daylight time inside the year when it begins
 // in an earlier month than it ends, around the New Year otherwise.
@@ -73,15 +75,15 @@ public:
         if (!m_bDaylightTime) {
             return -Minutes(m_rules.nBias);
         }
-        const int nYear = UtcYear(instant + Bias());
-        const sys_seconds onDaylightClock = instant + Daylight();
-        const sys_seconds onStandardClock = instant + Standard();
-        const bool bBeforeStandard = UtcYear(onDaylightClock) == nYear
-                                         ? onDaylightClock < WallOf(nYear, m_rules.standardDate)
-                                         : UtcYear(onDaylightClock) < nYear;
-        const bool bAfterDaylight = UtcYear(onStandardClock) == nYear
-                                        ? onStandardClock >= WallOf(nYear, m_rules.daylightDate)
-                                        : UtcYear(onStandardClock) > nYear;
+        const int nYear = YearOf(WallTimeAt(instant, Bias()));
+        const WallTime onDaylightClock = WallTimeAt(instant, Daylight());
+        const WallTime onStandardClock = WallTimeAt(instant, Standard());
+        const bool bBeforeStandard = YearOf(onDaylightClock) == nYear
+                                         ? onDaylightClock < ZoneTransitionWallTime(nYear, m_rules.standardDate)
+                                         : YearOf(onDaylightClock) < nYear;
+        const bool bAfterDaylight = YearOf(onStandardClock) == nYear
+                                        ? onStandardClock >= ZoneTransitionWallTime(nYear, m_rules.daylightDate)
+                                        : YearOf(onStandardClock) > nYear;
         const bool bDaylight =
             IsNorthern(m_rules) ? bBeforeStandard && bAfterDaylight : bBeforeStandard || bAfterDaylight;
         return bDaylight ? Daylight() : Standard();
@@ -96,10 +98,10 @@ public:
         }
         for (int y = nYear - 1; y <= nYear + 1; ++y) {
             for (const seconds clock : {Bias(), Daylight(), Standard()}) {
-                breaks.push_back(NewYear(y) - clock);
+                breaks.push_back(InstantAt(NewYearWall(y), clock));
             }
-            breaks.push_back(WallOf(y, m_rules.daylightDate) - Standard());
-            breaks.push_back(WallOf(y, m_rules.standardDate) - Daylight());
+            breaks.push_back(InstantAt(ZoneTransitionWallTime(y, m_rules.daylightDate), Standard()));
+            breaks.push_back(InstantAt(ZoneTransitionWallTime(y, m_rules.standardDate), Daylight()));
         }
         std::sort(breaks.begin(), breaks.end());
         breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
@@ -107,22 +109,23 @@ public:
     }
 
     // The first instant at which this record's clock reads wall or later (wall: a New Year).
-    sys_seconds ClockReaches(sys_seconds wall) const
+    sys_seconds ClockReaches(WallTime wall) const
     {
-        const std::vector<sys_seconds> breaks = Breaks(UtcYear(wall));
+        const std::vector<sys_seconds> breaks = Breaks(YearOf(wall));
         sys_seconds pieceStart = sys_seconds::min();
         for (size_t i = 0; i <= breaks.size(); ++i) {
             const sys_seconds pieceEnd = i < breaks.size() ? breaks[i] : sys_seconds::max();
             const seconds offset = At(pieceStart == sys_seconds::min() ? pieceEnd - seconds{1} : pieceStart);
-            if (pieceStart != sys_seconds::min() && pieceStart + offset >= wall) {
+            if (pieceStart != sys_seconds::min() && WallTimeAt(pieceStart, offset) >= wall) {
                 return pieceStart;  // the clock jumps over the reading here
             }
-            if (wall - offset < pieceEnd) {
-                return std::max(pieceStart, wall - offset);
+            if (InstantAt(wall, offset) < pieceEnd) {
+                return std::max(pieceStart, InstantAt(wall, offset));
             }
             pieceStart = pieceEnd;
         }
-        return wall - At(wall);
+        // Not reached (the last piece has no end): the offset at the instant of the UTC reading.
+        return InstantAt(wall, At(InstantAt(wall, seconds{0})));
     }
 
 private:
@@ -145,7 +148,7 @@ struct NewYearWindow {
 
 NewYearWindow FindNewYearWindow(const RecordReading* prev, const RecordReading& next, int nYear)
 {
-    const sys_seconds yearStart = NewYear(nYear);
+    const WallTime yearStart = NewYearWall(nYear);
     const sys_seconds newClock = next.ClockReaches(yearStart);
     if (!prev) {
         return NewYearWindow{newClock, newClock, false, next.At(newClock)};
@@ -170,7 +173,7 @@ RecordYear MakeRecordYear(const ZoneRules* prev, const ZoneRules& cur, const Zon
     if (next) {
         year.end = FindNewYearWindow(&reading, RecordReading(*next), nYear + 1).begin;
     } else {
-        year.end = reading.ClockReaches(NewYear(nYear + 1));
+        year.end = reading.ClockReaches(NewYearWall(nYear + 1));
     }
     // Where the old offset goes on through the New Year's window, the new record's changes inside
     // it are no changes at all.

@@ -2,9 +2,8 @@
 
 #include "CityTexts.h"
 #include "DstRule.h"
-#include "WallClock.h"
 
-std::string FormatRowsText(std::span<const CityChoice> rows, CTime tUtcWall, ZoneOffsetSource& zones,
+std::string FormatRowsText(std::span<const CityChoice> rows, WallTime tUtcWall, ZoneOffsetSource& zones,
                            std::string_view eol)
 {
     const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);

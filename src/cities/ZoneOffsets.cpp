@@ -8,14 +8,14 @@ std::optional<ZonePeriod> NextPeriod(ZoneOffsetSource& source, const std::string
     return source.PeriodAt(zoneKey, period.end);
 }
 
-std::optional<CTime> ZoneTimeAt(ZoneOffsetSource& source, const std::string& zoneKey, CTime tUtcWall)
+std::optional<WallTime> ZoneTimeAt(ZoneOffsetSource& source, const std::string& zoneKey, WallTime tUtcWall)
 {
-    const std::chrono::sys_seconds instant{std::chrono::seconds{tUtcWall.GetTime()}};
-    const std::optional<std::chrono::seconds> offset = source.OffsetAt(zoneKey, instant);
+    const std::optional<std::chrono::seconds> offset =
+        source.OffsetAt(zoneKey, InstantAt(tUtcWall, std::chrono::seconds{0}));
     if (!offset) {
         return std::nullopt;
     }
-    return tUtcWall + CTimeSpan(offset->count());
+    return tUtcWall + *offset;
 }
 
 std::optional<ZonePeriod> ZoneOffsetCache::PeriodAt(const std::string& zoneKey, std::chrono::sys_seconds instant)

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "CTime.h"
+#include "WallClock.h"
 
 // What the rows ask of a zone database: the offset in force in a zone at a UTC instant. The native
 // adapter answers from the tz database as it is, the Win32 one from Windows' yearly records; tests
@@ -51,9 +51,9 @@ public:
 // on Sun 26 Oct 2025 at 3:00"). Nullopt when no change is known or the rules after it cannot be read.
 std::optional<ZonePeriod> NextPeriod(ZoneOffsetSource& source, const std::string& zoneKey, const ZonePeriod& period);
 
-// The zone's wall-clock instant (see WallClock.h) at the UTC wall instant U; nullopt when the
-// source has no offset for the zone at U.
-std::optional<CTime> ZoneTimeAt(ZoneOffsetSource& source, const std::string& zoneKey, CTime tUtcWall);
+// The zone's wall time at the UTC wall time U; nullopt when the source has no offset for the zone
+// at U.
+std::optional<WallTime> ZoneTimeAt(ZoneOffsetSource& source, const std::string& zoneKey, WallTime tUtcWall);
 
 // Keeps the last period read of each zone, so that a run over many instants asks its source once
 // per period, not once per instant. Not thread-safe: one per thread.

@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include "WallClock.h"
-
 namespace {
 
 bool IsDateValid(const ZoneDate& date)
@@ -46,19 +44,19 @@ bool AreZoneRulesValid(const ZoneRules& rules)
     return IsDateValid(rules.standardDate) && IsDateValid(rules.daylightDate);
 }
 
-CTime ZoneTransitionWallTime(int nYear, const ZoneDate& date)
+WallTime ZoneTransitionWallTime(int nYear, const ZoneDate& date)
 {
     using namespace std::chrono;
     const month m{static_cast<unsigned>(date.nMonth)};
-    sys_days day;
+    local_days day;
     if (date.nYear != 0) {
-        day = year{date.nYear} / m / static_cast<unsigned>(date.nDay);
+        day = local_days{year{date.nYear} / m / static_cast<unsigned>(date.nDay)};
     } else {
         const weekday wd{static_cast<unsigned>(date.nDayOfWeek)};
         if (date.nDay >= 5) {
-            day = year{nYear} / m / wd[last];
+            day = local_days{year{nYear} / m / wd[last]};
         } else {
-            day = year{nYear} / m / wd[static_cast<unsigned>(date.nDay)];
+            day = local_days{year{nYear} / m / wd[static_cast<unsigned>(date.nDay)]};
         }
     }
     const int nRoundUp = date.nMilliseconds > 0 ? 1 : 0;

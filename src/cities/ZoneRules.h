@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CTime.h"
+#include "WallClock.h"
 
 // One change of a zone's year, in the shape of Win32's SYSTEMTIME as TIME_ZONE_INFORMATION uses it.
 struct ZoneDate {
@@ -33,7 +33,7 @@ bool HasDaylightTime(const ZoneRules& rules);
 // with this before use, so that a damaged database gives no reading at all, not a wrong one.
 bool AreZoneRulesValid(const ZoneRules& rules);
 
-// The wall-clock instant (see WallClock.h) at which a change happens: in nYear for the
-// day-of-week form, in the date's own year for an absolute date. A change at 23:59:59.999,
-// Windows' way of writing midnight, takes effect at the next whole second.
-CTime ZoneTransitionWallTime(int nYear, const ZoneDate& date);
+// The wall time at which a change happens: in nYear for the day-of-week form, in the date's own
+// year for an absolute date. A change at 23:59:59.999, Windows' way of writing midnight, takes
+// effect at the next whole second.
+WallTime ZoneTransitionWallTime(int nYear, const ZoneDate& date);

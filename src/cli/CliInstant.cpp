@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "CityTable.h"
 #include "WallClock.h"
 
 namespace {
@@ -78,12 +79,12 @@ std::optional<time_t> ParseInstant(std::string_view text, std::string* pWhy)
         *pWhy = "the second must be 00 to 59";
         return std::nullopt;
     }
-    return MakeWallTime(sys_days{date}, h, mi, s).GetTime();
+    return InstantAt(MakeWallTime(local_days{date}, h, mi, s), seconds{0}).time_since_epoch().count();
 }
 
 void AppendIsoInstant(std::string& out, time_t t)
 {
-    const WallReading r = ReadWallClock(CTime(t));
+    const WallReading r = ReadWallClock(GetUtcWallTime(t));
     AppendTwoDigits(out, r.nYear / 100);
     AppendTwoDigits(out, r.nYear % 100);
     out += '-';

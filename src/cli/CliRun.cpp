@@ -184,7 +184,7 @@ std::string ParseOptions(const std::vector<std::string_view>& args, ZoneCatalog&
 }
 
 // The first row whose zone has no offset at U, or nullptr.
-const CityChoice* FindUnreadableRow(std::span<const CityChoice> rows, CTime tUtcWall, ZoneOffsetSource& zones)
+const CityChoice* FindUnreadableRow(std::span<const CityChoice> rows, WallTime tUtcWall, ZoneOffsetSource& zones)
 {
     for (const CityChoice& row : rows) {
         if (!row.IsBuiltIn() && !ZoneTimeAt(zones, row.strZoneKey, tUtcWall)) {
@@ -199,7 +199,7 @@ const CityChoice* FindUnreadableRow(std::span<const CityChoice> rows, CTime tUtc
 WriteEnd WriteSnapshot(time_t now, std::span<const CityChoice> rows, ZoneOffsetSource& zones, const TextSink& out,
                        std::string* pUnreadableZone)
 {
-    const CTime tUtcWall = GetUtcWallTime(now);
+    const WallTime tUtcWall = GetUtcWallTime(now);
     if (const CityChoice* unreadable = FindUnreadableRow(rows, tUtcWall, zones)) {
         *pUnreadableZone = unreadable->strZoneKey;
         return WriteEnd::kUnreadableZone;
@@ -215,7 +215,7 @@ WriteEnd WriteRange(time_t from, time_t to, long long step, std::span<const City
     chunk.reserve(CHUNK_SIZE + 256);
     std::optional<YearTransitions> transitions;
     for (time_t t = from;; t += step) {
-        const CTime tUtcWall = GetUtcWallTime(t);
+        const WallTime tUtcWall = GetUtcWallTime(t);
         const int nYear = ReadWallClock(tUtcWall).nYear;
         if (!transitions || transitions->nYear != nYear) {
             transitions = FindYearTransitions(nYear);

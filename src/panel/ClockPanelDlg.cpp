@@ -328,12 +328,12 @@ std::string CClockPanelDlg::RowTipText(int nRow)
     const time_t shown = m_shift.Shown(std::time(nullptr));
     const CityChoice& choice = m_cities[i];
     RowTipFacts facts;
-    const std::optional<CTime> zoneWall =
+    const std::optional<WallTime> zoneWall =
         choice.IsBuiltIn() ? std::nullopt : ZoneTimeAt(m_zones, choice.strZoneKey, GetUtcWallTime(shown));
     if (zoneWall) {
         facts.strZone = m_zones.DisplayName(choice.strZoneKey).value_or(std::string());
         facts.tWall = *zoneWall;
-        facts.nOffset = static_cast<int>((*zoneWall - GetUtcWallTime(shown)).GetTotalSeconds() / 60);
+        facts.nOffset = static_cast<int>((*zoneWall - GetUtcWallTime(shown)).count() / 60);
         facts.bChangeKnown = true;
         facts.next = NextZoneChange(m_zones, choice.strZoneKey, shown);
     } else {
@@ -404,7 +404,7 @@ void CClockPanelDlg::OnEndSession()
 void CClockPanelDlg::UpdateRows()
 {
     const time_t now = m_shift.Shown(std::time(nullptr));
-    const CTime tUtc = GetUtcWallTime(now);
+    const WallTime tUtc = GetUtcWallTime(now);
     // The rules are of the UTC year; every change lies months away from a year's end.
     const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtc).nYear);
 
@@ -434,7 +434,7 @@ void CClockPanelDlg::UpdateRows()
     const RowFormat& format = ShownFormat();
     for (int i = 0; i < CITY_COUNT; ++i) {
         const RowControls& controls = ROW_CONTROLS[static_cast<size_t>(i)];
-        const CTime tWall = CityChoiceWallTime(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
+        const WallTime tWall = CityChoiceWallTime(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
         SetDlgItemText(controls.nTimeId, format.Time(tWall));
         SetTextIfChanged(GetDlgItem(controls.nDayId), format.Day(tWall));
     }

@@ -39,9 +39,9 @@ std::string DateText(const SYSTEMTIME& st, DWORD flags, const wchar_t* picture)
 
 }  // namespace
 
-CString LocaleRowFormat::Time(CTime tWall) const { return CString(TimeText(SystemTimeOf(ReadWallClock(tWall)))); }
+CString LocaleRowFormat::Time(WallTime tWall) const { return CString(TimeText(SystemTimeOf(ReadWallClock(tWall)))); }
 
-CString LocaleRowFormat::Day(CTime tWall) const
+CString LocaleRowFormat::Day(WallTime tWall) const
 {
     return CString(DateText(SystemTimeOf(ReadWallClock(tWall)), 0, L"ddd"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CTime.h"
 #include "RowFormat.h"
 
 // The rows as Windows writes times and weekdays in the user's language and region: the short
@@ -7,8 +8,8 @@
 // of the user's format shows at the next text.
 class LocaleRowFormat final : public RowFormat {
 public:
-    CString Time(CTime tWall) const override;
-    CString Day(CTime tWall) const override;
+    CString Time(WallTime tWall) const override;
+    CString Day(WallTime tWall) const override;
 };
 
 // The title's local time and date in the user's format: short time, abbreviated weekday and the

@@ -1,5 +1,6 @@
 #include "RowLayout.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Gdi.h"
 #include "RowColumns.h"
 #include "RowControls.h"
+#include "WallClock.h"
 #include "resource.h"
 
 namespace {
@@ -36,24 +38,24 @@ void MoveField(HWND hPanel, int id, int left, int right)
 // the start under Wine.
 int WidestTime(HWND field, const RowFormat& format)
 {
-    constexpr time_t kHour = 60 * 60;
+    const std::chrono::local_days day{};
     std::vector<std::string> hours;  // each hour at :00
-    for (time_t hour = 0; hour < 24; ++hour) {
-        hours.push_back(format.Time(CTime(hour * kHour)).c_str());
+    for (int hour = 0; hour < 24; ++hour) {
+        hours.push_back(format.Time(MakeWallTime(day, hour)).c_str());
     }
     std::vector<std::string> minutes;  // each minute of the hour 10
-    for (time_t minute = 0; minute < 60; ++minute) {
-        minutes.push_back(format.Time(CTime(10 * kHour + minute * 60)).c_str());
+    for (int minute = 0; minute < 60; ++minute) {
+        minutes.push_back(format.Time(MakeWallTime(day, 10, minute)).c_str());
     }
-    const std::string ten = format.Time(CTime(10 * kHour)).c_str();
+    const std::string ten = format.Time(MakeWallTime(day, 10)).c_str();
     return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
 }
 
 std::vector<std::string> DayTexts(const RowFormat& format)
 {
     std::vector<std::string> texts;
-    for (time_t day = 0; day < 7; ++day) {
-        texts.push_back(format.Day(CTime(day * 24 * 60 * 60)).c_str());
+    for (int day = 0; day < 7; ++day) {
+        texts.push_back(format.Day(WallTime() + std::chrono::days{day}).c_str());
     }
     return texts;
 }

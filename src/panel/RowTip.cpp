@@ -36,7 +36,7 @@ RowTipFacts BuiltInRowFacts(const CityRow& row, time_t t)
     RowTipFacts facts;
     facts.strZone = BuiltInRuleText(row);
     facts.nOffset = BuiltInOffset(row, t);
-    facts.tWall = CTime(t) + CTimeSpan(0, 0, facts.nOffset, 0);
+    facts.tWall = GetUtcWallTime(t) + std::chrono::minutes{facts.nOffset};
     facts.bChangeKnown = true;
     facts.next = NextBuiltInChange(row, t);
     return facts;

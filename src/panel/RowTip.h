@@ -3,16 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "CTime.h"
 #include "ClockChange.h"
 #include "CityTable.h"
+#include "WallClock.h"
 
 // What a row's tooltip tells of the place at the shown instant.
 struct RowTipFacts {
     std::string strFullName;  // empty when the row shows the name whole
     std::string strZone;      // the zone's display name, or the built-in rule's (BuiltInRuleText)
     int nOffset = 0;          // minutes east of UTC at the shown instant
-    CTime tWall;              // the place's wall-clock instant (see WallClock.h)
+    WallTime tWall;           // the place's wall time
     bool bChangeKnown = false;        // false: the zone source cannot say, and the line is left out
     std::optional<ClockChange> next;  // with bChangeKnown: nullopt when none is ahead
 };

@@ -1,22 +1,27 @@
 #include "CityTable.h"
 
-CTime GetUtcWallTime(time_t now) { return CTime(now); }
-
-CTime GetCityTime(const CityRow& row, CTime tUtcWall, CTime timeStart, CTime timeEnd)
+WallTime GetUtcWallTime(time_t now)
 {
-    const CTime standard = tUtcWall + CTimeSpan(0, row.nStdOffset, 0, 0);
+    using std::chrono::seconds;
+    return WallTimeAt(std::chrono::sys_seconds{seconds{now}}, seconds{0});
+}
+
+WallTime GetCityTime(const CityRow& row, WallTime tUtcWall, WallTime timeStart, WallTime timeEnd)
+{
+    using std::chrono::hours;
+    const WallTime standard = tUtcWall + hours{row.nStdOffset};
     if (row.pRule == RULE_NONE) {
         return standard;
     }
-    const bool bDaylight = tUtcWall + CTimeSpan(0, row.nTestOffset, 0, 0) >= timeStart &&
-                           tUtcWall + CTimeSpan(0, row.nEndTestOffset, 0, 0) < timeEnd;
-    return bDaylight ? tUtcWall + CTimeSpan(0, row.nDstOffset, 0, 0) : standard;
+    const bool bDaylight =
+        tUtcWall + hours{row.nTestOffset} >= timeStart && tUtcWall + hours{row.nEndTestOffset} < timeEnd;
+    return bDaylight ? tUtcWall + hours{row.nDstOffset} : standard;
 }
 
-CTime GetCityTime(const CityRow& row, CTime tUtcWall, const YearTransitions& transitions)
+WallTime GetCityTime(const CityRow& row, WallTime tUtcWall, const YearTransitions& transitions)
 {
     if (row.pRule == RULE_NONE) {
-        return GetCityTime(row, tUtcWall, CTime(), CTime());
+        return GetCityTime(row, tUtcWall, WallTime(), WallTime());
     }
     const RuleTransitions rule = transitions.For(*row.pRule);
     return GetCityTime(row, tUtcWall, rule.timeStart, rule.timeEnd);

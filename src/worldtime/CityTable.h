@@ -1,16 +1,17 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 
-#include "CTime.h"
 #include "DstRule.h"
+#include "WallClock.h"
 
 // One built-in row: a city and how its clock follows UTC.
 struct CityRow {
     const char* szName;
     int nStdOffset;  // hours from UTC in standard time
     int nDstOffset;  // hours from UTC in daylight time (rows with a rule only)
-    // Hours added to the UTC wall instant before it is compared with the rule's start and with its
+    // Hours added to the UTC wall time before it is compared with the rule's start and with its
     // end: the offset of the clock on which the law states the hour of that change.
     int nTestOffset;
     int nEndTestOffset;
@@ -30,11 +31,10 @@ inline constexpr std::array<CityRow, CITY_COUNT> CITY_TABLE = {{
     {"Tokyo", 9, 9, 9, 9, RULE_NONE},
 }};
 
-// The UTC wall instant U of the instant now: the wall-clock instant that reads the UTC date and
-// time. On the zone-free calendar that is the instant's own second count.
-CTime GetUtcWallTime(time_t now);
+// The UTC wall time U of the instant now: what a clock on UTC reads then.
+WallTime GetUtcWallTime(time_t now);
 
-// The city's wall-clock instant at U, given the start and end of its rule in U's year (unused
-// for RULE_NONE).
-CTime GetCityTime(const CityRow& row, CTime tUtcWall, CTime timeStart, CTime timeEnd);
-CTime GetCityTime(const CityRow& row, CTime tUtcWall, const YearTransitions& transitions);
+// The city's wall time at U, given the start and end of its rule in U's year (unused for
+// RULE_NONE).
+WallTime GetCityTime(const CityRow& row, WallTime tUtcWall, WallTime timeStart, WallTime timeEnd);
+WallTime GetCityTime(const CityRow& row, WallTime tUtcWall, const YearTransitions& transitions);

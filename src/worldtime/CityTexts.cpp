@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "WallClock.h"
-
 namespace {
 
 constexpr const char* WEEKDAY_NAMES[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -23,16 +21,16 @@ void PutCityTime(const WallReading& reading, char* pText)
 
 }  // namespace
 
-CString FormatCityTime(CTime tWall)
+CString FormatCityTime(WallTime tWall)
 {
     char text[5];
     PutCityTime(ReadWallClock(tWall), text);
     return CString(std::string_view(text, sizeof text));
 }
 
-CString FormatCityDay(CTime tWall) { return CString(WEEKDAY_NAMES[ReadWallClock(tWall).nWeekday]); }
+CString FormatCityDay(WallTime tWall) { return CString(WEEKDAY_NAMES[ReadWallClock(tWall).nWeekday]); }
 
-CString FormatRowTime(CTime tWall)
+CString FormatRowTime(WallTime tWall)
 {
     char text[6];
     PutCityTime(ReadWallClock(tWall), text + 1);
@@ -41,7 +39,7 @@ CString FormatRowTime(CTime tWall)
     return bBlanked ? CString(std::string_view(text, 6)) : CString(std::string_view(text + 1, 5));
 }
 
-CString FormatCityTime12(CTime tWall)
+CString FormatCityTime12(WallTime tWall)
 {
     const WallReading reading = ReadWallClock(tWall);
     const int nHour12 = reading.nHour % 12 == 0 ? 12 : reading.nHour % 12;
@@ -50,7 +48,7 @@ CString FormatCityTime12(CTime tWall)
     return CString(text);
 }
 
-CString FormatUtcLine(CTime tUtcWall) { return "gmt  " + FormatCityTime(tUtcWall) + "  " + FormatCityDay(tUtcWall); }
+CString FormatUtcLine(WallTime tUtcWall) { return "gmt  " + FormatCityTime(tUtcWall) + "  " + FormatCityDay(tUtcWall); }
 
 CString FormatTitleTime(CTime t)
 {
@@ -65,9 +63,9 @@ CString FormatTitleTime(CTime t)
     return CString(text);
 }
 
-CityRowTexts FormatCityRow(const CityRow& row, CTime tUtcWall, const YearTransitions& transitions)
+CityRowTexts FormatCityRow(const CityRow& row, WallTime tUtcWall, const YearTransitions& transitions)
 {
-    const CTime tCity = GetCityTime(row, tUtcWall, transitions);
+    const WallTime tCity = GetCityTime(row, tUtcWall, transitions);
     return CityRowTexts{FormatRowTime(tCity), FormatCityDay(tCity)};
 }
 

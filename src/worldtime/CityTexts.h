@@ -6,24 +6,24 @@
 #include "CTime.h"
 #include "CityTable.h"
 #include "DstRule.h"
+#include "WallClock.h"
 
-// Texts of the panel. All but the title read wall-clock instants on the zone-free calendar;
-// names are English whatever the locale.
+// Texts of the panel. All but the title read wall times; names are English whatever the locale.
 
 // Hour and minute, a leading zero of the hour blanked: '14:05', ' 9:05', ' 0:30'.
-CString FormatCityTime(CTime tWall);
+CString FormatCityTime(WallTime tWall);
 
 // Weekday abbreviation: 'Mon'.
-CString FormatCityDay(CTime tWall);
+CString FormatCityDay(WallTime tWall);
 
 // What a row's time field shows: a blanked hour gets one more space, '  9:05'.
-CString FormatRowTime(CTime tWall);
+CString FormatRowTime(WallTime tWall);
 
 // Hour and minute on the 12-hour clock, no leading zero: '8:07 PM', '12:00 AM' (midnight), '12:30 PM'.
-CString FormatCityTime12(CTime tWall);
+CString FormatCityTime12(WallTime tWall);
 
 // The hidden UTC line of U: 'gmt  14:05  Mon', 'gmt   9:59  Sun'.
-CString FormatUtcLine(CTime tUtcWall);
+CString FormatUtcLine(WallTime tUtcWall);
 
 // The machine's local time and date of an instant, no leading zeros: '9:05 Mon Oct 3'. The only
 // local text of the panel. Empty when the C runtime cannot read the instant.
@@ -35,7 +35,7 @@ struct CityRowTexts {
 };
 
 // The two texts of one row at U.
-CityRowTexts FormatCityRow(const CityRow& row, CTime tUtcWall, const YearTransitions& transitions);
+CityRowTexts FormatCityRow(const CityRow& row, WallTime tUtcWall, const YearTransitions& transitions);
 
 // A row's two texts as the cli prints them after the name or the instant: '\t 9:05\tMon'.
 void AppendRowTexts(std::string& out, const CityRowTexts& texts);

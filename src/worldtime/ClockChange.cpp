@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-
-#include "WallClock.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ std::string FormatUtcOffset(int nMinutesEast)
     return std::string("UTC") + (nMinutesEast < 0 ? MINUS_SIGN : "+") + digits;
 }
 
-std::string FormatLongDate(CTime tWall)
+std::string FormatLongDate(WallTime tWall)
 {
     const WallReading reading = ReadWallClock(tWall);
     char text[32];
@@ -71,7 +70,8 @@ std::string FormatClockChange(const ClockChange& change)
     if (nDelta == 0) {
         return std::string();
     }
-    const CTime tBefore = CTime(change.tAt) + CTimeSpan(0, 0, change.nOffsetBefore, 0);
+    using namespace std::chrono;
+    const WallTime tBefore = WallTimeAt(sys_seconds{seconds{change.tAt}}, minutes{change.nOffsetBefore});
     return std::string("Clocks go ") + (nDelta > 0 ? "forward " : "back ") + FormatAmount(std::abs(nDelta)) + " on " +
            FormatLongDate(tBefore) + " at " + FormatClockReading(ReadWallClock(tBefore));
 }
@@ -99,9 +99,9 @@ std::optional<ClockChange> NextClockChange(const OffsetPeriodAt& periodAt, time_
 
 int BuiltInOffset(const CityRow& row, time_t t)
 {
-    const CTime tUtcWall = GetUtcWallTime(t);
-    const CTime tCity = GetCityTime(row, tUtcWall, FindYearTransitions(ReadWallClock(tUtcWall).nYear));
-    return static_cast<int>((tCity - tUtcWall).GetTotalSeconds() / 60);
+    const WallTime tUtcWall = GetUtcWallTime(t);
+    const WallTime tCity = GetCityTime(row, tUtcWall, FindYearTransitions(ReadWallClock(tUtcWall).nYear));
+    return static_cast<int>((tCity - tUtcWall).count() / 60);
 }
 
 std::optional<ClockChange> NextBuiltInChange(const CityRow& row, time_t t)
@@ -111,12 +111,15 @@ std::optional<ClockChange> NextBuiltInChange(const CityRow& row, time_t t)
     }
     // Every change lies months away from a year's end, so this year's and the next year's two
     // changes hold the next one. Each is stated on a clock of the row's (CityRow's test offsets).
+    using std::chrono::hours;
     const int nYear = ReadWallClock(GetUtcWallTime(t)).nYear;
     std::array<time_t, 4> candidates{};
     for (int i = 0; i < 2; ++i) {
         const RuleTransitions rule = FindRuleTransitions(*row.pRule, nYear + i);
-        candidates[static_cast<size_t>(2 * i)] = rule.timeStart.GetTime() - row.nTestOffset * 3600LL;
-        candidates[static_cast<size_t>(2 * i + 1)] = rule.timeEnd.GetTime() - row.nEndTestOffset * 3600LL;
+        candidates[static_cast<size_t>(2 * i)] =
+            InstantAt(rule.timeStart, hours{row.nTestOffset}).time_since_epoch().count();
+        candidates[static_cast<size_t>(2 * i + 1)] =
+            InstantAt(rule.timeEnd, hours{row.nEndTestOffset}).time_since_epoch().count();
     }
     std::ranges::sort(candidates);
     for (const time_t tAt : candidates) {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "CTime.h"
 #include "CityTable.h"
+#include "WallClock.h"
 
 // One change of a place's clocks. Offsets are minutes east of UTC (Los Angeles in winter: -480).
 struct ClockChange {
@@ -18,8 +18,8 @@ struct ClockChange {
 // 'UTC−08:00', 'UTC+05:30', 'UTC+00:00'; the minus is U+2212, as the system's own zone names write it.
 std::string FormatUtcOffset(int nMinutesEast);
 
-// The date of a wall-clock instant (see WallClock.h): 'Sun 26 Oct 2025'.
-std::string FormatLongDate(CTime tWall);
+// The date of a wall time: 'Sun 26 Oct 2025'.
+std::string FormatLongDate(WallTime tWall);
 
 // 'Clocks go back 1 hour on Sun 26 Oct 2025 at 3:00': the day and hour are read on the clock in
 // force until the change, as people are told them. Empty for a change that moves no clock.

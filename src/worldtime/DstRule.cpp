@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include "WallClock.h"
-
 const DstRule& GetRuleInForce(const DstRule& rule, int nYear)
 {
     const DstRule* pRule = &rule;
@@ -13,10 +11,10 @@ const DstRule& GetRuleInForce(const DstRule& rule, int nYear)
     return *pRule;
 }
 
-CTime FindTransition(int nYear, const TransitionSpec& change)
+WallTime FindTransition(int nYear, const TransitionSpec& change)
 {
     using namespace std::chrono;
-    sys_days day = year{nYear} / month{static_cast<unsigned>(change.nMonth)} / static_cast<unsigned>(change.nDay);
+    local_days day{year{nYear} / month{static_cast<unsigned>(change.nMonth)} / static_cast<unsigned>(change.nDay)};
     // weekday subtraction counts forward and gives 0..6 days.
     const weekday base{day};
     if (change.nSearch == SEARCH_BACKWARD) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CTime.h"
+#include "WallClock.h"
 
 // Which way FindTransition goes from a base date to its Sunday.
 enum TransitionSearch {
@@ -61,12 +61,12 @@ inline constexpr const DstRule* RULE_NONE = nullptr;
 // The pair of rule's history that is in force in nYear.
 const DstRule& GetRuleInForce(const DstRule& rule, int nYear);
 
-// The wall-clock instant of the change in nYear (see WallClock.h).
-CTime FindTransition(int nYear, const TransitionSpec& change);
+// The wall time of the change in nYear, on the clock the city table names for it.
+WallTime FindTransition(int nYear, const TransitionSpec& change);
 
 struct RuleTransitions {
-    CTime timeStart;
-    CTime timeEnd;
+    WallTime timeStart;
+    WallTime timeEnd;
 };
 
 // A rule's start and end in nYear, from the pair in force that year.

@@ -2,10 +2,10 @@
 
 #include "CityTexts.h"
 
-CString TwentyFourHourFormat::Time(CTime tWall) const { return FormatRowTime(tWall); }
+CString TwentyFourHourFormat::Time(WallTime tWall) const { return FormatRowTime(tWall); }
 
-CString TwentyFourHourFormat::Day(CTime tWall) const { return FormatCityDay(tWall); }
+CString TwentyFourHourFormat::Day(WallTime tWall) const { return FormatCityDay(tWall); }
 
-CString TwelveHourFormat::Time(CTime tWall) const { return FormatCityTime12(tWall); }
+CString TwelveHourFormat::Time(WallTime tWall) const { return FormatCityTime12(tWall); }
 
-CString TwelveHourFormat::Day(CTime tWall) const { return FormatCityDay(tWall); }
+CString TwelveHourFormat::Day(WallTime tWall) const { return FormatCityDay(tWall); }

@@ -1,13 +1,23 @@
 #include "WallClock.h"
 
-WallReading ReadWallClock(CTime tWall)
+WallTime WallTimeAt(std::chrono::sys_seconds instant, std::chrono::seconds offset)
+{
+    return WallTime(std::chrono::local_seconds{instant.time_since_epoch() + offset});
+}
+
+std::chrono::sys_seconds InstantAt(WallTime wall, std::chrono::seconds offset)
+{
+    return std::chrono::sys_seconds{wall.Reading().time_since_epoch() - offset};
+}
+
+WallReading ReadWallClock(WallTime tWall)
 {
     using namespace std::chrono;
-    const sys_seconds instant{seconds{tWall.GetTime()}};
+    const local_seconds reading = tWall.Reading();
     // floor, not a cast: readings before 1970 belong to the day before, not the day after.
-    const sys_days day = floor<days>(instant);
+    const local_days day = floor<days>(reading);
     const year_month_day date{day};
-    const long long secondOfDay = (instant - day).count();  // 0..86399
+    const long long secondOfDay = (reading - day).count();  // 0..86399
     return WallReading{
         static_cast<int>(date.year()),
         static_cast<int>(static_cast<unsigned>(date.month())),
@@ -19,7 +29,8 @@ WallReading ReadWallClock(CTime tWall)
     };
 }
 
-CTime MakeWallTime(std::chrono::sys_days day, int nHour, int nMinute, int nSecond)
+WallTime MakeWallTime(std::chrono::local_days day, int nHour, int nMinute, int nSecond)
 {
-    return CTime(static_cast<time_t>(day.time_since_epoch().count()) * 86400 + nHour * 3600 + nMinute * 60 + nSecond);
+    using namespace std::chrono;
+    return WallTime(day + hours{nHour} + minutes{nMinute} + seconds{nSecond});
 }

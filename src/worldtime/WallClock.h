@@ -1,13 +1,40 @@
 #pragma once
 
 #include <chrono>
+#include <compare>
 
-#include "CTime.h"
+// A wall-clock reading on the zone-free civil calendar: the UTC wall time reads as UTC, a city's
+// as that city's clock, a transition as the clock reading at which it happens. It is not an
+// instant (CTime): it has no local reading, and it becomes an instant, or comes from one, only
+// through WallTimeAt and InstantAt, which name the clock's offset. Comparing two compares the
+// readings.
+class WallTime {
+public:
+    WallTime() = default;
+    explicit WallTime(std::chrono::local_seconds reading) : m_reading(reading) {}
 
-// A wall-clock instant is a CTime whose second count, read on the zone-free civil calendar, is a
-// wall-clock reading: the UTC wall instant reads as UTC, a city instant as that city's clock, a
-// transition as the clock reading at which it happens. Comparing two of them compares wall-clock
-// readings, and no reading depends on the machine's own zone.
+    std::chrono::local_seconds Reading() const { return m_reading; }
+
+    WallTime operator+(std::chrono::seconds span) const { return WallTime(m_reading + span); }
+    WallTime operator-(std::chrono::seconds span) const { return WallTime(m_reading - span); }
+    std::chrono::seconds operator-(WallTime other) const { return m_reading - other.m_reading; }
+    WallTime& operator+=(std::chrono::seconds span)
+    {
+        m_reading += span;
+        return *this;
+    }
+
+    friend auto operator<=>(const WallTime&, const WallTime&) = default;
+
+private:
+    std::chrono::local_seconds m_reading{};
+};
+
+// What a clock offset east of UTC reads at an instant, and the instant at which it reads a wall
+// time: the two places where readings and instants meet.
+WallTime WallTimeAt(std::chrono::sys_seconds instant, std::chrono::seconds offset);
+std::chrono::sys_seconds InstantAt(WallTime wall, std::chrono::seconds offset);
+
 struct WallReading {
     int nYear;
     int nMonth;    // 1..12
@@ -18,7 +45,7 @@ struct WallReading {
     int nWeekday;  // 0..6, Sunday = 0
 };
 
-WallReading ReadWallClock(CTime tWall);
+WallReading ReadWallClock(WallTime tWall);
 
-// The wall-clock instant of a civil date at a time of day (hour 0..23).
-CTime MakeWallTime(std::chrono::sys_days day, int nHour, int nMinute = 0, int nSecond = 0);
+// The wall time of a civil date at a time of day (hour 0..23).
+WallTime MakeWallTime(std::chrono::local_days day, int nHour, int nMinute = 0, int nSecond = 0);

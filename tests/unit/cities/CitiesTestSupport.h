@@ -9,31 +9,31 @@
 #include <utility>
 #include <vector>
 
-#include "CTime.h"
 #include "RecordOffsets.h"
+#include "WallClock.h"
 #include "ZoneOffsets.h"
 
-// The tests' own way between 'YYYY-MM-DD HH:MM' and instants, on the standard library's calendar,
-// so that expected values never come from the code under test.
-inline CTime At(const char* pText)
+// The tests' own way between 'YYYY-MM-DD HH:MM' and wall times, on the standard library's
+// calendar, so that expected values never come from the code under test.
+inline WallTime At(const char* pText)
 {
+    using namespace std::chrono;
     int y = 0;
     unsigned mo = 0;
     unsigned d = 0;
     int h = 0;
     int mi = 0;
     std::sscanf(pText, "%d-%u-%u %d:%d", &y, &mo, &d, &h, &mi);
-    const std::chrono::sys_days day = std::chrono::year{y} / mo / d;
-    return CTime(static_cast<time_t>(day.time_since_epoch().count()) * 86400 + h * 3600 + mi * 60);
+    return WallTime(local_days{year{y} / mo / d} + hours{h} + minutes{mi});
 }
 
-inline std::string Text(CTime t)
+inline std::string Text(WallTime t)
 {
     using namespace std::chrono;
-    const sys_seconds instant{seconds{t.GetTime()}};
-    const sys_days day = floor<days>(instant);
+    const local_seconds reading = t.Reading();
+    const local_days day = floor<days>(reading);
     const year_month_day date{day};
-    const long long secondOfDay = (instant - day).count();
+    const long long secondOfDay = (reading - day).count();
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), secondOfDay / 3600,
@@ -41,9 +41,20 @@ inline std::string Text(CTime t)
     return text;
 }
 
-inline std::string Text(const std::optional<CTime>& t) { return t ? Text(*t) : "none"; }
+inline std::string Text(const std::optional<WallTime>& t) { return t ? Text(*t) : "none"; }
 
-inline std::chrono::sys_seconds Instant(CTime t) { return std::chrono::sys_seconds{std::chrono::seconds{t.GetTime()}}; }
+// The instant at which UTC reads utcWall, UTC's reading of an instant, and that reading as text.
+inline std::chrono::sys_seconds Instant(WallTime utcWall)
+{
+    return std::chrono::sys_seconds{utcWall.Reading().time_since_epoch()};
+}
+
+inline WallTime UtcWall(std::chrono::sys_seconds t)
+{
+    return WallTime(std::chrono::local_seconds{t.time_since_epoch()});
+}
+
+inline std::string Text(std::chrono::sys_seconds t) { return Text(UtcWall(t)); }
 
 // A zone database of hand-written yearly records in Windows' shape, read as Win32ZoneDatabase
 // reads Windows' own: each record once (ZoneRulesCache), which year's applies by RecordZoneOffsets.

@@ -12,7 +12,7 @@ TEST(CityChoiceRow, ShowsTheChosenZoneInTheRowsFormat)
     zones.Add("Nepal Standard Time", NoDaylight(-345));
     zones.Add("Dateline Standard Time", NoDaylight(720));
     const YearTransitions transitions = FindYearTransitions(2025);
-    const CTime t = At("2025-07-01 18:30");
+    const WallTime t = At("2025-07-01 18:30");
 
     const CityRowTexts nepal = FormatCityChoiceRow({"Kathmandu", "Nepal Standard Time"}, 0, t, transitions, zones);
     EXPECT_EQ(nepal.strTime, "  0:15");
@@ -26,7 +26,7 @@ TEST(CityChoiceRow, FallsBackToTheBuiltInCityWithoutRules)
 {
     FakeZones zones;
     const YearTransitions transitions = FindYearTransitions(2025);
-    const CTime t = At("2025-07-01 18:30");
+    const WallTime t = At("2025-07-01 18:30");
     // Row 1 is New York, on daylight time in July: 14:30 on Tuesday.
     const CityRowTexts missing = FormatCityChoiceRow({"Home", "Vanished Zone"}, 1, t, transitions, zones);
     EXPECT_EQ(missing.strTime, "14:30");

@@ -90,9 +90,9 @@ TEST(Tzdb, AgreesWithTheDatabaseAtEveryChange)
     for (const char* name : zoneNames) {
         const date::time_zone* zone = date::locate_zone(name);
         const auto check = [&](date::sys_seconds t) {
-            const CTime utc(t.time_since_epoch().count());
-            const CTime expected((t + zone->get_info(t).offset).time_since_epoch().count());
-            const std::optional<CTime> actual = ZoneTimeAt(zones, name, utc);
+            const WallTime utc(std::chrono::local_seconds{t.time_since_epoch()});
+            const WallTime expected(std::chrono::local_seconds{(t + zone->get_info(t).offset).time_since_epoch()});
+            const std::optional<WallTime> actual = ZoneTimeAt(zones, name, utc);
             if (Text(actual) != Text(expected) && ++nFaults <= 10) {
                 ADD_FAILURE() << name << " at " << Text(utc) << " UTC: " << Text(actual) << ", database "
                               << Text(expected);

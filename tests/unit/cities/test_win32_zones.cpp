@@ -21,7 +21,8 @@ class WindowsConversion {
 public:
     explicit WindowsConversion(const wchar_t* key) : m_key(key) {}
 
-    CTime LocalTime(CTime utc)
+    // The zone's wall time at the UTC wall time utc.
+    WallTime LocalTime(WallTime utc)
     {
         const SYSTEMTIME utcTime = ToSystemTime(utc);
         SYSTEMTIME local{};
@@ -43,13 +44,13 @@ private:
         return found->second;
     }
 
-    static SYSTEMTIME ToSystemTime(CTime t)
+    static SYSTEMTIME ToSystemTime(WallTime t)
     {
         using namespace std::chrono;
-        const sys_seconds instant{seconds{t.GetTime()}};
-        const sys_days day = floor<days>(instant);
+        const local_seconds reading = t.Reading();
+        const local_days day = floor<days>(reading);
         const year_month_day date{day};
-        const hh_mm_ss<seconds> time{instant - day};
+        const hh_mm_ss<seconds> time{reading - day};
         SYSTEMTIME st{};
         st.wYear = static_cast<WORD>(static_cast<int>(date.year()));
         st.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
@@ -61,12 +62,11 @@ private:
         return st;
     }
 
-    static CTime FromSystemTime(const SYSTEMTIME& st)
+    static WallTime FromSystemTime(const SYSTEMTIME& st)
     {
         using namespace std::chrono;
-        const sys_days day = year{st.wYear} / st.wMonth / st.wDay;
-        return CTime(static_cast<time_t>(day.time_since_epoch().count()) * 86400 + st.wHour * 3600 + st.wMinute * 60 +
-                     st.wSecond);
+        return WallTime(local_days{year{st.wYear} / st.wMonth / st.wDay} + hours{st.wHour} + minutes{st.wMinute} +
+                        seconds{st.wSecond});
     }
 
     const wchar_t* m_key;
@@ -94,29 +94,29 @@ TEST_P(AgainstWindows, ChosenZoneMatchesWindowsConversionOfTheSameYears)
     }
     WindowsConversion windows(c.wideKey);
     int nFaults = 0;
-    const auto check = [&](CTime utc) {
-        const CTime expected = windows.LocalTime(utc);
-        const std::optional<CTime> actual = ZoneTimeAt(database, c.key, utc);
+    const auto check = [&](WallTime utc) {
+        const WallTime expected = windows.LocalTime(utc);
+        const std::optional<WallTime> actual = ZoneTimeAt(database, c.key, utc);
         if (Text(actual) != Text(expected) && ++nFaults <= 10) {
             ADD_FAILURE() << c.key << " at " << Text(utc) << " UTC: " << Text(actual) << ", Windows " << Text(expected);
         }
     };
-    const CTimeSpan hour(0, 1, 0, 0);
-    const CTimeSpan minute(0, 0, 1, 0);
+    const std::chrono::seconds hour = std::chrono::hours{1};
+    const std::chrono::seconds minute = std::chrono::minutes{1};
     std::vector<std::string> changes2025;
     for (int nYear = 2024; nYear <= 2030; ++nYear) {
         int nChanges = 0;
-        const CTime end = At((std::to_string(nYear + 1) + "-01-01 00:00").c_str());
-        CTime t = At((std::to_string(nYear) + "-01-01 00:00").c_str());
-        CTimeSpan offset = windows.LocalTime(t) - t;
+        const WallTime end = At((std::to_string(nYear + 1) + "-01-01 00:00").c_str());
+        WallTime t = At((std::to_string(nYear) + "-01-01 00:00").c_str());
+        std::chrono::seconds offset = windows.LocalTime(t) - t;
         for (; t < end; t += hour) {
             check(t);
-            const CTimeSpan now = windows.LocalTime(t) - t;
+            const std::chrono::seconds now = windows.LocalTime(t) - t;
             if (now == offset) {
                 continue;
             }
             offset = now;
-            CTime change = t - hour + minute;
+            WallTime change = t - hour + minute;
             while (windows.LocalTime(change) - change != now) {
                 change += minute;
             }

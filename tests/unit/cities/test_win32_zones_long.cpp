@@ -60,8 +60,6 @@ int YearOf(sys_seconds t)
 
 sys_seconds NewYear(int nYear) { return sys_seconds{std::chrono::sys_days{std::chrono::year{nYear} / 1 / 1}}; }
 
-std::string Iso(sys_seconds t) { return Text(CTime(t.time_since_epoch().count())); }
-
 // Windows' conversion of one zone, each year's record read once.
 class WindowsConversion {
 public:
@@ -155,12 +153,12 @@ void CheckInstant(const std::string& key, Win32ZoneDatabase& program, WindowsCon
     if (actual && windows.HasMidnightChange(nYear) && actual == windows.OffsetAt(t - minutes{1}, nYear) &&
         program.OffsetAt(key, t + minutes{1}) == expected) {
         ++tally.nMidnight;
-        std::printf("MIDNIGHT\t%s\t%s\n", key.c_str(), Iso(t).c_str());
+        std::printf("MIDNIGHT\t%s\t%s\n", key.c_str(), Text(t).c_str());
         return;
     }
     ++tally.nFaults;
     if (++tally.faultsOfZone[key] <= 3) {
-        ADD_FAILURE() << key << " at " << Iso(t) << " UTC: offset " << OffsetText(actual) << " min, Windows "
+        ADD_FAILURE() << key << " at " << Text(t) << " UTC: offset " << OffsetText(actual) << " min, Windows "
                       << OffsetText(expected) << " min";
     }
 }
@@ -193,7 +191,7 @@ TEST(Win32ZonesLong, EveryZoneAgreesWithWindowsConversion2000To2037)
             }
             CheckInstant(zone.strKey, program, windows, t, tally);
             if (periods.OffsetAt(zone.strKey, t) != nowProgram && ++nPeriodFaults <= 10) {
-                ADD_FAILURE() << zone.strKey << " at " << Iso(t) << " UTC: period offset "
+                ADD_FAILURE() << zone.strKey << " at " << Text(t) << " UTC: period offset "
                               << OffsetText(periods.OffsetAt(zone.strKey, t)) << " min, OffsetAt "
                               << OffsetText(nowProgram) << " min";
             }

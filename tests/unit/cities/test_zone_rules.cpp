@@ -107,9 +107,9 @@ TEST(ZoneRules, AChangeAtTheLastMillisecondOfADayTakesEffectAtMidnight)
     // 21:59:59 UTC is 23:59:59 on the standard clock: still before 23:59:59.999.
     FakeZones zones;
     zones.Add("Midnight", kMidnight);
-    const CTime lastSecond = At("2025-03-27 21:59") + CTimeSpan(59);
+    const WallTime lastSecond = At("2025-03-27 21:59") + std::chrono::seconds{59};
     EXPECT_EQ(zones.OffsetAt("Midnight", Instant(lastSecond)), std::chrono::hours{2});
-    EXPECT_EQ(zones.OffsetAt("Midnight", Instant(lastSecond + CTimeSpan(1))), std::chrono::hours{3});
+    EXPECT_EQ(zones.OffsetAt("Midnight", Instant(lastSecond + std::chrono::seconds{1})), std::chrono::hours{3});
 }
 
 TEST(ZoneRules, ANoDaylightZoneIgnoresItsBiasesOfStandardAndDaylightTime)
@@ -254,8 +254,8 @@ TEST(RecordPeriod, RunsAcrossNewYearsWhereTheOffsetGoesOn)
     const std::optional<ZonePeriod> india = zones.PeriodAt("Kolkata", Instant(At("2025-07-01 00:00")));
     ASSERT_TRUE(india);
     EXPECT_EQ(india->offset, std::chrono::minutes{330});
-    EXPECT_EQ(Text(CTime(india->begin.time_since_epoch().count())), "2022-12-31 18:30");
-    EXPECT_EQ(Text(CTime(india->end.time_since_epoch().count())), "2027-12-31 18:30");
+    EXPECT_EQ(Text(india->begin), "2022-12-31 18:30");
+    EXPECT_EQ(Text(india->end), "2027-12-31 18:30");
 }
 
 TEST(ZoneTimeAt, ReadsTheRulesOfTheZonesOwnYear)
@@ -324,7 +324,7 @@ TEST(ZoneOffsetCache, AsksItsSourceOncePerPeriod)
         return zones.Asked().size();
     }();
     // Every hour of the winter period: the kept period answers.
-    for (CTime t = At("2025-04-06 00:00"); t < At("2025-10-04 00:00"); t += CTimeSpan(0, 1, 0, 0)) {
+    for (WallTime t = At("2025-04-06 00:00"); t < At("2025-10-04 00:00"); t += std::chrono::hours{1}) {
         ASSERT_EQ(cache.OffsetAt("Sydney", Instant(t)), std::chrono::hours{10}) << Text(t);
     }
     EXPECT_EQ(zones.Asked().size(), nAsked);

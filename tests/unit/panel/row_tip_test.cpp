@@ -36,7 +36,7 @@ TEST(RowTip, ACutNameComesFirstAndAnUnknownChangeIsLeftOut)
     facts.strFullName = "Santa Cruz de la Sierra";
     facts.strZone = "(UTC-04:00) Georgetown, La Paz, Manaus, San Juan";
     facts.nOffset = -240;
-    facts.tWall = Utc("2026-12-25 02:00");
+    facts.tWall = Wall("2026-12-25 02:00");
     EXPECT_EQ(FormatRowTip(facts),
               "Santa Cruz de la Sierra\r\n(UTC-04:00) Georgetown, La Paz, Manaus, San Juan\r\nUTC\xE2\x88\x92"
               "04:00\r\nFri 25 Dec 2026");

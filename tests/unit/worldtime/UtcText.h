@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "WallClock.h"
+
 // The tests' own way between 'YYYY-MM-DD HH:MM' and second counts, on the standard library's
 // calendar, so that expected values never come from the code under test.
 
@@ -33,3 +35,11 @@ inline std::string UtcText(time_t t)
                   secondOfDay / 60 % 60);
     return text;
 }
+
+// Wall times written the same way: the reading, not an instant.
+inline WallTime Wall(const char* pText)
+{
+    return WallTime(std::chrono::local_seconds{std::chrono::seconds{Utc(pText)}});
+}
+
+inline std::string WallText(WallTime t) { return UtcText(t.Reading().time_since_epoch().count()); }

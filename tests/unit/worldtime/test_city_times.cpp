@@ -69,7 +69,7 @@ TEST(FormatCityRow, ShowsEachCityAsThePanelDoes)
 {
     for (const PanelCase& c : PANEL_CASES) {
         SCOPED_TRACE(c.utc);
-        const CTime tUtcWall = GetUtcWallTime(Utc(c.utc));
+        const WallTime tUtcWall = GetUtcWallTime(Utc(c.utc));
         const YearTransitions transitions = FindYearTransitions(std::stoi(c.utc));
         for (int i = 0; i < CITY_COUNT; ++i) {
             SCOPED_TRACE(CITY_TABLE[i].szName);
@@ -82,20 +82,18 @@ TEST(FormatCityRow, ShowsEachCityAsThePanelDoes)
 
 TEST(GetCityTime, TakesDaylightTimeFromTheStartUpToTheEnd)
 {
-    // The instants of the rule are given directly: start inclusive, end exclusive, each read on
+    // The rule's wall times are given directly: start inclusive, end exclusive, each read on
     // the clock the row names for it.
     const CityRow& newYork = CITY_TABLE[1];
-    const CTime start(Utc("2005-04-03 02:00"));
-    const CTime end(Utc("2005-10-30 02:00"));
-    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-04-03 06:59")), start, end).GetTime()), "2005-04-03 01:59");
-    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-04-03 07:00")), start, end).GetTime()), "2005-04-03 03:00");
-    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-10-30 05:59")), start, end).GetTime()), "2005-10-30 01:59");
-    EXPECT_EQ(UtcText(GetCityTime(newYork, CTime(Utc("2005-10-30 06:00")), start, end).GetTime()), "2005-10-30 01:00");
+    const WallTime start = Wall("2005-04-03 02:00");
+    const WallTime end = Wall("2005-10-30 02:00");
+    EXPECT_EQ(WallText(GetCityTime(newYork, Wall("2005-04-03 06:59"), start, end)), "2005-04-03 01:59");
+    EXPECT_EQ(WallText(GetCityTime(newYork, Wall("2005-04-03 07:00"), start, end)), "2005-04-03 03:00");
+    EXPECT_EQ(WallText(GetCityTime(newYork, Wall("2005-10-30 05:59"), start, end)), "2005-10-30 01:59");
+    EXPECT_EQ(WallText(GetCityTime(newYork, Wall("2005-10-30 06:00"), start, end)), "2005-10-30 01:00");
     // Tokyo has no rule: whatever instants come with it are not looked at.
-    EXPECT_EQ(
-        UtcText(GetCityTime(CITY_TABLE[4], CTime(Utc("2005-07-01 12:00")), CTime(0), CTime(Utc("2100-01-01 00:00")))
-                    .GetTime()),
-        "2005-07-01 21:00");
+    EXPECT_EQ(WallText(GetCityTime(CITY_TABLE[4], Wall("2005-07-01 12:00"), WallTime(), Wall("2100-01-01 00:00"))),
+              "2005-07-01 21:00");
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST(ClockChangeTexts, SayWhichWayByHowMuchAndWhenOnTheClockBefore)
 
 TEST(ClockChangeTexts, LongDateAndTwelveHourTime)
 {
-    EXPECT_EQ(FormatLongDate(Utc("2026-12-25 23:59")), "Fri 25 Dec 2026");
-    EXPECT_EQ(FormatLongDate(Utc("2000-02-29 00:00")), "Tue 29 Feb 2000");
+    EXPECT_EQ(FormatLongDate(Wall("2026-12-25 23:59")), "Fri 25 Dec 2026");
+    EXPECT_EQ(FormatLongDate(Wall("2000-02-29 00:00")), "Tue 29 Feb 2000");
     struct Case {
         const char* wall;
         const char* text;
@@ -64,7 +64,7 @@ TEST(ClockChangeTexts, LongDateAndTwelveHourTime)
                          Case{"2026-01-01 12:00", "12:00 PM"}, Case{"2026-01-01 20:07", "8:07 PM"},
                          Case{"2026-01-01 23:59", "11:59 PM"}}) {
         SCOPED_TRACE(c.wall);
-        EXPECT_EQ(FormatCityTime12(Utc(c.wall)).str(), c.text);
+        EXPECT_EQ(FormatCityTime12(Wall(c.wall)).str(), c.text);
     }
 }
 

@@ -31,7 +31,7 @@ TEST(RowFormat, EachFormatWritesTheRowsTimeAndEnglishWeekday)
     const TwelveHourFormat format12;
     for (const FormatCase& c : kCases) {
         SCOPED_TRACE(c.wall);
-        const CTime wall(Utc(c.wall));
+        const WallTime wall = Wall(c.wall);
         EXPECT_EQ(format24.Time(wall).str(), c.time24);
         EXPECT_EQ(format12.Time(wall).str(), c.time12);
         EXPECT_EQ(format24.Day(wall).str(), c.day);
@@ -44,9 +44,9 @@ TEST(RowFormat, TwelveHourTextReadsBackAsEveryMinuteOfTheDay)
     // Read back by a parser of its own: hour 1..12 without a leading zero, two minute digits, and
     // AM before noon, so that 12 AM is midnight and 12 PM noon.
     const TwelveHourFormat format;
-    const time_t midnight = Utc("2026-03-29 00:00");
+    const WallTime midnight = Wall("2026-03-29 00:00");
     for (int minute = 0; minute < 24 * 60; ++minute) {
-        const std::string text = format.Time(CTime(midnight + minute * 60)).str();
+        const std::string text = format.Time(midnight + std::chrono::minutes{minute}).str();
         SCOPED_TRACE(text);
         int hour = 0;
         int minutes = 0;

@@ -25,8 +25,8 @@ TEST(FormatCityTime, BlanksALeadingZeroOfTheHour)
 {
     for (const TimeTextCase& c : TIME_TEXT_CASES) {
         SCOPED_TRACE(c.utc);
-        EXPECT_EQ(FormatCityTime(CTime(Utc(c.utc))).str(), c.cityTime);
-        EXPECT_EQ(FormatRowTime(CTime(Utc(c.utc))).str(), c.rowTime);
+        EXPECT_EQ(FormatCityTime(Wall(c.utc)).str(), c.cityTime);
+        EXPECT_EQ(FormatRowTime(Wall(c.utc)).str(), c.rowTime);
     }
 }
 
@@ -35,9 +35,9 @@ TEST(FormatCityDay, NamesEachWeekdayInEnglish)
     const char* const WEEK[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     // 2005-10-02 is a Sunday; the weekday changes at midnight, not a minute before.
     for (int i = 0; i < 7; ++i) {
-        const time_t midnight = Utc("2005-10-02 00:00") + i * 86400;
-        EXPECT_STREQ(FormatCityDay(CTime(midnight)).c_str(), WEEK[i]);
-        EXPECT_STREQ(FormatCityDay(CTime(midnight - 60)).c_str(), WEEK[(i + 6) % 7]);
+        const WallTime midnight = Wall("2005-10-02 00:00") + std::chrono::days{i};
+        EXPECT_STREQ(FormatCityDay(midnight).c_str(), WEEK[i]);
+        EXPECT_STREQ(FormatCityDay(midnight - std::chrono::minutes{1}).c_str(), WEEK[(i + 6) % 7]);
     }
 }
 

@@ -48,30 +48,30 @@ TEST(FindYearTransitions, GivesTheSixChangesOfEachYear)
         SCOPED_TRACE(c.nYear);
         const YearTransitions found = FindYearTransitions(c.nYear);
         EXPECT_EQ(found.nYear, c.nYear);
-        EXPECT_EQ(UtcText(found.berlin.timeStart.GetTime()), c.berlinStart);
-        EXPECT_EQ(UtcText(found.berlin.timeEnd.GetTime()), c.berlinEnd);
-        EXPECT_EQ(UtcText(found.london.timeStart.GetTime()), c.londonStart);
-        EXPECT_EQ(UtcText(found.london.timeEnd.GetTime()), c.londonEnd);
-        EXPECT_EQ(UtcText(found.us.timeStart.GetTime()), c.usStart);
-        EXPECT_EQ(UtcText(found.us.timeEnd.GetTime()), c.usEnd);
+        EXPECT_EQ(WallText(found.berlin.timeStart), c.berlinStart);
+        EXPECT_EQ(WallText(found.berlin.timeEnd), c.berlinEnd);
+        EXPECT_EQ(WallText(found.london.timeStart), c.londonStart);
+        EXPECT_EQ(WallText(found.london.timeEnd), c.londonEnd);
+        EXPECT_EQ(WallText(found.us.timeStart), c.usStart);
+        EXPECT_EQ(WallText(found.us.timeEnd), c.usEnd);
     }
 }
 
 TEST(FindTransition, SearchesFromTheBaseDateInTheGivenDirection)
 {
     // 15 June 2005 is a Wednesday.
-    EXPECT_EQ(UtcText(FindTransition(2005, {6, 15, SEARCH_BACKWARD, 0}).GetTime()), "2005-06-12 00:00");
-    EXPECT_EQ(UtcText(FindTransition(2005, {6, 15, SEARCH_FORWARD, 23}).GetTime()), "2005-06-19 23:00");
+    EXPECT_EQ(WallText(FindTransition(2005, {6, 15, SEARCH_BACKWARD, 0})), "2005-06-12 00:00");
+    EXPECT_EQ(WallText(FindTransition(2005, {6, 15, SEARCH_FORWARD, 23})), "2005-06-19 23:00");
     // Across the turn of the year.
-    EXPECT_EQ(UtcText(FindTransition(2005, {1, 1, SEARCH_BACKWARD, 3}).GetTime()), "2004-12-26 03:00");
+    EXPECT_EQ(WallText(FindTransition(2005, {1, 1, SEARCH_BACKWARD, 3})), "2004-12-26 03:00");
 }
 
 TEST(YearTransitions, FindsARuleItDoesNotKeepOnTheSpot)
 {
     constexpr DstRule RULE_OTHER = {{4, 15, SEARCH_BACKWARD, 3}, {9, 15, SEARCH_FORWARD, 1}, 0, nullptr};
     const RuleTransitions found = FindYearTransitions(2005).For(RULE_OTHER);
-    EXPECT_EQ(UtcText(found.timeStart.GetTime()), "2005-04-10 03:00");
-    EXPECT_EQ(UtcText(found.timeEnd.GetTime()), "2005-09-18 01:00");
+    EXPECT_EQ(WallText(found.timeStart), "2005-04-10 03:00");
+    EXPECT_EQ(WallText(found.timeEnd), "2005-09-18 01:00");
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2037)
         if (row.pRule != RULE_NONE) {
             for (int year = 1996; year <= 2037; ++year) {
                 const RuleTransitions rule = FindYearTransitions(year).For(*row.pRule);
-                changes.insert(rule.timeStart.GetTime() - row.nTestOffset * 3600);
-                changes.insert(rule.timeEnd.GetTime() - row.nEndTestOffset * 3600);
+                changes.insert(rule.timeStart.Reading().time_since_epoch().count() - row.nTestOffset * 3600);
+                changes.insert(rule.timeEnd.Reading().time_since_epoch().count() - row.nEndTestOffset * 3600);
             }
         }
         // Every minute within three hours of each change.
