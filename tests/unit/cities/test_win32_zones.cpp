@@ -10,6 +10,7 @@
 #include "CitiesTestSupport.h"
 #include "CityChoice.h"
 #include "CityName.h"
+#include "SystemTimeSupport.h"
 #include "Utf16.h"
 #include "Win32ZoneDatabase.h"
 
@@ -24,10 +25,10 @@ public:
     // The zone's wall time at the UTC wall time utc.
     WallTime LocalTime(WallTime utc)
     {
-        const SYSTEMTIME utcTime = ToSystemTime(utc);
+        const SYSTEMTIME utcTime = UtcSystemTime(Instant(utc));
         SYSTEMTIME local{};
         EXPECT_TRUE(::SystemTimeToTzSpecificLocalTime(&RulesFor(utcTime.wYear), &utcTime, &local));
-        return FromSystemTime(local);
+        return WallTimeOf(local);
     }
 
 private:
@@ -42,31 +43,6 @@ private:
             found = m_years.emplace(year, rules).first;
         }
         return found->second;
-    }
-
-    static SYSTEMTIME ToSystemTime(WallTime t)
-    {
-        using namespace std::chrono;
-        const local_seconds reading = t.Reading();
-        const local_days day = floor<days>(reading);
-        const year_month_day date{day};
-        const hh_mm_ss<seconds> time{reading - day};
-        SYSTEMTIME st{};
-        st.wYear = static_cast<WORD>(static_cast<int>(date.year()));
-        st.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
-        st.wDay = static_cast<WORD>(static_cast<unsigned>(date.day()));
-        st.wDayOfWeek = static_cast<WORD>(weekday{day}.c_encoding());
-        st.wHour = static_cast<WORD>(time.hours().count());
-        st.wMinute = static_cast<WORD>(time.minutes().count());
-        st.wSecond = static_cast<WORD>(time.seconds().count());
-        return st;
-    }
-
-    static WallTime FromSystemTime(const SYSTEMTIME& st)
-    {
-        using namespace std::chrono;
-        return WallTime(local_days{year{st.wYear} / st.wMonth / st.wDay} + hours{st.wHour} + minutes{st.wMinute} +
-                        seconds{st.wSecond});
     }
 
     const wchar_t* m_key;

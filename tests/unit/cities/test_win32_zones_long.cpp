@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CitiesTestSupport.h"
+#include "SystemTimeSupport.h"
 #include "Utf16.h"
 #include "Win32ZoneDatabase.h"
 
@@ -28,30 +29,6 @@ using std::chrono::minutes;
 using std::chrono::seconds;
 using std::chrono::sys_seconds;
 
-SYSTEMTIME ToSystemTime(sys_seconds t)
-{
-    using namespace std::chrono;
-    const sys_days day = floor<days>(t);
-    const year_month_day date{day};
-    const hh_mm_ss<seconds> time{t - day};
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(static_cast<int>(date.year()));
-    st.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
-    st.wDay = static_cast<WORD>(static_cast<unsigned>(date.day()));
-    st.wDayOfWeek = static_cast<WORD>(weekday{day}.c_encoding());
-    st.wHour = static_cast<WORD>(time.hours().count());
-    st.wMinute = static_cast<WORD>(time.minutes().count());
-    st.wSecond = static_cast<WORD>(time.seconds().count());
-    return st;
-}
-
-sys_seconds FromSystemTime(const SYSTEMTIME& st)
-{
-    using namespace std::chrono;
-    return sys_seconds{sys_days{year{st.wYear} / st.wMonth / st.wDay}} + hours{st.wHour} + minutes{st.wMinute} +
-           seconds{st.wSecond};
-}
-
 int YearOf(sys_seconds t)
 {
     using namespace std::chrono;
@@ -69,12 +46,12 @@ public:
     std::optional<seconds> OffsetAt(sys_seconds t, int nYear)
     {
         const TIME_ZONE_INFORMATION* rules = RulesFor(nYear);
-        const SYSTEMTIME utc = ToSystemTime(t);
+        const SYSTEMTIME utc = UtcSystemTime(t);
         SYSTEMTIME local{};
         if (!rules || !::SystemTimeToTzSpecificLocalTime(rules, &utc, &local)) {
             return std::nullopt;
         }
-        return FromSystemTime(local) - t;
+        return WallTimeOf(local) - UtcWall(t);
     }
 
     // Whether nYear's record writes a change at the last millisecond of a day.
