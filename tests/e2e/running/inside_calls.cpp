@@ -62,6 +62,13 @@ std::unique_ptr<InsideMessage> NewRequest(InsideRequest kind, HWND hwnd)
     return request;
 }
 
+bool ToPicture(const std::string& text, wchar_t (&picture)[kMaxInsidePicture])
+{
+    // The rest of the array is zero: the picture keeps its terminator.
+    return !text.empty() && ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), picture,
+                                                  kMaxInsidePicture - 1) != 0;
+}
+
 }  // namespace
 
 std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -143,6 +150,16 @@ std::optional<std::string> TipTextFromInside(HWND hwnd, HWND tool)
         return std::nullopt;
     }
     return Narrow(request->tipText);
+}
+
+std::optional<RegionPictures> ChangeRegionInside(HWND hwnd, const RegionPictures& pictures)
+{
+    const std::unique_ptr<InsideMessage> request = NewRequest(InsideRequest::kRegionChange, hwnd);
+    if (!ToPicture(pictures.time, request->pictures[0]) || !ToPicture(pictures.shortTime, request->pictures[1]) ||
+        !ToPicture(pictures.shortDate, request->pictures[2]) || !AskInside(hwnd, *request)) {
+        return std::nullopt;
+    }
+    return RegionPictures{Narrow(request->pictures[0]), Narrow(request->pictures[1]), Narrow(request->pictures[2])};
 }
 
 }  // namespace e2e

@@ -53,4 +53,18 @@ bool SetHighContrastInside(HWND hwnd, bool bOn);
 // in UTF-8; nothing when it gave none.
 std::optional<std::string> TipTextFromInside(HWND hwnd, HWND tool);
 
+// The user's time, short time and short date pictures as Windows' region settings write them
+// (LOCALE_STIMEFORMAT, LOCALE_SSHORTTIME, LOCALE_SSHORTDATE), in UTF-8.
+struct RegionPictures {
+    std::string time;
+    std::string shortTime;
+    std::string shortDate;
+    bool operator==(const RegionPictures&) const = default;
+};
+// Sets the pictures as the program's process sees them and announces the change to its windows
+// as the system does (WM_SETTINGCHANGE "intl"); the process writes them to HKCU\Control
+// Panel\International, which the caller puts back. Returns the pictures they replaced; nothing
+// when the probe could not set them all (the rest may be set).
+std::optional<RegionPictures> ChangeRegionInside(HWND hwnd, const RegionPictures& pictures);
+
 }  // namespace e2e

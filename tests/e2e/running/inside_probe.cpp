@@ -168,6 +168,33 @@ bool TipText(e2e::InsideMessage& request)
     return true;
 }
 
+// ---- The user's region
+
+BOOL CALLBACK AnnounceRegionChange(HWND hwnd, LPARAM)
+{
+    ::SendMessageW(hwnd, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    return TRUE;
+}
+
+bool RegionChange(e2e::InsideMessage& request)
+{
+    static constexpr LCTYPE kTypes[e2e::kInsidePictures] = {LOCALE_STIMEFORMAT, LOCALE_SSHORTTIME,
+                                                            LOCALE_SSHORTDATE};
+    bool changed = true;
+    for (int i = 0; i < e2e::kInsidePictures; ++i) {
+        wchar_t old[e2e::kMaxInsidePicture] = {};
+        wchar_t now[e2e::kMaxInsidePicture] = {};
+        // Read back, so that a value the process does not see changed fails here, not in the panel.
+        changed = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, kTypes[i], old, e2e::kMaxInsidePicture) > 0 &&
+                  ::SetLocaleInfoW(LOCALE_USER_DEFAULT, kTypes[i], request.pictures[i]) != FALSE &&
+                  ::GetLocaleInfoW(LOCALE_USER_DEFAULT, kTypes[i], now, e2e::kMaxInsidePicture) > 0 &&
+                  lstrcmpW(now, request.pictures[i]) == 0 && changed;
+        lstrcpynW(request.pictures[i], old, e2e::kMaxInsidePicture);
+    }
+    ::EnumThreadWindows(::GetCurrentThreadId(), &AnnounceRegionChange, 0);
+    return changed;
+}
+
 bool CarryOut(e2e::InsideMessage& request)
 {
     switch (request.request) {
@@ -187,6 +214,8 @@ bool CarryOut(e2e::InsideMessage& request)
         return HighContrast(request);
     case e2e::InsideRequest::kTipText:
         return TipText(request);
+    case e2e::InsideRequest::kRegionChange:
+        return RegionChange(request);
     }
     return false;
 }

@@ -28,12 +28,20 @@ enum class InsideRequest : LONG {
     // SystemParametersInfoW is pointed at the probe, which stays loaded for the rest of the run.
     kHighContrast,
     kTipText,      // what hwnd answers a tooltip's TTN_GETDISPINFOW for the tool wParam, in tipText
+    // Sets the user's time, short time and short date pictures (pictures, in that order) with
+    // SetLocaleInfoW in the program's process and tells each of the thread's top-level windows as
+    // the system does when the user changes the region: WM_SETTINGCHANGE(0, "intl"). Wine 8 keeps
+    // each process's own copy of those values, so a change made from outside is never seen. The
+    // pictures the program had before come back in pictures.
+    kRegionChange,
 };
 
 inline constexpr int kMaxInsideIcon = 256;
 inline constexpr int kMaxInsideTexts = 32;
 inline constexpr int kMaxInsideText = 64;
 inline constexpr int kMaxInsideTip = 1024;
+inline constexpr int kInsidePictures = 3;
+inline constexpr int kMaxInsidePicture = 80;  // the longest picture a locale value takes
 
 struct InsideMessage {
     InsideRequest request;
@@ -57,6 +65,8 @@ struct InsideMessage {
     RGBQUAD onWhite[kMaxInsideIcon * kMaxInsideIcon];
     // kTipText: out, the text, cut to the array.
     wchar_t tipText[kMaxInsideTip];
+    // kRegionChange: in, the pictures to set; out, those they replaced.
+    wchar_t pictures[kInsidePictures][kMaxInsidePicture];
     LONG done;  // set last, once the hook has run
 };
 
