@@ -4,11 +4,16 @@
 // 96 and 144 DPI on a 1024 x 768 display: every row shows its zone's time as the format writes
 // it, the title as the format keeps it, and every text the format can write fits its field in the
 // field's own font. A format chosen in the system menu is stored and shown at once, the fields laid
-// out again; back at the first look every text and the panel's size are as at the start.
+// out again; back at the first look every text and the panel's size are as at the start. A change
+// of the user's region under the running clock shows at once in the user's own format, and
+// nowhere in the first look.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -89,27 +94,27 @@ std::pair<std::string, std::string> RowTexts(int code, const SYSTEMTIME& t)
     }
 }
 
-// Every text a format's time field can show over a day: each hour at :00 and every minute of
-// the hours whose texts are widest in digits (10, 12 and 22 o'clock, AM and PM alike).
-std::vector<std::string> TimeTexts(int code)
+// Every text a time field can show over a day: each hour at :00 and every minute of the hours
+// whose texts are widest in digits (10, 12 and 22 o'clock, AM and PM alike).
+std::vector<std::string> TimeTexts(const RowTextsOf& textsOf)
 {
     std::vector<std::string> texts;
     for (int hour = 0; hour < 24; ++hour) {
-        texts.push_back(RowTexts(code, WallAt(hour, 0, 0)).first);
+        texts.push_back(textsOf(WallAt(hour, 0, 0)).first);
     }
     for (const int hour : {10, 12, 22}) {
         for (int minute = 0; minute < 60; ++minute) {
-            texts.push_back(RowTexts(code, WallAt(hour, minute, 0)).first);
+            texts.push_back(textsOf(WallAt(hour, minute, 0)).first);
         }
     }
     return texts;
 }
 
-std::vector<std::string> DayTexts(int code)
+std::vector<std::string> DayTexts(const RowTextsOf& textsOf)
 {
     std::vector<std::string> texts;
     for (int weekday = 0; weekday < 7; ++weekday) {
-        texts.push_back(RowTexts(code, WallAt(12, 0, weekday)).second);
+        texts.push_back(textsOf(WallAt(12, 0, weekday)).second);
     }
     return texts;
 }
@@ -151,14 +156,27 @@ std::string ExpectedTitle(int code, const SYSTEMTIME& local)
     return TitleText(local);
 }
 
+// What the panel shows in a look: the rows' texts for a zone's wall time, the title for the
+// machine's.
+struct Look {
+    RowTextsOf rows;
+    std::function<std::string(const SYSTEMTIME& local)> title;
+};
+
+Look FormatLook(int code)
+{
+    return {[code](const SYSTEMTIME& wall) { return RowTexts(code, wall); },
+            [code](const SYSTEMTIME& local) { return ExpectedTitle(code, local); }};
+}
+
 // Reads the title and expects it, retried over a minute's turn.
-void ExpectTitle(HWND panel, int code)
+void ExpectTitle(HWND panel, const Look& look)
 {
     std::string title;
     std::string expected;
     WaitUntil(
         [&] {
-            expected = ExpectedTitle(code, MachineTime(UtcNow()));
+            expected = look.title(MachineTime(UtcNow()));
             title = Narrow(WindowTextW(panel).value_or(L"<no answer>"));
             return title == expected;
         },
@@ -166,14 +184,14 @@ void ExpectTitle(HWND panel, int code)
     EXPECT_EQ(title, expected);
 }
 
-void ExpectFormatShown(HWND panel, int code)
+// Every row and the title show the look, and every text it can write fits its field.
+void ExpectShown(HWND panel, const Look& look)
 {
-    const std::vector<std::string> mismatches = WaitForRows(
-        panel, BuiltInRows(), 3000, [code](const SYSTEMTIME& wall) { return RowTexts(code, wall); });
+    const std::vector<std::string> mismatches = WaitForRows(panel, BuiltInRows(), 3000, look.rows);
     EXPECT_TRUE(mismatches.empty()) << testing::PrintToString(mismatches);
-    ExpectTitle(panel, code);
-    const std::vector<std::string> times = TimeTexts(code);
-    const std::vector<std::string> days = DayTexts(code);
+    ExpectTitle(panel, look);
+    const std::vector<std::string> times = TimeTexts(look.rows);
+    const std::vector<std::string> days = DayTexts(look.rows);
     for (const expected::City& city : expected::kCities) {
         SCOPED_TRACE(city.name);
         EXPECT_TRUE(AllFitIn(panel, city.nameId, {""}));
@@ -181,6 +199,8 @@ void ExpectFormatShown(HWND panel, int code)
         EXPECT_TRUE(AllFitIn(panel, city.dayId, days));
     }
 }
+
+void ExpectFormatShown(HWND panel, int code) { ExpectShown(panel, FormatLook(code)); }
 
 class FormatLookTest : public StoreTestWithParam<std::tuple<int, FormatCase>> {
 protected:
@@ -253,6 +273,204 @@ INSTANTIATE_TEST_SUITE_P(Usual, FormatLookTest, testing::Combine(testing::Values
                              return std::string(std::get<1>(info.param).name) + "At" +
                                     std::to_string(std::get<0>(info.param));
                          });
+
+// ---- A change of the user's region under the running clock
+
+// The pictures the change sets: a time that none of the tests' locales writes and wider than
+// any of their own, so that the fields must grow for it, and an ISO date.
+const RegionPictures kChangedPictures{"HH' h 'mm' min'", "HH' h 'mm' min'", "yyyy-MM-dd"};
+
+// Their texts, written out here: '20 h 07 min', '2026-01-09'.
+std::string ChangedTime(const SYSTEMTIME& t)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d h %02d min", t.wHour, t.wMinute);
+    return text;
+}
+
+std::string ChangedDate(const SYSTEMTIME& t)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.wYear, t.wMonth, t.wDay);
+    return text;
+}
+
+// The user's own format after the change; the weekday names are the locale's as before.
+Look ChangedLook()
+{
+    return {[](const SYSTEMTIME& wall) { return std::pair{ChangedTime(wall), LocaleDate(wall, 0, L"ddd")}; },
+            [](const SYSTEMTIME& local) {
+                return " " + ChangedTime(local) + " " + LocaleDate(local, 0, L"ddd") + " " + ChangedDate(local);
+            }};
+}
+
+// HKCU\Control Panel\International as it was, for putting back: the program's SetLocaleInfoW
+// writes it, and every program started in the prefix afterwards would read the change.
+class InternationalValues {
+public:
+    InternationalValues() { m_read = ReadAll(m_values); }
+
+    bool Read() const { return m_read; }
+
+    // Every value as it was read, and none beside them; false when that could not be done.
+    bool PutBack() const
+    {
+        Values now;
+        if (!m_read || !ReadAll(now)) {
+            return false;
+        }
+        HKEY key = nullptr;
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) {
+            return false;
+        }
+        bool back = true;
+        for (const auto& [name, value] : now) {
+            if (!m_values.contains(name)) {
+                back = ::RegDeleteValueW(key, name.c_str()) == ERROR_SUCCESS && back;
+            }
+        }
+        for (const auto& [name, value] : m_values) {
+            const auto found = now.find(name);
+            if (found == now.end() || !(found->second == value)) {
+                back = ::RegSetValueExW(key, name.c_str(), 0, value.type, value.bytes.data(),
+                                        static_cast<DWORD>(value.bytes.size())) == ERROR_SUCCESS &&
+                       back;
+            }
+        }
+        ::RegCloseKey(key);
+        return back;
+    }
+
+private:
+    using Values = std::map<std::wstring, RegValue>;
+    static constexpr wchar_t kKey[] = L"Control Panel\\International";
+
+    static bool ReadAll(Values& values)
+    {
+        HKEY key = nullptr;
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+            return false;
+        }
+        LONG result = ERROR_SUCCESS;
+        for (DWORD i = 0; result == ERROR_SUCCESS; ++i) {
+            wchar_t name[256] = {};
+            DWORD nameLength = 256;
+            DWORD type = REG_NONE;
+            BYTE data[1024] = {};
+            DWORD size = sizeof data;
+            result = ::RegEnumValueW(key, i, name, &nameLength, nullptr, &type, data, &size);
+            if (result == ERROR_SUCCESS) {
+                values[name] = RegValue{type, std::vector<std::uint8_t>(data, data + size)};
+            }
+        }
+        ::RegCloseKey(key);
+        return result == ERROR_NO_MORE_ITEMS;
+    }
+
+    Values m_values;
+    bool m_read = false;
+};
+
+// What the panel shows in its texts: every row and the title.
+struct PanelTexts {
+    std::vector<ShownRow> rows;
+    std::wstring title;
+};
+
+PanelTexts ReadTexts(HWND panel) { return {ReadRows(panel), WindowTextW(panel).value_or(L"<no answer>")}; }
+
+void Print(const char* when, const PanelTexts& texts)
+{
+    std::cout << when << ": title '" << Narrow(texts.title) << "', times";
+    for (const ShownRow& row : texts.rows) {
+        std::cout << " '" << Narrow(row.time) << "'";
+    }
+    std::cout << "\n";
+}
+
+// The user's region changed under the running clock: the time, short time and short date
+// pictures set inside the program and announced as Windows announces them (inside_probe.h says
+// why not from outside), then put back. The environment is chosen: tools/test runs the entry
+// under LANG=de_DE.UTF-8, whose own pictures ("HH:mm:ss", "d.M.yyyy") write no text the changed
+// ones write, at 96 DPI (any display holds the panel there), under each font set (the layout
+// checks' "fonts" label), for the fields must hold the wider texts in either.
+class RegionChangeTest : public StoreTest {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        m_dpi = std::make_unique<DpiSetting>(96);
+        ASSERT_TRUE(m_dpi->Applied());
+        ASSERT_TRUE(m_international.Read());
+        // The driver's own texts of the user's format are read once here, before any change: its
+        // process, like the program's, keeps the values it read first.
+        const SYSTEMTIME sample = WallAt(20, 7, 5);
+        std::cout << "User's own format: '" << LocaleTime(sample) << "' on '"
+                  << LocaleDate(sample, DATE_SHORTDATE, nullptr) << "'\n";
+        ASSERT_NE(LocaleTime(sample), ChangedTime(sample));
+        ASSERT_NE(LocaleDate(sample, DATE_SHORTDATE, nullptr), ChangedDate(sample));
+    }
+    void TearDown() override
+    {
+        // The program has ended: nothing writes the values any more.
+        EXPECT_TRUE(m_international.PutBack()) << "HKCU\\Control Panel\\International could not be put back";
+        m_dpi.reset();
+        StoreTest::TearDown();
+    }
+
+    InternationalValues m_international;
+    std::unique_ptr<DpiSetting> m_dpi;
+};
+
+TEST_F(RegionChangeTest, UsersOwnFormatFollowsInEveryRowAndTheTitleAndFitsItsFields)
+{
+    PrepareStore({{"format", Dword(24)}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    ExpectShown(panel, FormatLook(24));
+    Print("Before", ReadTexts(panel));
+
+    const std::optional<RegionPictures> own = ChangeRegionInside(panel, kChangedPictures);
+    ASSERT_TRUE(own.has_value()) << "the program's process did not take the pictures";
+    ExpectShown(panel, ChangedLook());
+    Print("After", ReadTexts(panel));
+
+    // Put back, the user's own look comes back whole.
+    EXPECT_EQ(ChangeRegionInside(panel, *own), std::optional<RegionPictures>(kChangedPictures));
+    ExpectShown(panel, FormatLook(24));
+    ExpectNormalEnd(app);
+}
+
+TEST_F(RegionChangeTest, FirstLookStaysAsItWas)
+{
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(WaitForRows(panel, BuiltInRows(), 3000).empty());
+    // Both readings inside one minute, clear of the panel's update at its turn.
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            const SYSTEMTIME now = UtcNow();
+            return now.wSecond >= 2 && now.wSecond <= 50;
+        },
+        15000, 100));
+    const SYSTEMTIME at = UtcNow();
+    const PanelTexts before = ReadTexts(panel);
+    const RECT place = WindowRect(panel);
+
+    const std::optional<RegionPictures> own = ChangeRegionInside(panel, kChangedPictures);
+    ASSERT_TRUE(own.has_value()) << "the program's process did not take the pictures";
+    // The panel has handled the change when the probe's message returns.
+    const PanelTexts after = ReadTexts(panel);
+    ASSERT_TRUE(SameMinute(at, UtcNow())) << "a minute turned between the readings";
+    EXPECT_EQ(after.rows, before.rows);
+    EXPECT_EQ(after.title, before.title);
+    EXPECT_EQ(WindowRect(panel), place);
+
+    EXPECT_EQ(ChangeRegionInside(panel, *own), std::optional<RegionPictures>(kChangedPictures));
+    ExpectNormalEnd(app);
+}
 
 }  // namespace
 }  // namespace e2e
