@@ -13,15 +13,12 @@ void CHeldKeyGuard::Attach(HWND hPanel)
 {
     Detach();
     g_hGuardedPanel = hPanel;
-    m_hHook = ::SetWindowsHookExW(WH_GETMESSAGE, &CHeldKeyGuard::GetMessageHook, nullptr, ::GetCurrentThreadId());
+    m_hook.Reset(::SetWindowsHookExW(WH_GETMESSAGE, &CHeldKeyGuard::GetMessageHook, nullptr, ::GetCurrentThreadId()));
 }
 
 void CHeldKeyGuard::Detach()
 {
-    if (m_hHook) {
-        ::UnhookWindowsHookEx(m_hHook);
-        m_hHook = nullptr;
-    }
+    m_hook.Reset();
     g_hGuardedPanel = nullptr;
 }
 

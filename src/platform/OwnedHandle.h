@@ -1,23 +1,51 @@
 #pragma once
 
+#include <utility>
+
 #include "Win32.h"
 
-// Owns one kernel handle (a mutex, a token) and closes it. Copying is deleted.
-class COwnedHandle {
+// Owns one handle and gives it back through CloseFn when it ends or is replaced; a null handle is
+// never given back. Copying is deleted; moving hands the handle over. CloseFn is the system's
+// release call for the kind (through a wrapper: an imported function is no template argument);
+// tests put a fake in its place.
+template <typename Handle, auto CloseFn> class BasicOwned {
 public:
-    explicit COwnedHandle(HANDLE hHandle = nullptr) : m_hHandle(hHandle) {}
-    ~COwnedHandle()
+    BasicOwned() = default;
+    explicit BasicOwned(Handle handle) : m_handle(handle) {}
+    ~BasicOwned() { Reset(); }
+    BasicOwned(const BasicOwned&) = delete;
+    BasicOwned& operator=(const BasicOwned&) = delete;
+    BasicOwned(BasicOwned&& other) noexcept : m_handle(other.Release()) {}
+    BasicOwned& operator=(BasicOwned&& other) noexcept
     {
-        if (m_hHandle) {
-            ::CloseHandle(m_hHandle);
+        Reset(other.Release());
+        return *this;
+    }
+
+    Handle Get() const { return m_handle; }
+    explicit operator bool() const { return m_handle != nullptr; }
+
+    // Gives back the held handle and holds handle instead.
+    void Reset(Handle handle = nullptr)
+    {
+        if (const Handle old = std::exchange(m_handle, handle)) {
+            CloseFn(old);
         }
     }
-    COwnedHandle(const COwnedHandle&) = delete;
-    COwnedHandle& operator=(const COwnedHandle&) = delete;
-
-    HANDLE Get() const { return m_hHandle; }
-    explicit operator bool() const { return m_hHandle != nullptr; }
+    // The held handle, no longer held.
+    Handle Release() { return std::exchange(m_handle, nullptr); }
 
 private:
-    HANDLE m_hHandle;
+    Handle m_handle = nullptr;
 };
+
+inline void CloseKernelHandle(HANDLE hHandle) { ::CloseHandle(hHandle); }
+inline void UnhookThreadHook(HHOOK hHook) { ::UnhookWindowsHookEx(hHook); }
+inline void CloseRegistryKey(HKEY hKey) { ::RegCloseKey(hKey); }
+
+// A kernel handle (a mutex, a token).
+using COwnedHandle = BasicOwned<HANDLE, &CloseKernelHandle>;
+// A hook of SetWindowsHookEx, on this thread.
+using COwnedHook = BasicOwned<HHOOK, &UnhookThreadHook>;
+// An open registry key.
+using COwnedKey = BasicOwned<HKEY, &CloseRegistryKey>;

@@ -21,17 +21,9 @@ LONG CRegKey::Create(HKEY hKeyParent, std::string_view keyName, REGSAM samDesire
     return Take(status, hKey);
 }
 
-void CRegKey::Close()
-{
-    if (m_hKey) {
-        ::RegCloseKey(m_hKey);
-        m_hKey = nullptr;
-    }
-}
-
 LONG CRegKey::Take(LONG status, HKEY hKey)
 {
-    m_hKey = status == ERROR_SUCCESS ? hKey : nullptr;
+    m_key.Reset(status == ERROR_SUCCESS ? hKey : nullptr);
     return status;
 }
 
@@ -41,11 +33,11 @@ StoredValue CRegKey::QueryValue(std::string_view name) const
     StoredValue value;
     DWORD type = 0;
     DWORD size = 0;
-    LONG status = ::RegQueryValueExW(m_hKey, wideName.c_str(), nullptr, &type, nullptr, &size);
+    LONG status = ::RegQueryValueExW(m_key.Get(), wideName.c_str(), nullptr, &type, nullptr, &size);
     // Another program may grow the value between the two calls: ask again with its new size.
     for (int attempt = 0; attempt < 3 && status == ERROR_SUCCESS; ++attempt) {
         value.data.resize(size);
-        status = ::RegQueryValueExW(m_hKey, wideName.c_str(), nullptr, &type, value.data.data(), &size);
+        status = ::RegQueryValueExW(m_key.Get(), wideName.c_str(), nullptr, &type, value.data.data(), &size);
         if (status == ERROR_SUCCESS) {
             value.data.resize(size);
             value.bPresent = true;
@@ -79,17 +71,17 @@ bool CRegKey::SetString(std::string_view name, std::string_view text) const
 {
     const Utf16String wideText = Utf8ToUtf16(text);
     const auto bytes = static_cast<DWORD>((wideText.size() + 1) * sizeof(wchar_t));
-    return ::RegSetValueExW(m_hKey, Utf8ToUtf16(name).c_str(), 0, REG_SZ,
+    return ::RegSetValueExW(m_key.Get(), Utf8ToUtf16(name).c_str(), 0, REG_SZ,
                             reinterpret_cast<const BYTE*>(wideText.c_str()), bytes) == ERROR_SUCCESS;
 }
 
 bool CRegKey::SetDword(std::string_view name, DWORD value) const
 {
-    return ::RegSetValueExW(m_hKey, Utf8ToUtf16(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+    return ::RegSetValueExW(m_key.Get(), Utf8ToUtf16(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                             sizeof(value)) == ERROR_SUCCESS;
 }
 
 LONG CRegKey::DeleteValue(std::string_view name) const
 {
-    return ::RegDeleteValueW(m_hKey, Utf8ToUtf16(name).c_str());
+    return ::RegDeleteValueW(m_key.Get(), Utf8ToUtf16(name).c_str());
 }

@@ -6,23 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "OwnedHandle.h"
 #include "StoredValue.h"
 
-// Owns one open registry key and closes it. Copying is deleted. Paths, value names and texts are
-// UTF-8 and reach the registry through its W calls, so that any script is stored as it is.
+// Owns one open registry key and closes it. Copying is deleted; moving hands the key over. Paths,
+// value names and texts are UTF-8 and reach the registry through its W calls, so that any script
+// is stored as it is.
 class CRegKey {
 public:
-    CRegKey() = default;
-    ~CRegKey() { Close(); }
-    CRegKey(const CRegKey&) = delete;
-    CRegKey& operator=(const CRegKey&) = delete;
-
     // ERROR_SUCCESS, or the registry's error; on an error no key is held.
     LONG Open(HKEY hKeyParent, std::string_view keyName, REGSAM samDesired);
     // The same, the key created when it is missing.
     LONG Create(HKEY hKeyParent, std::string_view keyName, REGSAM samDesired);
-    void Close();
-    operator HKEY() const { return m_hKey; }  // NOLINT: passed to the Reg* calls as it is
+    void Close() { m_key.Reset(); }
+    operator HKEY() const { return m_key.Get(); }  // NOLINT: passed to the Reg* calls as it is
 
     // The value's type and bytes; absent when it is missing or cannot be read.
     StoredValue QueryValue(std::string_view name) const;
@@ -40,5 +37,5 @@ public:
 private:
     LONG Take(LONG status, HKEY hKey);
 
-    HKEY m_hKey = nullptr;
+    COwnedKey m_key;
 };
