@@ -4,24 +4,23 @@
 
 namespace {
 
+// The virtual keys that move the shown instant.
+constexpr struct {
+    WPARAM vk;
+    ShiftKey key;
+} kShiftKeys[] = {
+    {VK_UP, ShiftKey::Up},         {VK_DOWN, ShiftKey::Down}, {VK_PRIOR, ShiftKey::PageUp},
+    {VK_NEXT, ShiftKey::PageDown}, {VK_HOME, ShiftKey::Home}, {VK_ESCAPE, ShiftKey::Escape},
+};
+
 std::optional<ShiftKey> ShiftKeyOf(WPARAM vk)
 {
-    switch (vk) {
-    case VK_UP:
-        return ShiftKey::Up;
-    case VK_DOWN:
-        return ShiftKey::Down;
-    case VK_PRIOR:
-        return ShiftKey::PageUp;
-    case VK_NEXT:
-        return ShiftKey::PageDown;
-    case VK_HOME:
-        return ShiftKey::Home;
-    case VK_ESCAPE:
-        return ShiftKey::Escape;
-    default:
-        return std::nullopt;
+    for (const auto& entry : kShiftKeys) {
+        if (entry.vk == vk) {
+            return entry.key;
+        }
     }
+    return std::nullopt;
 }
 
 bool IsCtrlDown() { return ::GetKeyState(VK_CONTROL) < 0; }

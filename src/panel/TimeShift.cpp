@@ -3,22 +3,27 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace {
+
+// The step of an arrow or a page key, later for Up and Page Up: a quarter of an hour or an hour,
+// a day with Ctrl.
+long long KeyStep(ShiftKey key, bool bCtrl)
+{
+    const bool bPage = key == ShiftKey::PageUp || key == ShiftKey::PageDown;
+    const long long nStep = bCtrl ? SHIFT_DAY : (bPage ? SHIFT_HOUR : SHIFT_STEP);
+    return key == ShiftKey::Up || key == ShiftKey::PageUp ? nStep : -nStep;
+}
+
+}  // namespace
+
 bool TimeShift::OnKey(ShiftKey key, bool bCtrl, unsigned long long nNowMs)
 {
-    const long long nQuarter = bCtrl ? SHIFT_DAY : SHIFT_STEP;
-    const long long nHour = bCtrl ? SHIFT_DAY : SHIFT_HOUR;
     switch (key) {
     case ShiftKey::Up:
-        Step(nQuarter, nNowMs);
-        return true;
     case ShiftKey::Down:
-        Step(-nQuarter, nNowMs);
-        return true;
     case ShiftKey::PageUp:
-        Step(nHour, nNowMs);
-        return true;
     case ShiftKey::PageDown:
-        Step(-nHour, nNowMs);
+        Step(KeyStep(key, bCtrl), nNowMs);
         return true;
     case ShiftKey::Home:
         ReturnToNow();
