@@ -302,7 +302,7 @@ void CAnalogFace::DrawHands(CDC& dc, const FacePicture& picture)
         // Round the outline and back to its first corner.
         std::array<POINT, std::tuple_size_v<decltype(FacePicture::hour)> + 1> outline{};
         for (size_t i = 0; i < outline.size(); ++i) {
-            const FacePoint& corner = (*hand)[i % hand->size()];
+            const PixelPoint& corner = (*hand)[i % hand->size()];
             outline[i] = POINT{corner.x, corner.y};
         }
         dc.Polyline(outline.data(), static_cast<int>(outline.size()));

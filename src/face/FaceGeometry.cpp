@@ -15,12 +15,12 @@ constexpr double kDotStretch = 1.15;
 double Radians(double angle) { return angle * kPi / 180; }
 
 // The centre is added before rounding.
-FacePoint Turn(double dx, double dy, double angle, FacePoint centre)
+PixelPoint Turn(double dx, double dy, double angle, PixelPoint centre)
 {
     return {RoundToInt(RotateX(dx, dy, angle) + centre.x), RoundToInt(RotateY(dx, dy, angle) + centre.y)};
 }
 
-PixelRect DotBox(int index, FacePoint centre, int nDpi)
+PixelRect DotBox(int index, PixelPoint centre, int nDpi)
 {
     const double angle = 30.0 * index;
     const double r = centre.y / 10.0 - centre.y;
@@ -83,7 +83,7 @@ FacePicture ComposeFace(int width, int height, const CString& strTime, const Fac
                           ? SystemFaceColours(settings.rgbWindow, settings.rgbText, settings.rgbHighlight)
                           : FaceColoursFor(settings.nFace, settings.nHands, settings.nMode, settings.rgbWindow);
 
-    const FacePoint c{RoundToInt(width / 2), RoundToInt(height / 2)};
+    const PixelPoint c{RoundToInt(width / 2), RoundToInt(height / 2)};
     picture.centre = c;
     // cy is the one length unit of both axes.
     const double cy = c.y;

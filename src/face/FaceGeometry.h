@@ -29,12 +29,6 @@ double SecondAngle(double x);
 double RotateX(double dx, double dy, double angle);
 double RotateY(double dx, double dy, double angle);
 
-struct FacePoint {
-    int x;
-    int y;
-    friend bool operator==(const FacePoint&, const FacePoint&) = default;
-};
-
 struct FaceSettings {
     int nFace;   // any value; 5..8 are the table's
     int nHands;  // any value; 9..12 are the table's
@@ -63,14 +57,14 @@ struct FacePicture {
     bool fillsClient = false;   // MODE_SPECIAL: the face fills the client rectangle; no outline, no dots
     bool showsSeconds = false;  // MODE_SHOW_SECONDS: the second hand is drawn
     FaceColours colours{};
-    FacePoint centre{};
+    PixelPoint centre{};
     std::array<PixelRect, 12> dots{};  // from 12 o'clock, clockwise; boxes as the ellipse takes them
-    std::array<FacePoint, 4> hour{};  // outline corners in drawing order
-    std::array<FacePoint, 4> minute{};
-    FacePoint secondTip{};  // the second hand runs from the centre to here
-    int handPenWidth = 1;   // the hands' line
-    int edgePenWidth = 2;   // the border drawn under it
-    int rimPenWidth = 1;    // the face's outline and the dots'
+    std::array<PixelPoint, 4> hour{};  // outline corners in drawing order
+    std::array<PixelPoint, 4> minute{};
+    PixelPoint secondTip{};  // the second hand runs from the centre to here
+    int handPenWidth = 1;    // the hands' line
+    int edgePenWidth = 2;    // the border drawn under it
+    int rimPenWidth = 1;     // the face's outline and the dots'
 };
 
 // The picture for a client area of width x height (as taken at the face's first paint), an

@@ -17,7 +17,7 @@ std::ostream& operator<<(std::ostream& out, const RgbTriple& c)
 {
     return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
 }
-std::ostream& operator<<(std::ostream& out, const FacePoint& p) { return out << "(" << p.x << ", " << p.y << ")"; }
+std::ostream& operator<<(std::ostream& out, const PixelPoint& p) { return out << "(" << p.x << ", " << p.y << ")"; }
 std::ostream& operator<<(std::ostream& out, const PixelRect& b)
 {
     return out << "[" << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom << "]";
@@ -321,7 +321,7 @@ TEST(ComposeFace, TenPastTenWithSeconds)
     EXPECT_TRUE(p.draws);
     EXPECT_FALSE(p.fillsClient);
     EXPECT_TRUE(p.showsSeconds);
-    EXPECT_EQ(p.centre, (FacePoint{50, 40}));
+    EXPECT_EQ(p.centre, (PixelPoint{50, 40}));
     // Dots at (50, 4), (71, 9), (86, 22), (91, 40), ... each in a box from (x-1, y-2) to (x+2, y+1).
     const std::array<PixelRect, 12> dots{{{49, 2, 52, 5},
                                         {70, 7, 73, 10},
@@ -338,26 +338,26 @@ TEST(ComposeFace, TenPastTenWithSeconds)
     for (size_t i = 0; i < dots.size(); ++i) {
         EXPECT_EQ(p.dots[i], dots[i]) << "dot at " << 30 * i << " degrees";
     }
-    EXPECT_EQ(p.hour, (std::array<FacePoint, 4>{{{52, 45}, {32, 31}, {36, 25}, {56, 39}}}));
-    EXPECT_EQ(p.minute, (std::array<FacePoint, 4>{{{46, 41}, {75, 26}, {76, 29}, {47, 44}}}));
-    EXPECT_EQ(p.secondTip, (FacePoint{50, 72}));
+    EXPECT_EQ(p.hour, (std::array<PixelPoint, 4>{{{52, 45}, {32, 31}, {36, 25}, {56, 39}}}));
+    EXPECT_EQ(p.minute, (std::array<PixelPoint, 4>{{{46, 41}, {75, 26}, {76, 29}, {47, 44}}}));
+    EXPECT_EQ(p.secondTip, (PixelPoint{50, 72}));
 }
 
 TEST(ComposeFace, ExactHalvesAtMidnight)
 {
     // 66 high: the 3 and 9 o'clock dots stretch to exactly +-34.5, the hour tip to y 16.5.
     const FacePicture low = Compose(100, 66, "00:00:00");
-    EXPECT_EQ(low.centre, (FacePoint{50, 33}));
+    EXPECT_EQ(low.centre, (PixelPoint{50, 33}));
     EXPECT_EQ(low.dots[3], (PixelRect{83, 31, 86, 34}));  // dot (84, 33)
     EXPECT_EQ(low.dots[9], (PixelRect{15, 31, 18, 34}));  // dot (16, 33)
-    EXPECT_EQ(low.hour, (std::array<FacePoint, 4>{{{47, 37}, {47, 16}, {54, 16}, {54, 37}}}));
+    EXPECT_EQ(low.hour, (std::array<PixelPoint, 4>{{{47, 37}, {47, 16}, {54, 16}, {54, 37}}}));
 
     // 101 x 83: the odd width and height truncate; the hour tip's 20.5 rounds to 20.
     const FacePicture odd = Compose(101, 83, "00:00:00");
-    EXPECT_EQ(odd.centre, (FacePoint{50, 41}));
-    EXPECT_EQ(odd.hour, (std::array<FacePoint, 4>{{{47, 45}, {47, 20}, {54, 20}, {54, 45}}}));
-    EXPECT_EQ(odd.minute, (std::array<FacePoint, 4>{{{49, 45}, {49, 12}, {52, 12}, {52, 45}}}));
-    EXPECT_EQ(odd.secondTip, (FacePoint{50, 8}));
+    EXPECT_EQ(odd.centre, (PixelPoint{50, 41}));
+    EXPECT_EQ(odd.hour, (std::array<PixelPoint, 4>{{{47, 45}, {47, 20}, {54, 20}, {54, 45}}}));
+    EXPECT_EQ(odd.minute, (std::array<PixelPoint, 4>{{{49, 45}, {49, 12}, {52, 12}, {52, 45}}}));
+    EXPECT_EQ(odd.secondTip, (PixelPoint{50, 8}));
 }
 
 TEST(ComposeFace, DotsAreRoundedBeforeAndAfterTheStretch)
@@ -371,7 +371,7 @@ TEST(ComposeFace, DotsAreRoundedBeforeAndAfterTheStretch)
 
 TEST(ComposeFace, HoursPastNoonPointLikeTheMorning)
 {
-    using Corners = std::array<FacePoint, 4>;
+    using Corners = std::array<PixelPoint, 4>;
     const struct {
         int width;
         int height;
@@ -394,11 +394,11 @@ TEST(ComposeFace, TheHeightAloneSetsTheReach)
 {
     // Wider than 100 x 80: everything moves right with the centre, nothing grows.
     const FacePicture p = Compose(160, 80, "10:10:30");
-    EXPECT_EQ(p.centre, (FacePoint{80, 40}));
+    EXPECT_EQ(p.centre, (PixelPoint{80, 40}));
     EXPECT_EQ(p.dots[3], (PixelRect{120, 38, 123, 41}));
-    EXPECT_EQ(p.hour, (std::array<FacePoint, 4>{{{82, 45}, {62, 31}, {66, 25}, {86, 39}}}));
-    EXPECT_EQ(p.minute, (std::array<FacePoint, 4>{{{76, 41}, {105, 26}, {106, 29}, {77, 44}}}));
-    EXPECT_EQ(p.secondTip, (FacePoint{80, 72}));
+    EXPECT_EQ(p.hour, (std::array<PixelPoint, 4>{{{82, 45}, {62, 31}, {66, 25}, {86, 39}}}));
+    EXPECT_EQ(p.minute, (std::array<PixelPoint, 4>{{{76, 41}, {105, 26}, {106, 29}, {77, 44}}}));
+    EXPECT_EQ(p.secondTip, (PixelPoint{80, 72}));
 }
 
 TEST(ComposeFace, WhatEachModeDraws)
@@ -514,7 +514,7 @@ TEST(ComposeFace, FixedSizesGrowWithTheDpiAndTheReachStays)
     // At midnight every hand points straight up from the centre (50, 40), so each corner is the
     // centre plus the hand's half widths: hour -3..4 and minute -1..2 at 96 DPI, the base 4 below
     // the centre. The tips, the second hand and the dots' places depend on the height alone.
-    using Corners = std::array<FacePoint, 4>;
+    using Corners = std::array<PixelPoint, 4>;
     const struct {
         int nDpi;
         Corners hour;
@@ -561,10 +561,10 @@ TEST(ComposeFace, FixedSizesGrowWithTheDpiAndTheReachStays)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nDpi << " DPI");
         const FacePicture p = ComposeAt(c.nDpi);
-        EXPECT_EQ(p.centre, (FacePoint{50, 40}));
+        EXPECT_EQ(p.centre, (PixelPoint{50, 40}));
         EXPECT_EQ(p.hour, c.hour);
         EXPECT_EQ(p.minute, c.minute);
-        EXPECT_EQ(p.secondTip, (FacePoint{50, 8}));
+        EXPECT_EQ(p.secondTip, (PixelPoint{50, 8}));
         EXPECT_EQ(p.dots[0], c.twelve);
         EXPECT_EQ(p.dots[3], c.three);
         EXPECT_EQ(p.handPenWidth, c.handPen);
@@ -577,9 +577,9 @@ TEST(ComposeFace, TurnedHandsScaleBeforeTheTurn)
 {
     // 10:10:30 at 192 DPI: the 96-DPI offsets doubled, then turned like those of the 96-DPI face.
     const FacePicture p = ComposeAt(192, "10:10:30");
-    EXPECT_EQ(p.hour, (std::array<FacePoint, 4>{{{53, 50}, {30, 33}, {38, 22}, {61, 38}}}));
-    EXPECT_EQ(p.minute, (std::array<FacePoint, 4>{{{42, 42}, {75, 25}, {77, 31}, {45, 47}}}));
-    EXPECT_EQ(p.secondTip, (FacePoint{50, 72}));
+    EXPECT_EQ(p.hour, (std::array<PixelPoint, 4>{{{53, 50}, {30, 33}, {38, 22}, {61, 38}}}));
+    EXPECT_EQ(p.minute, (std::array<PixelPoint, 4>{{{42, 42}, {75, 25}, {77, 31}, {45, 47}}}));
+    EXPECT_EQ(p.secondTip, (PixelPoint{50, 72}));
 }
 
 TEST(ComposeFace, BaseDpiAndAnUnknownOneDrawTheBasePicture)
