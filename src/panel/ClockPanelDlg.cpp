@@ -148,7 +148,7 @@ bool CClockPanelDlg::OnInitDialog()
     return false;
 }
 
-PixelPoint CClockPanelDlg::ScreenSize()
+PixelSize CClockPanelDlg::ScreenSize()
 {
     const CClientDC dc(this);
     return {dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
@@ -156,14 +156,14 @@ PixelPoint CClockPanelDlg::ScreenSize()
 
 void CClockPanelDlg::PlaceWindow(int nFaceWidth)
 {
-    const PixelPoint screen = ScreenSize();
+    const PixelSize screen = ScreenSize();
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
     const int width = rcWindow.right - rcWindow.left;
     const int height = rcWindow.bottom - rcWindow.top;
 
-    const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screen.x, screen.y, width,
-                                                      height, nFaceWidth, m_place.x, m_place.y});
+    const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screen.width,
+                                                      screen.height, width, height, nFaceWidth, m_place.x, m_place.y});
     PixelPoint at{place.x, place.y};
     if (!IsCornerPosition(m_settings.nPosition)) {
         // A remembered place on a monitor that is gone would keep the panel lost for good.
@@ -180,13 +180,13 @@ void CClockPanelDlg::PlaceAgain()
         return;
     }
     RememberPosition();
-    const PixelPoint screen = ScreenSize();
+    const PixelSize screen = ScreenSize();
     RECT rc{};
     GetWindowRect(&rc);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
-    const PixelPoint at =
-        PlaceAfterDisplayChange(m_settings.nPosition, screen.x, screen.y, width, height, m_place, DisplayMonitors());
+    const PixelPoint at = PlaceAfterDisplayChange(m_settings.nPosition, screen.width, screen.height, width, height,
+                                                  m_place, DisplayMonitors());
     if (at != m_place) {
         SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RememberPosition();
@@ -199,9 +199,9 @@ void CClockPanelDlg::PlaceRestoredAgain()
     if (!restored) {
         return;
     }
-    const PixelPoint screen = ScreenSize();
+    const PixelSize screen = ScreenSize();
     const PixelPoint from{restored->left, restored->top};
-    const PixelPoint at = PlaceAfterDisplayChange(m_settings.nPosition, screen.x, screen.y, restored->Width(),
+    const PixelPoint at = PlaceAfterDisplayChange(m_settings.nPosition, screen.width, screen.height, restored->Width(),
                                                   restored->Height(), from, DisplayMonitors());
     if (at != from) {
         MoveRestoredPlace(m_hWnd, at);

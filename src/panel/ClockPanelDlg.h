@@ -166,7 +166,7 @@ private:
     void OnPanelClick() override;
     void OnFirstMouseMove(const MSG& msg) override;
 
-    PixelPoint ScreenSize();
+    PixelSize ScreenSize();
     void PlaceWindow(int nFaceWidth);
     // After a display change: a corner again by the same rule, a custom place kept unless lost.
     void PlaceAgain();

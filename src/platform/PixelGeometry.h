@@ -9,6 +9,13 @@ struct PixelPoint {
     friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
+// A width and a height in pixels, such as the screen's.
+struct PixelSize {
+    int width;
+    int height;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
 // Right and bottom excluded, as Win32's RECT and the ellipse calls take them.
 struct PixelRect {
     int left;
