@@ -57,19 +57,6 @@ BOOL CALLBACK EndOwnedDialog(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// Wine spends about a millisecond on each text set on an edit control, and the field repaints: a
-// weekday that stays, as it does at all but one minute a day, is left as it is.
-void SetTextIfChanged(HWND field, const char* text)
-{
-    const Utf16String wide = Utf8ToUtf16(text);
-    wchar_t current[32] = {};
-    const int length = ::GetWindowTextW(field, current, 32);
-    if (length >= 0 && length + 1 < 32 && wide == Utf16View(current, static_cast<size_t>(length))) {
-        return;
-    }
-    ::SetWindowTextW(field, wide.c_str());
-}
-
 }  // namespace
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)

@@ -134,3 +134,14 @@ int EditTextWidth(HWND hEdit)
     const auto margins = static_cast<DWORD>(::SendMessageW(hEdit, EM_GETMARGINS, 0, 0));
     return client.right - client.left - LOWORD(margins) - HIWORD(margins);
 }
+
+void SetTextIfChanged(HWND hWnd, const char* text)
+{
+    const Utf16String wide = Utf8ToUtf16(text);
+    wchar_t current[32] = {};
+    const int length = ::GetWindowTextW(hWnd, current, 32);
+    if (length >= 0 && length + 1 < 32 && wide == Utf16View(current, static_cast<size_t>(length))) {
+        return;
+    }
+    ::SetWindowTextW(hWnd, wide.c_str());
+}

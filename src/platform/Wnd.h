@@ -90,3 +90,9 @@ private:
 
 // The width an edit control has for its text: its client area less its margins.
 int EditTextWidth(HWND hEdit);
+
+// Sets a window's UTF-8 text unless it shows that text already. Wine spends about a millisecond
+// on each text set on an edit control, and the control repaints: a text that mostly stays, as a
+// weekday does at all but one minute a day, is best left as it is. Texts of 31 UTF-16 units or
+// fewer are compared; a longer one is always set.
+void SetTextIfChanged(HWND hWnd, const char* text);
