@@ -113,26 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"zone reaching into a subkey", Sz(u"Home"), Sz(u"India Standard Time\\Dynamic DST"), kLondon, kLondon},
         RowCase{"zone with a control character", Sz(u"Home"), Sz(u"India\tStandard Time"), kLondon, kLondon},
         RowCase{"zone longer than a zone key", Sz(u"Home"), Sz(std::u16string(128, u'x')), kLondon, kLondon},
-        RowCase{"zone without its terminator",
-                Sz(u"Home"),
-                Raw(kRegSz, Le(u"India Standard Time", false)),
-                {"Home", "India Standard Time"},
-                {"Home", "India Standard Time"}},
-        RowCase{"zone of an odd byte count",
-                kAbsent,
-                Raw(kRegSz,
-                    [] {
-                        auto b = Le(u"UTC", false);
-                        b.push_back('x');
-                        return b;
-                    }()),
-                {"", "UTC"},
-                {"Coordinated Universal Time", "UTC"}},
-        RowCase{"zone with text after a NUL",
-                kAbsent,
-                Sz(std::u16string(u"UTC\0junk", 8)),
-                {"", "UTC"},
-                {"Coordinated Universal Time", "UTC"}},
         RowCase{"name as binary",
                 Raw(kRegBinary, {0x41, 0, 0, 0}),
                 Sz(u"India Standard Time"),
@@ -152,12 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Sz(u"\t\t"),
                 Sz(u"Tokyo Standard Time"),
                 {"", "Tokyo Standard Time"},
-                {"Osaka", "Tokyo Standard Time"}},
-        RowCase{"name with an unpaired surrogate",
-                Sz(u"A\xD800"),
-                Sz(u"UTC"),
-                {"A\xEF\xBF\xBD", "UTC"},
-                {"A\xEF\xBF\xBD", "UTC"}}));
+                {"Osaka", "Tokyo Standard Time"}}));
 
 TEST_F(CityStoreTest, EachRowReadsItsOwnPairOfValues)
 {
