@@ -399,9 +399,9 @@ template <typename Done> bool WaitFor(Done done, int timeoutMs)
     return true;
 }
 
-// Opens the dialog of a system-menu command and cancels it, count times; answers the
-// milliseconds per opening under the given name.
-void OpenAndCancel(const char* exe, int count, UINT command, const char* name)
+// Runs round(panel, n) for n from 1 to count on the process's panel and answers the name, the count
+// and the milliseconds a round took; a round that fails answers its error, and the run ends there.
+template <typename Round> void TimeRounds(const char* exe, int count, const char* name, Round round)
 {
     HWND panel = FindPanel(exe);
     if (!panel) {
@@ -409,21 +409,33 @@ void OpenAndCancel(const char* exe, int count, UINT command, const char* name)
         return;
     }
     const double start = Seconds();
-    for (int i = 0; i < count; ++i) {
-        // Posted: the command runs the dialog modally, so a sent one would not return until it closed.
-        ::PostMessageA(panel, WM_SYSCOMMAND, command, 0);
-        HWND dialog = nullptr;
-        if (!WaitFor([&] { return (dialog = OwnedDialog(panel)) != nullptr; }, 5000)) {
-            Answer("error %s dialog %d did not open", name, i + 1);
-            return;
-        }
-        ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        if (!WaitFor([&] { return !::IsWindow(dialog); }, 5000)) {
-            Answer("error %s dialog %d did not close", name, i + 1);
+    for (int n = 1; n <= count; ++n) {
+        if (!round(panel, n)) {
             return;
         }
     }
     Answer("%s %d %.1f", name, count, count > 0 ? (Seconds() - start) * 1000.0 / count : 0.0);
+}
+
+// Opens the dialog of a system-menu command and cancels it, count times; answers the
+// milliseconds per opening under the given name.
+void OpenAndCancel(const char* exe, int count, UINT command, const char* name)
+{
+    TimeRounds(exe, count, name, [&](HWND panel, int n) {
+        // Posted: the command runs the dialog modally, so a sent one would not return until it closed.
+        ::PostMessageA(panel, WM_SYSCOMMAND, command, 0);
+        HWND dialog = nullptr;
+        if (!WaitFor([&] { return (dialog = OwnedDialog(panel)) != nullptr; }, 5000)) {
+            Answer("error %s dialog %d did not open", name, n);
+            return false;
+        }
+        ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        if (!WaitFor([&] { return !::IsWindow(dialog); }, 5000)) {
+            Answer("error %s dialog %d did not close", name, n);
+            return false;
+        }
+        return true;
+    });
 }
 
 // Whether the panel's title starts with the text (UTF-16: the shift's minus is no ANSI character).
@@ -438,13 +450,7 @@ bool TitleStartsWith(HWND panel, const wchar_t* start)
 
 void ShiftAndReturn(const char* exe, int count)
 {
-    HWND panel = FindPanel(exe);
-    if (!panel) {
-        Answer("error no panel of %s", exe);
-        return;
-    }
-    const double start = Seconds();
-    for (int i = 0; i < count; ++i) {
+    TimeRounds(exe, count, "shift", [](HWND panel, int n) {
         // Posted to the panel, whose own message loop hands them to its input filter.
         ::PostMessageW(panel, WM_KEYDOWN, VK_PRIOR, 1);
         const bool hour = WaitFor([&] { return TitleStartsWith(panel, L"+1:00 "); }, 5000);
@@ -455,11 +461,11 @@ void ShiftAndReturn(const char* exe, int count)
         ::PostMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
         ::PostMessageW(panel, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
         if (!wheel || !WaitFor([&] { return TitleStartsWith(panel, L" "); }, 5000)) {
-            Answer("error shift %d did not show or return", i + 1);
-            return;
+            Answer("error shift %d did not show or return", n);
+            return false;
         }
-    }
-    Answer("shift %d %.1f", count, count > 0 ? (Seconds() - start) * 1000.0 / count : 0.0);
+        return true;
+    });
 }
 
 void Close(const char* exe)
