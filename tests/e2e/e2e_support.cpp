@@ -664,6 +664,13 @@ bool Visible(HWND hwnd) { return ::IsWindowVisible(hwnd) != FALSE; }
 
 HWND Owner(HWND hwnd) { return ::GetWindow(hwnd, GW_OWNER); }
 
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
 // ---- Messages
 
 bool Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -695,6 +702,12 @@ bool PostClick(HWND dialog, int id)
 }
 
 bool PostTimer(HWND hwnd, UINT_PTR timerId) { return Post(hwnd, WM_TIMER, timerId, 0); }
+
+bool PressKey(HWND window, WPARAM key, const std::function<bool()>& done, int timeoutMs, LPARAM down)
+{
+    const auto up = static_cast<LPARAM>(static_cast<std::uint32_t>(down) | 0xC0000000u);
+    return Post(window, WM_KEYDOWN, key, down) && Post(window, WM_KEYUP, key, up) && WaitUntil(done, timeoutMs);
+}
 
 // ---- Pixels
 

@@ -168,6 +168,8 @@ LONG ExStyle(HWND hwnd);
 bool Enabled(HWND hwnd);
 bool Visible(HWND hwnd);
 HWND Owner(HWND hwnd);
+// The window of the given window's thread that has the keyboard focus, or nullptr.
+HWND FocusOf(HWND window);
 
 // ---- Messages
 
@@ -180,6 +182,10 @@ bool PostCommand(HWND dialog, int id, int notification = BN_CLICKED);
 // BM_CLICK, posted so that a click that opens a modal dialog does not block the driver.
 bool PostClick(HWND dialog, int id);
 bool PostTimer(HWND hwnd, UINT_PTR timerId);
+// A key pressed and let go on the window, posted as the keyboard sends it (down's lParam: the
+// repeat count 1 and any scan code; the release sets bits 30 and 31), then waits until done()
+// holds. False when a message could not be posted or the time ran out first.
+bool PressKey(HWND window, WPARAM key, const std::function<bool()>& done, int timeoutMs = 3000, LPARAM down = 1);
 
 // ---- Pixels
 

@@ -113,8 +113,7 @@ TEST_P(PanelAccessibleTest, EveryFieldIsItsCityAndWhatItHoldsAndTheFaceItsTime)
     // A second later it tells the new time: the name is read when asked for, not kept.
     ASSERT_TRUE(WaitForMoreTicks(app, 2, 5000));
     EXPECT_TRUE(FaceTellsItsTime(app, face));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, PanelAccessibleTest,
@@ -153,8 +152,7 @@ TEST_F(ChosenCityAccessibleTest, PanelNamesFollowACityChosenWhileItRuns)
     ASSERT_TRUE(PostClick(dialog, IDOK));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
     EXPECT_EQ(PanelMismatches(panel, kBuiltIn), std::vector<std::string>{});
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 // The visible controls of the dialog that a screen reader would read without a name.
@@ -182,22 +180,17 @@ TEST_F(ShiftedFaceAccessibleTest, TheFaceSaysWhenItShowsAnotherTime)
     ASSERT_NE(panel, nullptr);
     HWND face = ::FindWindowExA(panel, nullptr, "TallimerWnd", nullptr);
     ASSERT_NE(face, nullptr);
-    const auto nameStarts = [&](const std::string& start) {
-        return WaitUntil(
-            [&] {
-                const std::optional<AccessibleText> text = ReadAccessible(face);
-                return text && text->name.rfind(start, 0) == 0;
-            },
-            3000, 50);
+    const auto nameStarts = [face](const std::string& start) {
+        return [face, start] {
+            const std::optional<AccessibleText> text = ReadAccessible(face);
+            return text && text->name.rfind(start, 0) == 0;
+        };
     };
     // Up shows a quarter of an hour later; Home comes back to now.
-    ASSERT_TRUE(Post(face, WM_KEYDOWN, VK_UP, 1));
-    EXPECT_TRUE(nameStarts("Shifted local time "));
-    ASSERT_TRUE(Post(face, WM_KEYDOWN, VK_HOME, 1));
-    EXPECT_TRUE(nameStarts("Local time "));
+    EXPECT_TRUE(PressKey(face, VK_UP, nameStarts("Shifted local time ")));
+    EXPECT_TRUE(PressKey(face, VK_HOME, nameStarts("Local time ")));
     EXPECT_TRUE(FaceTellsItsTime(app, face));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 class OptionsAccessibleTest : public StoreTest {};
@@ -224,8 +217,7 @@ TEST_F(OptionsAccessibleTest, EveryButtonIsItsTextThenItsGroup)
     EXPECT_EQ(banner->name, "Tallimer banner: a globe in a 24-hour ring and five city clocks");
     EXPECT_EQ(Unnamed(dialog), std::vector<std::string>{});
     EXPECT_TRUE(CloseOptions(app, panel, dialog));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 class CitiesAccessibleTest : public StoreTest {};
@@ -255,8 +247,7 @@ TEST_F(CitiesAccessibleTest, EveryBoxNamesItsRowAndWhatItHolds)
     EXPECT_EQ(Unnamed(dialog), std::vector<std::string>{});
     ASSERT_TRUE(PostClick(dialog, IDCANCEL));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 }  // namespace

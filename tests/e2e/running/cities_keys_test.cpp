@@ -9,12 +9,12 @@ namespace {
 
 std::string Text(const std::optional<std::wstring>& text) { return text ? Narrow(*text) : "<no answer>"; }
 
-// The window of the program's user-interface thread that has the keyboard focus, or nullptr.
-HWND FocusOf(HWND window)
+// Where the keyboard's messages for the panel go: the window of its thread that has the focus,
+// or the panel itself when none has.
+HWND KeyTarget(HWND panel)
 {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+    HWND focus = FocusOf(panel);
+    return focus ? focus : panel;
 }
 
 // WM_KEYDOWN's lParam for Enter: the repeat count 1 and its scan code; a repeat has bit 30 set
@@ -45,8 +45,7 @@ TEST_F(CitiesKeysTest, AKeyStoredInLowerCaseShowsItsCityAndOkKeepsIt)
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
     EXPECT_EQ(ReadCities(), std::optional<RegValues>(stored)) << "OK with nothing changed keeps the key as it was";
     EXPECT_EQ(WaitForRows(panel, expected, 0), std::vector<std::string>{});
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 TEST_F(CitiesKeysTest, KatAndEnterInAZoneListPickNepal)
@@ -66,10 +65,9 @@ TEST_F(CitiesKeysTest, KatAndEnterInAZoneListPickNepal)
     // Posted, like the keyboard's: read once the list has taken all three.
     EXPECT_TRUE(WaitUntil([&] { return SendW(list, CB_GETCOUNT).value_or(0) < 10; }, 3000))
         << "the list did not narrow to the zones with \"kat\"";
-    ASSERT_TRUE(Post(list, WM_KEYDOWN, VK_RETURN, kEnterDown));
-    ASSERT_TRUE(Post(list, WM_KEYUP, VK_RETURN, kEnterUp));
     const std::wstring nepal = ZoneDisplay("Nepal Standard Time");
-    EXPECT_TRUE(WaitUntil([&] { return SelectedZone(dialog, 2) == nepal; }, 3000)) << Text(SelectedZone(dialog, 2));
+    const auto picked = [&] { return SelectedZone(dialog, 2) == nepal; };
+    EXPECT_TRUE(PressKey(list, VK_RETURN, picked, 3000, kEnterDown)) << Text(SelectedZone(dialog, 2));
     EXPECT_EQ(Text(WindowTextW(NameBox(dialog, 2))), "Kathmandu");
     EXPECT_GT(SendW(list, CB_GETCOUNT).value_or(0), 100) << "the whole list is back";
     EXPECT_TRUE(Visible(dialog)) << "Enter in the search closed the dialog";
@@ -78,8 +76,7 @@ TEST_F(CitiesKeysTest, KatAndEnterInAZoneListPickNepal)
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
     EXPECT_EQ(ReadCities(), std::optional<RegValues>(CityValues(
                                 {{"", ""}, {"", ""}, {"Kathmandu", "Nepal Standard Time"}, {"", ""}, {"", ""}})));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 TEST_F(CitiesKeysTest, EnterHeldDownInTheDialogLeavesThePanelRunning)
@@ -96,18 +93,16 @@ TEST_F(CitiesKeysTest, EnterHeldDownInTheDialogLeavesThePanelRunning)
     ASSERT_TRUE(Post(FocusOf(dialog), WM_KEYDOWN, VK_RETURN, kEnterDown));
     ASSERT_TRUE(WaitForCitiesClosed(app, panel));
     for (int i = 0; i < 30; ++i) {
-        HWND focus = FocusOf(panel);
-        Post(focus ? focus : panel, WM_KEYDOWN, VK_RETURN, kEnterRepeat);
+        Post(KeyTarget(panel), WM_KEYDOWN, VK_RETURN, kEnterRepeat);
         ::Sleep(33);
     }
-    Post(FocusOf(panel) ? FocusOf(panel) : panel, WM_KEYUP, VK_RETURN, kEnterUp);
+    Post(KeyTarget(panel), WM_KEYUP, VK_RETURN, kEnterUp);
     ::Sleep(500);
     EXPECT_TRUE(app.Running()) << "the held Enter ended the panel";
     EXPECT_FALSE(ReadCities().has_value()) << "nothing changed, nothing stored";
 
     // A press of the panel's own still ends it, as it always has.
-    HWND focus = FocusOf(panel);
-    ASSERT_TRUE(Post(focus ? focus : panel, WM_KEYDOWN, VK_RETURN, kEnterDown));
+    ASSERT_TRUE(Post(KeyTarget(panel), WM_KEYDOWN, VK_RETURN, kEnterDown));
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
 }
 

@@ -12,26 +12,17 @@
 namespace e2e {
 namespace {
 
-// The control of the dialog's thread that has the focus, or nullptr.
-HWND Focus(HWND dialog)
-{
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(dialog, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
 // A key pressed on the control that has the focus, as the keyboard sends it; waits until the
 // focus has moved, or the time is up.
 HWND Press(HWND dialog, WPARAM key)
 {
-    HWND before = Focus(dialog);
+    HWND before = FocusOf(dialog);
     if (!before) {
         return nullptr;
     }
-    Post(before, WM_KEYDOWN, key, 1);
-    Post(before, WM_KEYUP, key, 0xC0000001);
-    WaitUntil([&] { return Focus(dialog) != before; }, 1000);
-    return Focus(dialog);
+    const auto moved = [&] { return FocusOf(dialog) != before; };
+    PressKey(before, key, moved, 1000);
+    return FocusOf(dialog);
 }
 
 // The focus is shown: the dialog's keyboard cues are on, and a button says it has the focus.
@@ -53,7 +44,7 @@ testing::AssertionResult ShowsFocus(HWND dialog, HWND control)
 // The control ids Tab visits from the one that has the focus, until the focus comes back to it.
 std::vector<int> TabRound(HWND dialog)
 {
-    HWND first = Focus(dialog);
+    HWND first = FocusOf(dialog);
     std::vector<int> visited{::GetDlgCtrlID(first)};
     for (int i = 0; i < 40; ++i) {
         HWND next = Press(dialog, VK_TAB);
@@ -75,7 +66,7 @@ TEST_F(KeyboardAccessibleTest, OptionsTabVisitsOkAndEachGroupsChoiceAndArrowsPic
     ASSERT_NE(panel, nullptr);
     HWND dialog = OpenOptions(app, panel);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return Focus(dialog) == ::GetDlgItem(dialog, IDOK); }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(dialog) == ::GetDlgItem(dialog, IDOK); }, 2000));
     // Each group is one stop, at its checked button: OK, then the groups in the template's order.
     EXPECT_EQ(TabRound(dialog), (std::vector<int>{IDOK, 1029, 1043, 1041, 1033, 1055}));
 
@@ -85,10 +76,9 @@ TEST_F(KeyboardAccessibleTest, OptionsTabVisitsOkAndEachGroupsChoiceAndArrowsPic
     EXPECT_TRUE(ShowsFocus(dialog, ::GetDlgItem(dialog, 1030)));
     EXPECT_EQ(WaitForStore({{"radio", Dword(4)}}), (RegValues{{"radio", Dword(4)}}));
 
-    ASSERT_TRUE(Post(Focus(dialog), WM_KEYDOWN, VK_ESCAPE, 1));
+    ASSERT_TRUE(Post(FocusOf(dialog), WM_KEYDOWN, VK_ESCAPE, 1));
     EXPECT_TRUE(WaitForOptionsClosed(app, panel));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 TEST_F(KeyboardAccessibleTest, CitiesTabVisitsEveryBoxThatTakesInputAndEnterStores)
@@ -99,7 +89,7 @@ TEST_F(KeyboardAccessibleTest, CitiesTabVisitsEveryBoxThatTakesInputAndEnterStor
     HWND dialog = OpenCities(app, panel);
     ASSERT_NE(dialog, nullptr);
     // The built-in rows' name boxes take no input: the first stop is the first zone list.
-    ASSERT_TRUE(WaitUntil([&] { return Focus(dialog) == ZoneList(dialog, 0); }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(dialog) == ZoneList(dialog, 0); }, 2000));
     EXPECT_EQ(TabRound(dialog), (std::vector<int>{IDC_CITY_ZONE_1, IDC_CITY_ZONE_2, IDC_CITY_ZONE_3, IDC_CITY_ZONE_4,
                                                   IDC_CITY_ZONE_5, IDC_CITIES_DEFAULTS, IDOK, IDCANCEL}));
 
@@ -114,13 +104,12 @@ TEST_F(KeyboardAccessibleTest, CitiesTabVisitsEveryBoxThatTakesInputAndEnterStor
               (std::vector<int>{IDC_CITY_ZONE_3, IDC_CITY_ZONE_4, IDC_CITY_ZONE_5, IDC_CITIES_DEFAULTS, IDOK, IDCANCEL,
                                 IDC_CITY_ZONE_1, IDC_CITY_ZONE_2, IDC_CITY_NAME_3}));
     // Enter is OK from any box.
-    ASSERT_TRUE(Post(Focus(dialog), WM_KEYDOWN, VK_RETURN, 1));
+    ASSERT_TRUE(Post(FocusOf(dialog), WM_KEYDOWN, VK_RETURN, 1));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
     const std::optional<RegValues> stored = ReadCities();
     ASSERT_TRUE(stored.has_value());
     EXPECT_NE(stored->at("Zone3"), Sz("")) << Narrow(*zone);
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 }  // namespace
