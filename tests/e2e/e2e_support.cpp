@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "top_down_dib.h"
+
 namespace e2e {
 
 namespace {
@@ -780,13 +782,7 @@ std::vector<Rgb> CaptureScreen(const RECT& area)
     if (width <= 0 || height <= 0) {
         return {};
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownDib(width, height);
     void* bits = nullptr;
     HDC screen = ::GetDC(nullptr);
     HDC memory = ::CreateCompatibleDC(screen);

@@ -4,19 +4,15 @@
 
 #include <cstring>
 
+#include "top_down_dib.h"
+
 namespace e2e {
 
 // Draws the icon at width x height on a background of one byte value into out (width x height
 // pixels, top row first). False when the picture could not be made or the icon not drawn.
 inline bool DrawIconOnto(HICON icon, int width, int height, BYTE background, RGBQUAD* out)
 {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownDib(width, height);
     void* bits = nullptr;
     HDC dc = ::CreateCompatibleDC(nullptr);
     HBITMAP bitmap = dc ? ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;

@@ -76,8 +76,7 @@ void ExpectAccessKeysAllDifferent(const std::vector<MenuItem>& items)
 TEST_F(CitiesMenuTest, EntryComesRightAfterOptionsWithAnAccessKeyOfItsOwn)
 {
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     const std::optional<std::vector<MenuItem>> items = SystemMenuFromInside(panel);
     ASSERT_TRUE(items.has_value()) << "the probe could not read the system menu";
@@ -88,8 +87,7 @@ TEST_F(CitiesMenuTest, EntryComesRightAfterOptionsWithAnAccessKeyOfItsOwn)
     EXPECT_EQ(*(options + 1), (MenuItem{IDM_CITIES, "C&ities...", false}));
     EXPECT_EQ(std::count_if(items->begin(), items->end(), named("C&ities...")), 1);
     ExpectAccessKeysAllDifferent(*items);
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 // ---- Opening
@@ -111,8 +109,7 @@ TEST_P(CitiesOpenTest, OpensOverThePanelWithItsIconWhileTheTicksGoOn)
         PrepareStore(c.config);
     }
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(WaitForTicks(app, 2, 5000));
 
@@ -155,8 +152,7 @@ TEST_P(CitiesOpenTest, OpensOverThePanelWithItsIconWhileTheTicksGoOn)
     ASSERT_TRUE(PostClick(dialog, IDCANCEL));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
     EXPECT_FALSE(ReadCities().has_value()) << "opening and cancelling stores nothing";
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CitiesOpenTest,
@@ -202,8 +198,7 @@ TEST_F(CitiesChoiceTest, PickedRowsShowAtOnceAreStoredAndComeBackAfterARestart)
 {
     {
         Program app;
-        ASSERT_TRUE(app.Start());
-        HWND panel = app.WaitForPanel();
+        HWND panel = StartPanel(app);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(WaitForRows(panel, BuiltInRows(), 3000), std::vector<std::string>{});
 
@@ -224,8 +219,7 @@ TEST_F(CitiesChoiceTest, PickedRowsShowAtOnceAreStoredAndComeBackAfterARestart)
         EXPECT_TRUE(WaitForMoreTicks(app, 2, 5000));
         EXPECT_EQ(RowMismatches(panel, PickedRows()), std::vector<std::string>{}) << "the ticks keep them";
 
-        ASSERT_TRUE(app.CloseWithCancel());
-        EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+        ExpectNormalEnd(app);
     }
 
     Program again;
@@ -246,8 +240,7 @@ TEST_F(CitiesChoiceTest, PickedRowsShowAtOnceAreStoredAndComeBackAfterARestart)
 TEST_F(CitiesChoiceTest, AnEmptyNameIsTheZonesFirstPlace)
 {
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     HWND dialog = OpenCities(app, panel);
     ASSERT_NE(dialog, nullptr);
@@ -269,8 +262,7 @@ TEST_F(CitiesChoiceTest, AnEmptyNameIsTheZonesFirstPlace)
                                                                  {"", ""},
                                                                  {"Canberra", "AUS Eastern Standard Time"},
                                                                  {"", ""}})));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 // ---- Closing without OK
@@ -296,8 +288,7 @@ TEST_P(CitiesCloseTest, ChangesNothingShownOrStored)
     shown[2] = Chosen(kHome, L"Tokyo Standard Time");
 
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(WaitForRows(panel, shown, 3000), std::vector<std::string>{});
     HWND dialog = OpenCities(app, panel);
@@ -322,8 +313,7 @@ TEST_P(CitiesCloseTest, ChangesNothingShownOrStored)
     EXPECT_TRUE(WaitForMoreTicks(app, 2, 5000));
     EXPECT_EQ(RowMismatches(panel, shown), std::vector<std::string>{});
     EXPECT_EQ(ReadCities(), std::optional<RegValues>(stored));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CitiesCloseTest,
@@ -347,8 +337,7 @@ TEST_F(CitiesDefaultsTest, DefaultsThenOkGiveThePanelOfAStoreWithoutCities)
         ASSERT_TRUE(PrepareCities(PickedValues()));
         {
             Program app;
-            ASSERT_TRUE(app.Start());
-            HWND panel = app.WaitForPanel();
+            HWND panel = StartPanel(app);
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(WaitForRows(panel, PickedRows(), 3000), std::vector<std::string>{});
             HWND dialog = OpenCities(app, panel);
@@ -359,18 +348,15 @@ TEST_F(CitiesDefaultsTest, DefaultsThenOkGiveThePanelOfAStoreWithoutCities)
             EXPECT_EQ(WaitForRows(panel, BuiltInRows(), 1000), std::vector<std::string>{});
             afterDefaults = ReadRowsInOneMinute(panel);
             stored = ReadCities();
-            ASSERT_TRUE(app.CloseWithCancel());
-            EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+            ExpectNormalEnd(app);
         }
         ClearStore();
         {
             Program app;
-            ASSERT_TRUE(app.Start());
-            HWND panel = app.WaitForPanel();
+            HWND panel = StartPanel(app);
             ASSERT_NE(panel, nullptr);
             withoutCities = ReadRowsInOneMinute(panel);
-            ASSERT_TRUE(app.CloseWithCancel());
-            EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+            ExpectNormalEnd(app);
         }
         ASSERT_TRUE(afterDefaults && withoutCities);
         if (SameMinute(afterDefaults->utc, withoutCities->utc)) {
@@ -416,8 +402,7 @@ TEST_P(CitiesBadStoreTest, StartsAndTicksWithTheRowsItCanUse)
     const BadCase& c = GetParam();
     ASSERT_TRUE(PrepareCities(c.cities));
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(WaitForTicks(app, 3, 8000));
     EXPECT_EQ(WaitForRows(panel, c.rows, 3000), std::vector<std::string>{});
@@ -428,8 +413,7 @@ TEST_P(CitiesBadStoreTest, StartsAndTicksWithTheRowsItCanUse)
     ASSERT_TRUE(PostClick(dialog, IDCANCEL));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     EXPECT_EQ(app.Stderr().size(), 0u);
     EXPECT_EQ(ReadCities(), std::optional<RegValues>(c.cities)) << "read, never repaired behind the user";
 }
@@ -481,8 +465,7 @@ TEST_F(CitiesReadOnlyTest, AFailedStoreSaysSoAndKeepsTheRowsAndWhatWasTyped)
     ASSERT_TRUE(lock.Enforced()) << "the registry does not enforce the lock";
 
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(WaitForRows(panel, shown, 3000), std::vector<std::string>{});
     HWND dialog = OpenCities(app, panel);
@@ -508,8 +491,7 @@ TEST_F(CitiesReadOnlyTest, AFailedStoreSaysSoAndKeepsTheRowsAndWhatWasTyped)
     EXPECT_TRUE(WaitForMoreTicks(app, 1, 3000));
     EXPECT_EQ(RowMismatches(panel, shown), std::vector<std::string>{});
     EXPECT_EQ(ReadCities(), std::optional<RegValues>(stored));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 // ---- A screen of 144 dpi

@@ -186,8 +186,7 @@ TEST_F(HighContrastTest, PanelFaceAndDialogsTakeTheSystemsColoursAndGiveThemBack
     EXPECT_FALSE(after.count(Named(highlight))) << "no highlight colour left";
     SaveScreenshot(WindowRect(panel), "high-contrast-panel-back.bmp");
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     // The stored choices were never touched; the exit stores the place, as always.
     const std::optional<RegValues> now = ReadStore();
     ASSERT_TRUE(now.has_value());

@@ -42,8 +42,7 @@ TEST_P(SecondStartTest, EndsWithStatusZeroAndBringsTheRunningPanelToTheFront)
     ASSERT_TRUE(copy.Made());
     Program app;
     Program other;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(WaitForTicks(app, 2, 5000));
     HWND front = c.prepare(app, panel);
@@ -66,8 +65,7 @@ TEST_P(SecondStartTest, EndsWithStatusZeroAndBringsTheRunningPanelToTheFront)
         Post(front, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         ASSERT_TRUE(WaitForOptionsClosed(app, panel));
     }
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     ASSERT_TRUE(other.CloseWithCancel());
     EXPECT_EQ(other.WaitForExit(), std::optional<DWORD>(0));
 }
@@ -96,8 +94,7 @@ TEST_F(OnePanelTest, CopyUnderAnotherNameRunsBeside)
     ASSERT_TRUE(copy.Made());
     Program app;
     Program beside;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(beside.Start({std::nullopt, copy.CommandLine()}));
     HWND besidePanel = beside.WaitForPanel();
@@ -112,8 +109,7 @@ TEST_F(OnePanelTest, CopyUnderAnotherNameRunsBeside)
 
     ASSERT_TRUE(beside.CloseWithCancel());
     EXPECT_EQ(beside.WaitForExit(), std::optional<DWORD>(0));
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 // The system drops the lock with its last handle: a run that crashed keeps no later start out.

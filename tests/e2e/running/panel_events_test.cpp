@@ -95,8 +95,7 @@ using MinimisedAtExitTest = StoreTest;
 TEST_F(MinimisedAtExitTest, ClosedMinimisedStoresTheRestoredPlace)
 {
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(::SetWindowPos(panel, nullptr, 140, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     ASSERT_TRUE(WaitUntil([&] { return WindowRect(panel).left == 140 && WindowRect(panel).top == 60; }, 3000));
@@ -107,8 +106,7 @@ TEST_F(MinimisedAtExitTest, ClosedMinimisedStoresTheRestoredPlace)
     // Ticks and paints while minimised remember the place again.
     ASSERT_TRUE(WaitForMoreTicks(app, 2, 5000));
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     EXPECT_EQ(ReadStore().value_or(RegValues{}), (RegValues{{"position_x", Dword(140)}, {"position_y", Dword(60)}}));
 }
 

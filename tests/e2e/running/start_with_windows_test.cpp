@@ -77,8 +77,7 @@ using StartEntryTest = RunEntryTest;
 TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
 {
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(panel);
     ASSERT_TRUE(menu.has_value()) << "the probe could not read the system menu";
@@ -110,8 +109,7 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     }
     EXPECT_EQ(ReadRunEntry(), std::nullopt);
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
     EXPECT_EQ(ReadRunEntry(), std::nullopt);
 }
 
@@ -121,8 +119,7 @@ TEST_F(StartEntryTest, CheckingStoresTheQuotedPathAndUncheckingDeletesIt)
 {
     {
         Program app;
-        ASSERT_TRUE(app.Start());
-        HWND panel = app.WaitForPanel();
+        HWND panel = StartPanel(app);
         ASSERT_NE(panel, nullptr);
 
         ASSERT_TRUE(PostSysCommand(panel, IDM_START_WITH_WINDOWS));
@@ -136,8 +133,7 @@ TEST_F(StartEntryTest, CheckingStoresTheQuotedPathAndUncheckingDeletesIt)
 
         ASSERT_TRUE(PostSysCommand(panel, IDM_START_WITH_WINDOWS));
         EXPECT_EQ(WaitForRunEntry(OwnEntry()), std::optional<RegValue>(OwnEntry()));
-        ASSERT_TRUE(app.CloseWithCancel());
-        EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+        ExpectNormalEnd(app);
     }
     EXPECT_EQ(ReadRunEntry(), std::optional<RegValue>(OwnEntry())) << "the entry outlives the run";
 
@@ -167,8 +163,7 @@ TEST_F(StartEntryTest, StoresAPathInAnyScriptAsItIs)
         const RegValue expected = Sz("\"" + copy.Path() + "\"");
         EXPECT_EQ(WaitForRunEntry(expected), std::optional<RegValue>(expected));
         EXPECT_EQ(WaitForMark(panel, true), std::optional<bool>(true));
-        ASSERT_TRUE(app.CloseWithCancel());
-        EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+        ExpectNormalEnd(app);
     }
     // The program at the build path is another one: the entry is not its.
     Program original;
@@ -197,8 +192,7 @@ TEST_P(StoredEntryTest, MarkShowsWhetherTheEntryStartsThisVeryExe)
     const StoredCase& c = GetParam();
     WriteRunEntry(c.stored());
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(EntryChecked(panel), std::optional<bool>(c.checked));
     EXPECT_EQ(ReadRunEntry(), std::optional<RegValue>(c.stored())) << "starting changes nothing";
@@ -208,8 +202,7 @@ TEST_P(StoredEntryTest, MarkShowsWhetherTheEntryStartsThisVeryExe)
     EXPECT_EQ(WaitForRunEntry(after), after);
     EXPECT_EQ(WaitForMark(panel, !c.checked), std::optional<bool>(!c.checked));
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,8 +231,7 @@ bool CloseSystemMenu(const Program& app, HWND panel)
 TEST_F(StartEntryTest, OpeningTheSystemMenuReadsTheStoreAgain)
 {
     Program app;
-    ASSERT_TRUE(app.Start());
-    HWND panel = app.WaitForPanel();
+    HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(EntryChecked(panel), std::optional<bool>(false));
 
@@ -255,8 +247,7 @@ TEST_F(StartEntryTest, OpeningTheSystemMenuReadsTheStoreAgain)
     EXPECT_EQ(WaitForMark(panel, false), std::optional<bool>(false));
     ASSERT_TRUE(CloseSystemMenu(app, panel));
 
-    ASSERT_TRUE(app.CloseWithCancel());
-    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+    ExpectNormalEnd(app);
 }
 
 // ---- A write that fails
@@ -283,8 +274,7 @@ TEST_P(LockedRunKeyTest, SaysSoInABoxOwnedByThePanelAndKeepsTheMark)
             GTEST_SKIP() << "this registry does not enforce key access rights, so no write can fail";
         }
         Program app;
-        ASSERT_TRUE(app.Start());
-        HWND panel = app.WaitForPanel();
+        HWND panel = StartPanel(app);
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(EntryChecked(panel), std::optional<bool>(c.storedBefore));
 
@@ -301,8 +291,7 @@ TEST_P(LockedRunKeyTest, SaysSoInABoxOwnedByThePanelAndKeepsTheMark)
         EXPECT_EQ(EntryChecked(panel), std::optional<bool>(c.storedBefore)) << "the mark stays as it was";
         EXPECT_EQ(ReadRunEntry(), stored);
 
-        ASSERT_TRUE(app.CloseWithCancel());
-        EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
+        ExpectNormalEnd(app);
     }
 }
 
