@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "MemorySettingsStore.h"
 #include "OptionsDlg.h"
 #include "Settings.h"
 #include "WinApp.h"
@@ -20,27 +21,8 @@ CWinApp theApp("TallimerOptionsTest");
 
 using Values = std::map<std::string, int>;
 
-// The settings store the dialog reads and writes, kept in memory: what a click stores is exactly
-// what the map holds.
-class MemoryStore final : public SettingsStore {
-public:
-    Values values;
-
-    int ReadInt(const char* section, const char* key, int nDefault) override
-    {
-        EXPECT_STREQ(section, "Config");
-        const auto it = values.find(key);
-        return it == values.end() ? nDefault : it->second;
-    }
-    bool WriteInt(const char* section, const char* key, int nValue) override
-    {
-        EXPECT_STREQ(section, "Config");
-        values[key] = nValue;
-        return true;
-    }
-};
-
-MemoryStore g_store;
+// The store the dialog reads and writes: what a click stores is exactly what the map holds.
+MemorySettingsStore g_store;
 
 Values ReadStore() { return g_store.values; }
 void ResetStore(const Values& values) { g_store.values = values; }

@@ -6,34 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "MemorySettingsStore.h"
 #include "Settings.h"
 
 namespace {
 
-// An in-memory settings store that records what start-up asks of it.
-class MemoryStore final : public SettingsStore {
-public:
-    std::map<std::string, int> values;  // "Config" only: the program has no other section
-    std::vector<std::string> reads;
-
-    int ReadInt(const char* section, const char* key, int nDefault) override
-    {
-        EXPECT_STREQ(section, "Config");
-        reads.emplace_back(key);
-        const auto it = values.find(key);
-        return it == values.end() ? nDefault : it->second;
-    }
-    bool WriteInt(const char* section, const char* key, int nValue) override
-    {
-        EXPECT_STREQ(section, "Config");
-        values[key] = nValue;
-        return true;
-    }
-};
-
 TEST(Settings, EmptyStoreGivesEveryDefaultInKeyOrder)
 {
-    MemoryStore store;
+    MemorySettingsStore store;
     const ClockSettings s = ReadClockSettings(store);
 
     EXPECT_EQ(s.nScheme, 3);
@@ -66,7 +46,7 @@ TEST(Settings, EachSchemeGivesItsDialogColoursAndWindowTriple)
     };
     for (const SchemeCase& c : cases) {
         SCOPED_TRACE(c.scheme);
-        MemoryStore store;
+        MemorySettingsStore store;
         store.values["radio"] = c.scheme;
         const ClockSettings s = ReadClockSettings(store);
         const auto colours = SchemeColoursFor(c.scheme);
@@ -82,7 +62,7 @@ TEST(Settings, UnknownSchemeHasNoDialogColoursAndKeepsBlackWindow)
 {
     for (const int scheme : {0, 5, -1, 9, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(scheme);
-        MemoryStore store;
+        MemorySettingsStore store;
         store.values["radio"] = scheme;
         const ClockSettings s = ReadClockSettings(store);
         EXPECT_FALSE(SchemeColoursFor(scheme).has_value());
@@ -95,7 +75,7 @@ TEST(Settings, ValuesAreReadUnchangedWhateverTheyHold)
 {
     for (const int value : {-50, INT_MIN, INT_MAX, 0, 99}) {
         SCOPED_TRACE(value);
-        MemoryStore store;
+        MemorySettingsStore store;
         for (const char* key : {"face", "hands", "show", "aboutpos", "position_x", "position_y"}) {
             store.values[key] = value;
         }
@@ -117,7 +97,7 @@ TEST(Settings, PositionIsStoredAtExitOnlyForCustomStart)
     };
     for (const Case c : {Case{21, true}, Case{17, false}, Case{20, false}, Case{99, false}, Case{0, false}}) {
         SCOPED_TRACE(c.startCode);
-        MemoryStore store;
+        MemorySettingsStore store;
         ClockSettings atStart;
         atStart.nPosition = c.startCode;
         StorePositionAtExit(store, atStart, -50, INT_MAX);
@@ -140,7 +120,7 @@ TEST(Settings, ExitFollowsTheModeReadAtStartNotTheOneStoredSince)
     };
     for (const Case c : {Case{21, 17, true}, Case{17, 21, false}}) {
         SCOPED_TRACE(c.atStart);
-        MemoryStore store;
+        MemorySettingsStore store;
         store.values["aboutpos"] = c.atStart;
         const ClockSettings atStart = ReadClockSettings(store);
         store.WriteInt("Config", "aboutpos", c.storedSince);
@@ -172,13 +152,13 @@ TEST(Settings, AnyOneValueReadsAsItselfTheRestAsDefaultsAndTheStoreKeepsAllButTh
         {"position_y", &ClockSettings::nPosY, 0, 767},
     };
     const ClockSettings defaults = [] {
-        MemoryStore empty;
+        MemorySettingsStore empty;
         return ReadClockSettings(empty);
     }();
     for (const Key& key : keys) {
         for (const int value : {0, -1, INT_MIN, INT_MAX, key.first - 1, key.first, key.last, key.last + 1}) {
             SCOPED_TRACE(testing::Message() << key.name << " = " << value);
-            MemoryStore store;
+            MemorySettingsStore store;
             store.values[key.name] = value;
             const ClockSettings s = ReadClockSettings(store);
             for (const Key& other : keys) {
@@ -206,7 +186,7 @@ TEST(Settings, FormatReadsAsOneOfItsThreeCodesTheFirstLookForAnyOther)
     } cases[] = {{22, 22}, {23, 23}, {24, 24}, {21, 22}, {25, 22}, {0, 22}, {-1, 22}, {INT_MIN, 22}, {INT_MAX, 22}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        MemoryStore store;
+        MemorySettingsStore store;
         store.values["format"] = c.stored;
         const ClockSettings s = ReadClockSettings(store);
         EXPECT_EQ(s.nFormat, c.read);
