@@ -224,13 +224,7 @@ bool CAnalogFace::KeepDial(CDC& dc, const FacePicture& picture, SIZE size)
         }
     }
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownDib(size.cx, size.cy);
     const size_t pixels = static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy);
     std::vector<std::uint32_t> black(pixels);
     std::vector<std::uint32_t> white(pixels);

@@ -11,6 +11,19 @@
 class CWnd;
 class CDC;
 
+// The header of a 32-bit picture of width x height (GetDIBits, CreateDIBSection), top row first.
+inline BITMAPINFO TopDownDib(int width, int height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 // Owns one pen or brush handle and deletes it. Copying is deleted; moving hands the handle over.
 class CGdiObject {
 public:
