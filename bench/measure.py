@@ -66,7 +66,7 @@ def wine_env():
 class Program:
     """One Windows program under Wine, with its Linux process and its time-stamped output."""
 
-    def __init__(self, exe, log_dir):
+    def __init__(self, exe, log_dir, arguments=()):
         self.exe = Path(exe)
         self.name = self.exe.name
         self.ticks = []  # (arrival, "HH:MM:SS")
@@ -75,7 +75,7 @@ class Program:
         self.painted = None  # and the time its last pixel was on the screen
         log = open(Path(log_dir) / (self.exe.stem + ".stderr"), "ab")
         self.started = time.time()
-        self.process = subprocess.Popen(["wine", str(self.exe)], stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen(["wine", str(self.exe), *arguments], stdin=subprocess.DEVNULL,
                                         stdout=subprocess.PIPE, stderr=log, env=wine_env())
         log.close()
         self.reader = LineReader(self.process.stdout)
@@ -125,8 +125,9 @@ class Program:
 
     def memory_map(self):
         """KiB from /proc/PID/smaps: private (the private pages of anonymous mappings: heaps, stacks, images
-        Wine read into memory), Pss, and the resident pages of Wine's theme file, which every themed
-        program maps from the same file and shares."""
+        Wine read into memory; and the pages of file mappings written to, so copied: relocated DLLs, an
+        image's data), Pss, and the resident pages of Wine's theme file, which every themed program maps
+        from the same file and shares."""
         private = pss = theme = 0
         anonymous = path = None
         for line in self._proc("smaps").splitlines():
@@ -142,6 +143,8 @@ class Program:
             if name == "Pss":
                 pss += kib
             elif name in ("Private_Clean", "Private_Dirty") and anonymous:
+                private += kib
+            elif name == "Anonymous" and not anonymous:
                 private += kib
             elif name == "Rss" and path and path.endswith(".msstyles"):
                 theme += kib
@@ -203,9 +206,9 @@ class Session:
         self.programs = []
         self.driver = Driver(args.driver)
 
-    def start(self, exe, timeout=30):
+    def start(self, exe, timeout=30, arguments=()):
         self.driver.send(f"shown {Path(exe).name} {timeout * 1000}")
-        program = Program(exe, self.args.log_dir)
+        program = Program(exe, self.args.log_dir, arguments)
         self.programs.append(program)
         _, answer = self.driver.answer("shown", timeout + 10)
         program.shown, program.painted = (int(field) / 1e6 for field in answer.split()[1:3])
@@ -328,6 +331,12 @@ def tick_phase(programs, seconds, window):
             "windows": len(windows[programs[0]]), "phase": phase, "fine": fine, "start": start, "end": end}
 
 
+# Where each program ticks: a quarter of tools/bench's 2048 x 1536 display of its own. A window that
+# others cover paints less, and at 144 DPI and above the baseline's dialogs, all made at (0, 0), would
+# cover each other and the clock. The clock keeps its default place, (300, 100) in the first quarter.
+APART = {"baseline": ("1024", "0"), "floor-wake": ("0", "768"), "floor-face": ("1024", "768")}
+
+
 def bench(args):
     full = not args.quick
     startup_runs = 7 if full else 3
@@ -364,9 +373,9 @@ def bench(args):
         print(f"== ticking side by side with the floor: {tick_seconds} s, CPU per {cpu_window} s window", flush=True)
         session.driver.ask("reset")
         clock = session.start(args.tallimer)
-        base = session.start(args.baseline)
-        wake = session.start(args.floor_wake)
-        faced = session.start(args.floor_face)
+        base = session.start(args.baseline, arguments=APART["baseline"])
+        wake = session.start(args.floor_wake, arguments=APART["floor-wake"])
+        faced = session.start(args.floor_face, arguments=APART["floor-face"])
         ticking = tick_phase([clock, base, wake, faced], tick_seconds, cpu_window)
         cpu_ms = ticking["median"]
         ticks = {program: tick_figures(program.ticks, ticking["start"], ticking["end"]) for program in (clock, base)}
@@ -400,7 +409,7 @@ def bench(args):
         session.driver.ask("reset")
         session.driver.ask(f"set show {MODE_SHOW_SECONDS}")
         clock_s = session.start(args.tallimer)
-        base_s = session.start(args.baseline)
+        base_s = session.start(args.baseline, arguments=APART["baseline"])
         with_seconds = tick_phase([clock_s, base_s], seconds_run, cpu_window)
         ticks_s = tick_figures(clock_s.ticks, with_seconds["start"], with_seconds["end"])
         for program in (clock_s, base_s):
@@ -488,7 +497,7 @@ def bench(args):
     mode = "quick run (--quick): shortened phases" if args.quick else "full run"
     report = table(rows) + "\n\n" + (
         f"{mode}; Wine {subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()}, "
-        f"Xvfb 1024x768x24 at {args.dpi} DPI, {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}, load average "
+        f"Xvfb 2048x1536x24 at {args.dpi} DPI, {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}, load average "
         f"{os.getloadavg()[0]:.1f}. The programs ran side by side on one Wine server: Tallimer, the baseline and "
         "the two floor programs, then Tallimer with the second hand beside the baseline. CPU time "
         + ("from the threads' schedstat (ns); over the whole phase "

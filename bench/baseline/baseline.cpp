@@ -3,7 +3,8 @@
 // sets its title once its first display is complete, so both are measured at the same points.
 // Built twice more as the bench's floor: TALLIMER_PAINT_EVERY 0 only wakes once a second, and 6
 // repaints its ellipse every sixth tick, ten times a minute, as the clock's face without the second
-// hand repaints about as often.
+// hand repaints about as often. A command line "X Y" puts the dialog at that screen pixel, so that
+// the bench can lay its programs out apart.
 #include <windows.h>
 
 #include <cstdio>
@@ -29,10 +30,13 @@ void Tick(HWND hWnd)
     }
 }
 
-INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
+        if (const auto* place = reinterpret_cast<const POINT*>(lParam)) {
+            ::SetWindowPos(hWnd, nullptr, place->x, place->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         ::SetTimer(hWnd, kTimer, 1000, nullptr);
         Tick(hWnd);
         ::SetWindowTextA(hWnd, " baseline");
@@ -70,8 +74,10 @@ struct alignas(4) Template {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int)
 {
+    POINT place{};
+    const bool placed = lpCmdLine && std::sscanf(lpCmdLine, "%ld %ld", &place.x, &place.y) == 2;
     Template t{};
     t.header.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
     t.header.dwExtendedStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
@@ -79,6 +85,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     t.header.y = 0;
     t.header.cx = 165;
     t.header.cy = 67;
-    ::DialogBoxIndirectParamA(hInstance, &t.header, nullptr, &DialogProc, 0);
+    ::DialogBoxIndirectParamA(hInstance, &t.header, nullptr, &DialogProc,
+                              placed ? reinterpret_cast<LPARAM>(&place) : 0);
     return 0;
 }
