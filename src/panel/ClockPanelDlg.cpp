@@ -107,7 +107,6 @@ bool CClockPanelDlg::OnInitDialog()
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
     }
-    m_heldKeys.Attach(m_hWnd);
 
     // The minimised paint and the drag icon show the big one.
     m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
@@ -549,7 +548,6 @@ void CClockPanelDlg::OnDestroy()
     if (!m_strInstanceMark.empty()) {
         ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
     }
-    m_heldKeys.Detach();
 }
 
 bool CClockPanelDlg::OnCommand(int nID, int nCode)

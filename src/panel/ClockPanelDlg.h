@@ -8,7 +8,6 @@
 #include "CString.h"
 #include "CityChoice.h"
 #include "Dialog.h"
-#include "HeldKeyGuard.h"
 #include "LocaleRowFormat.h"
 #include "PanelInput.h"
 #include "RowLayout.h"
@@ -140,8 +139,6 @@ protected:
     CAnalogFace m_face;
     StartWithWindows* m_pStartWithWindows = nullptr;
     std::wstring m_strInstanceMark;
-    // A dialog closed by Enter or Escape held down: the repeats must not end the panel too.
-    CHeldKeyGuard m_heldKeys;
     bool m_bEnding = false;
 
     // The shown instant; now unless the user moved it. Never stored.

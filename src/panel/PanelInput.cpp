@@ -25,6 +25,15 @@ std::optional<ShiftKey> ShiftKeyOf(WPARAM vk)
 
 bool IsCtrlDown() { return ::GetKeyState(VK_CONTROL) < 0; }
 
+// A dialog the panel opened closes on the first WM_KEYDOWN of Enter or Escape; while the key stays
+// down its repeats (lParam bit 30: the key was down before) come to the panel, whose own Enter and
+// Escape end the program. Those repeats are dropped; a fresh press still ends it.
+bool IsHeldCloseKey(const MSG& msg)
+{
+    constexpr LPARAM kKeyWasDown = 1 << 30;
+    return (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE) && (msg.lParam & kKeyWasDown) != 0;
+}
+
 }  // namespace
 
 bool CPanelInput::Filter(const MSG& msg)
@@ -52,6 +61,9 @@ bool CPanelInput::Filter(const MSG& msg)
     }
     switch (msg.message) {
     case WM_KEYDOWN:
+        if (IsHeldCloseKey(msg)) {
+            return true;
+        }
         if (msg.wParam == 'C' && IsCtrlDown()) {
             m_pSink->OnCopyKey();
             return true;

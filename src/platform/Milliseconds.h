@@ -1,4 +1,4 @@
 #pragma once
 
-// The millisecond part of the current time, 0..999, from the C runtime's clock.
+// The millisecond part of the current time, 0..999, from the system clock.
 unsigned CurrentMilliseconds();

@@ -40,12 +40,9 @@ private:
 };
 
 inline void CloseKernelHandle(HANDLE hHandle) { ::CloseHandle(hHandle); }
-inline void UnhookThreadHook(HHOOK hHook) { ::UnhookWindowsHookEx(hHook); }
 inline void CloseRegistryKey(HKEY hKey) { ::RegCloseKey(hKey); }
 
 // A kernel handle (a mutex, a token).
 using COwnedHandle = BasicOwned<HANDLE, &CloseKernelHandle>;
-// A hook of SetWindowsHookEx, on this thread.
-using COwnedHook = BasicOwned<HHOOK, &UnhookThreadHook>;
 // An open registry key.
 using COwnedKey = BasicOwned<HKEY, &CloseRegistryKey>;
