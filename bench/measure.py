@@ -391,11 +391,13 @@ def bench(args):
         batch = 10_000
         for program in (clock, base):
             session.driver.ask(f"repaint {program.name} 2000", 120)  # warm: heaps and caches settle
-            rss = [program.memory_kib("VmRSS")]
+            # Anonymous resident pages (heaps, bitmaps, copied pages): what a leak takes. The image's
+            # own pages are file pages, resident as its code is first run, and come and go.
+            rss = [program.memory_kib("RssAnon")]
             costs = []
             for _ in range(repaints // batch):
                 costs.append(float(session.driver.ask(f"repaint {program.name} {batch}", 300)[1].split()[2]))
-                rss.append(program.memory_kib("VmRSS"))
+                rss.append(program.memory_kib("RssAnon"))
             half = len(rss) // 2
             # The whole run, and its second half: a leak keeps growing, a cache that fills stops.
             growth[program] = (rss[-1] - rss[0], rss[-1] - rss[half])
@@ -448,7 +450,7 @@ def bench(args):
          f"{painted_ms[args.tallimer]:.0f}", f"{painted_ms[args.baseline]:.0f}",
          f"{ratio(painted_ms[args.tallimer], painted_ms[args.baseline])} "
          f"({painted_ms[args.tallimer] - painted_ms[args.baseline]:+.0f} ms)"],
-        [f"Resident memory growth over {repaints:,} forced repaints / over their second half, KiB "
+        [f"Anonymous resident memory (RssAnon) growth over {repaints:,} forced repaints / over their second half, KiB "
          f"(goal ≤ {growth_limit_kib})",
          f"{growth[clock][0]:+,} / {growth[clock][1]:+,}", f"{growth[base][0]:+,} / {growth[base][1]:+,}", "—"],
         ["Face paints right after the repaints",
@@ -480,7 +482,7 @@ def bench(args):
     if start_ms[args.tallimer] > start_ms[args.baseline] + 50:
         goals.append(f"start-up {start_ms[args.tallimer] - start_ms[args.baseline]:+.0f} ms over the baseline")
     if growth[clock][0] > growth_limit_kib:
-        goals.append(f"resident memory grew {growth[clock][0]} KiB over the repaints")
+        goals.append(f"anonymous resident memory grew {growth[clock][0]} KiB over the repaints")
     if not face[clock].startswith("face ok"):
         goals.append(f"face after the repaints: {face[clock]}")
     if c_ticks["lines"] < tick_seconds - 2 or c_ticks["skipped"] or c_ticks["repeated"]:
@@ -524,7 +526,7 @@ def soak(args):
     flat_limit_kib = 128  # memory moves in pages; the heap takes one now and then
 
     session = Session(args)
-    samples = []  # (seconds since start, RSS KiB)
+    samples = []  # (seconds since start, RssAnon KiB)
     snapshots = {}
     missed = []
     try:
@@ -555,6 +557,7 @@ def soak(args):
             snapshots[label] = {
                 "minute": f"{(time.time() - began) / 60:.1f}",
                 "resident memory (VmRSS), KiB": f"{clock.memory_kib('VmRSS'):,}",
+                "anonymous resident memory (RssAnon), KiB": f"{clock.memory_kib('RssAnon'):,}",
                 "peak resident memory (VmHWM), KiB": f"{clock.memory_kib('VmHWM'):,}",
                 "CPU time, s": f"{clock.cpu_seconds():.2f}",
                 "options dialog opened and closed": str(options_done),
@@ -583,7 +586,9 @@ def soak(args):
             session.driver.ask(f"resize {clock.name} 1", 60)
             resizes_done += 2
             second_starts.append(second_start())
-            samples.append((time.time() - began, clock.memory_kib("VmRSS")))
+            # Flatness is judged on the anonymous pages, where a leak shows; the image's file pages
+            # are resident as its code paths first run.
+            samples.append((time.time() - began, clock.memory_kib("RssAnon")))
             if done + 1 == rounds // 2:
                 snapshot("middle")
         face_end = session.face(clock)
@@ -602,11 +607,11 @@ def soak(args):
         rows.append(f"| {key} | " + " | ".join(snapshots[label][key] for label in labels) + " |")
     print()
     print("\n".join(rows))
-    print(f"\nresident memory from minute {settle / 60:.1f} on: {settled[0]:,} KiB, at most {max(settled):,} KiB "
+    print(f"\nanonymous resident memory from minute {settle / 60:.1f} on: {settled[0]:,} KiB, at most {max(settled):,} KiB "
           f"(+{growth} KiB; goal ≤ {flat_limit_kib}); {len(samples)} samples")
     print(f"face at the end: {face_end}")
     if growth > flat_limit_kib:
-        missed.append(f"resident memory grew {growth} KiB after minute {settle / 60:.1f}")
+        missed.append(f"anonymous resident memory grew {growth} KiB after minute {settle / 60:.1f}")
     if not face_end.startswith("face ok"):
         missed.append("the face paints wrong at the end")
     faults = sorted({fault for fault in second_starts if fault})
