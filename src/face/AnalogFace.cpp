@@ -287,7 +287,19 @@ bool CAnalogFace::RepaintIfNeeded()
     if (!m_hWnd || !NeedsRepaint()) {
         return false;
     }
-    return RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (!m_bSized) {
+        // The first paint takes the client size: the system's paint, as ever.
+        return RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+    // Straight onto the window. Under Wine an invalidation and the WM_PAINT it brings cost several
+    // server requests: a fifth of the CPU a ticking second hand takes at 144 DPI. Whatever else
+    // needs painting (a part uncovered) still gets its WM_PAINT.
+    CClientDC dc(this);
+    if (!dc.GetSafeHdc()) {
+        return false;
+    }
+    DrawFace(&dc);
+    return m_bPainted;
 }
 
 void CAnalogFace::DrawHands(CDC& dc, const FacePicture& picture)

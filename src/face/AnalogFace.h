@@ -49,7 +49,8 @@ public:
     // True unless the last complete paint drew exactly what a paint of the current time text
     // would draw (a face never painted, or whose last paint failed, always needs one).
     bool NeedsRepaint() const;
-    // Repaints at once when NeedsRepaint says so and the window exists; true when it repainted.
+    // Repaints at once when NeedsRepaint says so and the window exists, drawing straight onto it
+    // once it has had its first paint; true when it repainted.
     bool RepaintIfNeeded();
 
     static void BlendColor(const RgbTriple& a, const RgbTriple& b, RgbTriple& out) { ::BlendColor(a, b, out); }

@@ -65,6 +65,27 @@ std::vector<CPen> FillGdiTable()
     }
 }
 
+// The client area of face, top row first, as 0x00RRGGBB.
+std::vector<DWORD> Capture(HWND face, int width, int height)
+{
+    std::vector<DWORD> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    HDC window = ::GetDC(face);
+    HDC memory = ::CreateCompatibleDC(window);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(window, width, height);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
+    ::SelectObject(memory, old);
+    BITMAPINFO info = TopDownDib(width, height);
+    const int rows = ::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(face, window);
+    if (rows != height) {
+        pixels.clear();
+    }
+    return pixels;
+}
+
 // Counts the paints that reach the face, and the dials it drew into memory.
 class CountingFace : public CAnalogFace {
 public:
@@ -163,6 +184,27 @@ protected:
         EXPECT_TRUE(Pixel(49, 60) == kEdge || Pixel(51, 60) == kEdge);
     }
 
+    // What a tick does: no repaint while the hands stay; when they move, one drawn straight onto
+    // the window, with no paint message, and exactly what a paint of the window draws.
+    void ExpectRepaintOnlyWhenTheHandsMove(int nMode, const char* stillTime)
+    {
+        Show(FACE_DARK_BLUE, HANDS_WHITE, nMode, "10:10:30");
+        const std::vector<DWORD> before = Capture(m_face.m_hWnd, 100, 80);
+        const long paintsBefore = m_face.m_nPaints;
+        m_face.SetTime(stillTime);
+        EXPECT_FALSE(m_face.RepaintIfNeeded());
+        m_face.SetTime("10:11:31");
+        EXPECT_TRUE(m_face.RepaintIfNeeded());
+        EXPECT_FALSE(m_face.NeedsRepaint());
+        EXPECT_EQ(m_face.m_nPaints, paintsBefore);
+
+        const std::vector<DWORD> drawn = Capture(m_face.m_hWnd, 100, 80);
+        Repaint();
+        EXPECT_GT(m_face.m_nPaints, paintsBefore);
+        EXPECT_EQ(Capture(m_face.m_hWnd, 100, 80), drawn);
+        EXPECT_NE(drawn, before);
+    }
+
     CWnd m_host;
     CountingFace m_face;
 };
@@ -254,15 +296,12 @@ TEST_F(FaceWindow, ARepaintIsNeededOnlyWhenTheHandsMove)
 
 TEST_F(FaceWindow, RepaintIfNeededPaintsOnlyWhenTheHandsMove)
 {
-    Show(FACE_DARK_BLUE, HANDS_WHITE, MODE_NO_SECONDS, "10:10:30");
-    const long paintsBefore = m_face.m_nPaints;
-    m_face.SetTime("10:10:31");
-    EXPECT_FALSE(m_face.RepaintIfNeeded());
-    EXPECT_EQ(m_face.m_nPaints, paintsBefore);
-    m_face.SetTime("10:11:31");
-    EXPECT_TRUE(m_face.RepaintIfNeeded());
-    EXPECT_EQ(m_face.m_nPaints, paintsBefore + 1);
-    EXPECT_FALSE(m_face.NeedsRepaint());
+    ExpectRepaintOnlyWhenTheHandsMove(MODE_NO_SECONDS, "10:10:31");  // the minute hand creeps less than a pixel
+}
+
+TEST_F(FaceWindow, RepaintIfNeededWithTheSecondHand)
+{
+    ExpectRepaintOnlyWhenTheHandsMove(MODE_SHOW_SECONDS, "10:10:30");
 }
 
 TEST_F(FaceWindow, NoneNeverAsksForARepaint)
@@ -315,27 +354,6 @@ protected:
         if (m_host) {
             ::DestroyWindow(m_host);
         }
-    }
-
-    // The client area of face, top row first, as 0x00RRGGBB.
-    static std::vector<DWORD> Capture(HWND face, int width, int height)
-    {
-        std::vector<DWORD> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-        HDC window = ::GetDC(face);
-        HDC memory = ::CreateCompatibleDC(window);
-        HBITMAP bitmap = ::CreateCompatibleBitmap(window, width, height);
-        HGDIOBJ old = ::SelectObject(memory, bitmap);
-        ::BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
-        ::SelectObject(memory, old);
-        BITMAPINFO info = TopDownDib(width, height);
-        const int rows = ::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
-        ::DeleteObject(bitmap);
-        ::DeleteDC(memory);
-        ::ReleaseDC(face, window);
-        if (rows != height) {
-            pixels.clear();
-        }
-        return pixels;
     }
 
     HWND m_host = nullptr;
