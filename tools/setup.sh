@@ -10,7 +10,8 @@ tallimer_packages=(
   fonts-liberation fonts-dejavu
   # Unicode's character data, from which the build generates its text tables.
   unicode-data
-  # CLDR's windowsZones.xml: the tz name of each Windows zone, for the zone tests' New Year instants.
+  # CLDR's windowsZones.xml and exemplar cities: the cities the zone search finds (generated at
+  # build time), and the tz name of each Windows zone for the zone tests' New Year instants.
   unicode-cldr-core
   # Display changes and two monitors under Wine (tools/xdisplay): 32-bit RandR, Render and
   # Xinerama clients, xrandr for the modes, Xephyr for the two heads.
