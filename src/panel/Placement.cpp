@@ -79,20 +79,17 @@ PixelPoint KeepOnScreen(PixelPoint place, int width, int height, int titleHeight
 {
     const WideRect rect{place.x, place.y, std::int64_t{place.x} + width, std::int64_t{place.y} + height};
     // What must show to take hold of it: the title bar's height, over a third of its width.
-    const std::int64_t barHeight = std::max(1, std::min(titleHeight, height));
-    const std::int64_t third = std::max(1, (width + 2) / 3);
-    const WideRect bar{rect.left, rect.top, rect.right, rect.top + barHeight};
+    const std::int64_t enoughHeight = std::max(1, std::min(titleHeight, height));
+    const std::int64_t enoughWidth = std::max(1, (width + 2) / 3);
     const Monitor* most = nullptr;
     std::int64_t mostShown = 0;
     const Monitor* nearest = nullptr;
     double best = std::numeric_limits<double>::infinity();
     for (const Monitor& m : monitors) {
-        const WideRect work = Widen(m.work);
-        const WideRect barShown = Intersection(bar, work);
-        if (Width(barShown) >= third && Height(barShown) >= barHeight) {
+        const WideRect shown = Intersection(rect, Widen(m.work));
+        if (Width(shown) >= enoughWidth && Height(shown) >= enoughHeight) {
             return place;
         }
-        const WideRect shown = Intersection(rect, work);
         if (const std::int64_t area = Width(shown) * Height(shown); area > mostShown) {
             mostShown = area;
             most = &m;

@@ -40,11 +40,10 @@ PixelPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight,
                                PixelPoint custom);
 
 // A window of the given size at the given place stays where it is while the work area of a
-// monitor shows enough of its title bar (its top titleHeight pixels) to take hold of it: the bar's
-// whole height (all of the window when it is lower) over at least a third of the window's width.
-// One that shows less moves by the least distance that puts it wholly inside the work area of the
-// monitor that shows most of it, or of the nearest monitor when none shows any. Any place is
-// accepted, INT_MAX included.
+// monitor shows enough of it to take hold of: a part at least titleHeight high (all of its height
+// when it is lower) and a third of its width wide. One that shows less moves by the least distance
+// that puts it wholly inside the work area of the monitor that shows most of it, or of the nearest
+// monitor when none shows any. Any place is accepted, INT_MAX included.
 PixelPoint KeepOnScreen(PixelPoint place, int width, int height, int titleHeight, std::span<const Monitor> monitors);
 
 // Where the panel goes when the display changes, visible or minimised (then it is the place it is

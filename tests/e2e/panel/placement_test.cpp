@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlacementTest,
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
-// A stored place that puts the panel on no monitor, or that shows too little of its title bar on
-// the work area to take hold of it, moves it by the least distance into the work area; one that
-// shows enough stays as it is. At exit the place stored is the one the panel had.
+// A stored place that puts the panel on no monitor, or that shows less of it on the work area than
+// the title bar's height over a third of its width, moves it by the least distance into the work
+// area; one that shows enough stays as it is. At exit the place stored is the one the panel had.
 enum class Axis { Stays, WorkStart, WorkEnd };
 
 struct CustomCase {
@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // An older run's place on a smaller screen: 24 x 68 pixels of the panel show.
                     CustomCase{"CornerOnly", 13, 24, 68, Axis::WorkEnd, Axis::WorkEnd, true},
                     CustomCase{"CornerOnlyNarrowed", 15, 24, 68, Axis::WorkEnd, Axis::WorkEnd, true},
-                    // The title bar's top rows only, over the whole width.
-                    CustomCase{"TitleBarCutAtTheBottom", 13, 400, 5, Axis::Stays, Axis::WorkEnd, true}),
+                    // Five rows of it show, over its whole width.
+                    CustomCase{"FiveRowsAtTheBottom", 13, 400, 5, Axis::Stays, Axis::WorkEnd, true}),
     CaseName{});
 
 }  // namespace

@@ -86,9 +86,9 @@ struct ScreenCase {
     PixelPoint expected;
 };
 
-// A 250 x 120 panel with a 23-pixel title bar: it takes 23 pixels of the bar's height over 84
-// of its width on one work area to stay.
-TEST(Placement, APanelIsBroughtBackWhenNoWorkAreaShowsEnoughOfItsTitleBar)
+// A 250 x 120 panel with a 23-pixel title bar: it takes a part of it 84 pixels wide (a third) and
+// 23 high on one work area to stay.
+TEST(Placement, APanelIsBroughtBackWhenNoWorkAreaShowsEnoughOfIt)
 {
     const ScreenCase cases[] = {
         {"fully off to the right", {5000, 100}, {774, 100}},
@@ -99,10 +99,11 @@ TEST(Placement, APanelIsBroughtBackWhenNoWorkAreaShowsEnoughOfItsTitleBar)
         {"24 pixels at the right edge", {1000, 100}, {774, 100}},
         {"84 pixels at the right edge: a third", {940, 100}, {940, 100}},
         {"83 pixels at the right edge", {941, 100}, {774, 100}},
-        {"the title bar above the screen", {300, -100}, {300, 0}},
-        {"the title bar's last pixel row above the screen", {300, -1}, {300, 0}},
-        {"the title bar wholly on the screen, the rest below", {300, 705}, {300, 705}},
-        {"the title bar in the taskbar", {300, 706}, {300, 608}},
+        {"20 rows below the top", {300, -100}, {300, 0}},
+        {"23 rows below the top", {300, -97}, {300, -97}},
+        {"22 rows below the top", {300, -98}, {300, 0}},
+        {"23 rows above the taskbar", {300, 705}, {300, 705}},
+        {"22 rows above the taskbar", {300, 706}, {300, 608}},
         {"over both monitors, enough on the first", {-50, 100}, {-50, 100}},
         {"over both monitors, enough on the second", {-200, 100}, {-200, 100}},
         {"too little on either: the first shows most", {1000, 706}, {774, 608}},
@@ -122,8 +123,8 @@ TEST(Placement, WindowLargerThanTheWorkAreaKeepsItsTopLeftReachable)
 }
 
 // The place of an older run on 1024 x 768 with no taskbar: at 1000,700 a 230 x 124 panel shows
-// only 24 x 68 pixels of itself, and is moved in; one a little lower than its title bar is whole
-// while it shows, and moved in once it does not.
+// only 24 x 68 pixels of itself, and is moved in; one lower than its title bar stays while it
+// shows whole, and is moved in once it does not.
 TEST(Placement, AStoredPlaceThatShowsTooLittleIsMovedInside)
 {
     const std::vector<Monitor> screen = {{{0, 0, 1024, 768}, {0, 0, 1024, 768}}};
@@ -136,8 +137,8 @@ TEST(Placement, AStoredPlaceThatShowsTooLittleIsMovedInside)
     };
     const Case cases[] = {
         {"24 x 68 pixels shown", {1000, 700}, 230, 124, {794, 644}},
-        {"a third of the width and the bar shown", {947, 700}, 230, 124, {947, 700}},
-        {"the bar shown one row short", {947, 746}, 230, 124, {794, 644}},
+        {"a third of its width shown, 68 rows high", {947, 700}, 230, 124, {947, 700}},
+        {"a third of its width shown, 22 rows high", {947, 746}, 230, 124, {794, 644}},
         {"a panel lower than its bar, whole", {100, 755}, 230, 13, {100, 755}},
         {"a panel lower than its bar, cut", {100, 756}, 230, 13, {100, 755}},
         {"wider than the screen, its left on it", {0, 0}, 2000, 124, {0, 0}},
