@@ -7,8 +7,9 @@ name no place (Etc/GMT-9, CST6CDT) are left out. Run at build time by CMake for 
 
     make_zone_cities.py CLDR_COMMON_DIR OUTPUT LANGUAGE...
 
-A language's exemplar city is its own file's (common/main/<language>.xml), else root.xml's, else the
-tz name's last part with underscores as spaces, as CLDR itself falls back.
+A language's exemplar city is its own file's (common/main/<language>.xml), else its base language's
+for a regional one, else root.xml's, else the tz name's last part with underscores as spaces, as
+CLDR itself falls back. English comes first: the program's fallback for a language it lacks.
 """
 import os
 import sys
@@ -76,10 +77,13 @@ def main():
             out.write(f"    {{{c_string(key)}, {c_string(tz)}, {c_string(tz_name(tz))}}},\n")
         out.write("};\n\n")
         for language in languages:
-            own = exemplar_cities(common, language)
+            # A regional language ("pt_PT") falls back on its base ("pt"), then on root.
+            chain = [exemplar_cities(common, "_".join(language.split("_")[:n]))
+                     for n in range(language.count("_") + 1, 0, -1)] + [root]
             out.write(f"constexpr std::string_view kZoneCityNames_{language}[] = {{\n")
             for _, tz in zones:
-                out.write(f"    {c_string(own.get(tz, root.get(tz, tz_name(tz))))},\n")
+                name = next((names[tz] for names in chain if tz in names), tz_name(tz))
+                out.write(f"    {c_string(name)},\n")
             out.write("};\n\n")
         out.write("constexpr ZoneCityLanguage kZoneCityLanguages[] = {\n")
         for language in languages:

@@ -3,6 +3,8 @@
 // finds the key and names the row after it.
 #include <gtest/gtest.h>
 
+#include <expat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -15,64 +17,93 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The value of attribute name in the element text, "" without it.
-std::string Attribute(const std::string& element, const std::string& name)
-{
-    const std::string start = " " + name + "=\"";
-    const size_t at = element.find(start);
-    if (at == std::string::npos) {
-        return std::string();
-    }
-    const size_t from = at + start.size();
-    return element.substr(from, element.find('"', from) - from);
-}
-
 struct Mapping {
     std::string key;
     std::string tz;
 };
 
-// Every <mapZone>, each of its tz zones once per key, in file order.
-std::vector<Mapping> WindowsZones()
-{
-    const std::string xml = ReadAll(TALLIMER_CLDR_DIR "/supplemental/windowsZones.xml");
-    std::vector<Mapping> mappings;
+// What the files hold, as expat reads them.
+struct Reading {
+    std::vector<Mapping> mappings;  // windowsZones.xml: each tz zone once per key
     std::set<std::pair<std::string, std::string>> seen;
-    for (size_t at = xml.find("<mapZone "); at != std::string::npos; at = xml.find("<mapZone ", at + 1)) {
-        const std::string element = xml.substr(at, xml.find('>', at) - at);
-        std::istringstream zones(Attribute(element, "type"));
-        for (std::string tz; zones >> tz;) {
-            if (seen.emplace(Attribute(element, "other"), tz).second) {
-                mappings.push_back({Attribute(element, "other"), tz});
-            }
+    std::map<std::string, std::string> cities;  // a locale file: tz -> <exemplarCity> (no alt forms)
+    std::string zone;
+    bool bInCity = false;
+    std::string city;
+};
+
+const char* AttributeOf(const XML_Char** attributes, const std::string& name)
+{
+    for (; attributes[0]; attributes += 2) {
+        if (name == attributes[0]) {
+            return attributes[1];
         }
     }
-    return mappings;
+    return nullptr;
 }
 
-// tz -> <exemplarCity> of one locale file (no alt forms).
+void XMLCALL Start(void* data, const XML_Char* element, const XML_Char** attributes)
+{
+    auto& r = *static_cast<Reading*>(data);
+    const std::string name = element;
+    if (name == "mapZone") {
+        const std::string key = AttributeOf(attributes, "other");
+        std::istringstream zones(AttributeOf(attributes, "type"));
+        for (std::string tz; zones >> tz;) {
+            if (r.seen.emplace(key, tz).second) {
+                r.mappings.push_back({key, tz});
+            }
+        }
+    } else if (name == "zone") {
+        r.zone = AttributeOf(attributes, "type");
+    } else if (name == "exemplarCity" && !r.zone.empty() && !AttributeOf(attributes, "alt")) {
+        r.bInCity = true;
+        r.city.clear();
+    }
+}
+
+void XMLCALL End(void* data, const XML_Char* element)
+{
+    auto& r = *static_cast<Reading*>(data);
+    const std::string name = element;
+    if (name == "exemplarCity" && r.bInCity) {
+        r.cities[r.zone] = r.city;
+        r.bInCity = false;
+    } else if (name == "zone") {
+        r.zone.clear();
+    }
+}
+
+void XMLCALL Text(void* data, const XML_Char* text, int length)
+{
+    auto& r = *static_cast<Reading*>(data);
+    if (r.bInCity) {
+        r.city.append(text, static_cast<size_t>(length));
+    }
+}
+
+Reading Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string xml = text.str();
+    Reading reading;
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    XML_SetUserData(parser, &reading);
+    XML_SetElementHandler(parser, Start, End);
+    XML_SetCharacterDataHandler(parser, Text);
+    const bool bRead = XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), 1) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    EXPECT_TRUE(bRead) << path;
+    return reading;
+}
+
+std::vector<Mapping> WindowsZones() { return Read(TALLIMER_CLDR_DIR "/supplemental/windowsZones.xml").mappings; }
+
 std::map<std::string, std::string> ExemplarCities(const std::string& locale)
 {
-    const std::string xml = ReadAll(std::string(TALLIMER_CLDR_DIR "/main/") + locale + ".xml");
-    std::map<std::string, std::string> cities;
-    for (size_t at = xml.find("<zone type=\""); at != std::string::npos; at = xml.find("<zone type=\"", at + 1)) {
-        const size_t end = xml.find("</zone>", at);
-        const std::string element = xml.substr(at, end - at);
-        const std::string open = "<exemplarCity>";
-        if (const size_t city = element.find(open); city != std::string::npos) {
-            const size_t from = city + open.size();
-            cities[Attribute(element, "type")] = element.substr(from, element.find('<', from) - from);
-        }
-    }
-    return cities;
+    return Read(std::string(TALLIMER_CLDR_DIR "/main/") + locale + ".xml").cities;
 }
 
 bool NamesAPlace(const std::string& tz) { return tz.find('/') != std::string::npos && !tz.starts_with("Etc/"); }
