@@ -92,10 +92,10 @@ int SearchMatch(std::string_view text, std::string_view typed)
 std::vector<ZoneFound> FindZones(const std::vector<ZoneEntry>& zones, std::string_view typed, std::string_view language)
 {
     const std::u32string folded = SearchFolded(CodePointsOf(typed));
-    std::vector<ZoneFound> atWord;
-    std::vector<ZoneFound> inside;
+    // Named exactly as typed, then the text at a word's start, then inside one.
+    std::vector<ZoneFound> groups[3];
     if (folded.empty()) {
-        return atWord;
+        return {};
     }
     for (size_t i = 0; i < zones.size(); ++i) {
         const int byZone = std::max(MatchText(zones[i].strDisplay, folded), MatchText(zones[i].strKey, folded));
@@ -113,16 +113,20 @@ std::vector<ZoneFound> FindZones(const std::vector<ZoneEntry>& zones, std::strin
                 city = each.name;
             }
         }
+        const bool bExact = byCity == 5;
         byCity /= 2;
         const int match = std::max(byZone, byCity);
         if (match == 0) {
             continue;
         }
         ZoneFound found{i, byCity >= byZone ? std::string(city) : std::string()};
-        (match == 2 ? atWord : inside).push_back(std::move(found));
+        groups[bExact ? 0 : match == 2 ? 1 : 2].push_back(std::move(found));
     }
-    atWord.insert(atWord.end(), std::make_move_iterator(inside.begin()), std::make_move_iterator(inside.end()));
-    return atWord;
+    std::vector<ZoneFound> all;
+    for (std::vector<ZoneFound>& group : groups) {
+        all.insert(all.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
+    }
+    return all;
 }
 
 std::string NameForZoneChange(std::string_view name, const ZoneEntry* before, const ZoneEntry& after,

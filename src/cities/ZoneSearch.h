@@ -34,9 +34,10 @@ struct ZoneFound {
 
 // The zones a text typed into a zone list finds: those whose display name or key contains it, or
 // one of whose cities (CitiesOfZone) does by its name in the language, in English or by its tz
-// name, ignoring case and accents in any script (SearchFolded). Those where the text begins a
-// word come first ("kat" finds "Kathmandu" before "Ekaterinburg"), each group in the list's own
-// order; a zone whose cities match equally well is found by the first. An empty text finds nothing.
+// name, ignoring case and accents in any script (SearchFolded). Those with a city named exactly as
+// typed come first ("bahia" finds Bahia before Bahia Banderas), then those where the text begins a
+// word ("kat" finds "Kathmandu" before "Ekaterinburg"), each group in the list's own order; a zone
+// whose cities match equally well is found by the first. An empty text finds nothing.
 std::vector<ZoneFound> FindZones(const std::vector<ZoneEntry>& zones, std::string_view typed,
                                  std::string_view language);
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ZoneSearch.h"
+
+// How gtest shows a zone found when a case fails (found with ADL, beside ZoneFound).
+inline void PrintTo(const ZoneFound& f, std::ostream* out) { *out << "{" << f.zone << ", \"" << f.city << "\"}"; }
 
 namespace {
 
@@ -65,6 +69,8 @@ const std::vector<ZoneEntry> kCityZones = {
     {"Nepal Standard Time", "(UTC+05:45) Kathmandu", -345},
     {"China Standard Time", "(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi", -480},
     {"Tokyo Standard Time", "(UTC+09:00) Osaka, Sapporo, Tokyo", -540},
+    {"Central Standard Time (Mexico)", "(UTC-06:00) Guadalajara, Mexico City, Monterrey", 360},
+    {"Bahia Standard Time", "(UTC-03:00) Salvador", 180},
 };
 
 TEST(FindZones, FindsAZoneByItsCitiesAndSaysWhichCityFoundIt)
@@ -95,6 +101,8 @@ TEST(FindZones, FindsAZoneByItsCitiesAndSaysWhichCityFoundIt)
         {"chihuahua", {{0, "Chihuahua"}}},
         // A city of another territory of the same Windows zone.
         {"winnipeg", {{1, "Winnipeg"}}},
+        // A city named exactly as typed comes before one whose name begins with it.
+        {"bahia", {{11, "Bahia"}, {10, "Bahia Banderas"}}},
         {"chicagox", {}},
         {"york", {{2, "New York"}}},
     };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "UnicodeText.h"
 #include "Win32ZoneDatabase.h"
 #include "ZoneSearch.h"
+
+// How gtest shows a zone found when a case fails (found with ADL, beside ZoneFound).
+inline void PrintTo(const ZoneFound& f, std::ostream* out) { *out << "{" << f.zone << ", \"" << f.city << "\"}"; }
 
 namespace {
 
@@ -41,9 +45,10 @@ TEST(FindZones, FindsEveryZoneOfWindowsByItsKeyAndItsFirstPlace)
 }
 
 // Every city CLDR maps to a Windows key, over the zones this system's registry really has: typed
-// by its name it finds its key and names the row after itself, typed by its tz name it finds the
-// key. Every key of the registry that CLDR knows has its cities, and most of CLDR's keys are here.
-TEST(FindZones, EveryCityFindsTheZoneOfTheRegistryCldrMapsItTo)
+// by its name or by its tz name it finds its key first, so that Enter takes it, and names the row
+// after itself. Every key of the registry that CLDR knows has its cities, and most of CLDR's keys
+// are here.
+TEST(FindZones, EveryCityFindsTheZoneOfTheRegistryCldrMapsItToFirst)
 {
     const std::vector<ZoneEntry> zones = Win32ZoneDatabase().ListZones();
     std::map<std::string, size_t> index;
@@ -62,10 +67,11 @@ TEST(FindZones, EveryCityFindsTheZoneOfTheRegistryCldrMapsItTo)
             continue;
         }
         SCOPED_TRACE(key + " | " + std::string(c.tz));
-        const std::optional<ZoneFound> byName = Finds(zones, std::string(c.name), own->second);
-        ASSERT_TRUE(byName) << "not found by " << c.name;
-        EXPECT_EQ(byName->city, c.name);
-        EXPECT_TRUE(Finds(zones, std::string(c.tzName), own->second)) << "not found by " << c.tzName;
+        for (const std::string_view typed : {c.name, c.tzName}) {
+            const std::vector<ZoneFound> found = FindZones(zones, typed, "en");
+            ASSERT_FALSE(found.empty()) << "nothing found by " << typed;
+            EXPECT_EQ(found.front(), (ZoneFound{own->second, std::string(c.name)})) << "typed " << typed;
+        }
         ++checked;
     }
     for (const std::string& key : missing) {

@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ZoneSearch.h"
+
+// How gtest shows a zone found when a case fails (found with ADL, beside ZoneFound).
+inline void PrintTo(const ZoneFound& f, std::ostream* out) { *out << "{" << f.zone << ", \"" << f.city << "\"}"; }
 
 namespace {
 
@@ -142,9 +146,9 @@ TEST(ZoneCities, HoldEveryCityWindowsZonesMapsWithItsEnglishNames)
 }
 
 // Each city, typed by its name and by its tz name, over a list of every Windows key CLDR knows
-// (display names empty: only the cities and the keys match), finds its own key; typed by its
-// name, it names the row after itself.
-TEST(ZoneCities, EveryCityFindsTheWindowsZoneCldrMapsItTo)
+// (display names empty: only the cities and the keys match), finds its own key first, so that
+// Enter takes it, and names the row after itself.
+TEST(ZoneCities, EveryCityFindsTheWindowsZoneCldrMapsItToFirst)
 {
     std::vector<ZoneEntry> zones;
     std::map<std::string, size_t> index;
@@ -158,14 +162,11 @@ TEST(ZoneCities, EveryCityFindsTheWindowsZoneCldrMapsItTo)
     for (const ZoneCity& c : cities) {
         SCOPED_TRACE(std::string(c.key) + " | " + std::string(c.tz));
         const size_t own = index.at(std::string(c.key));
-        const std::vector<ZoneFound> byName = FindZones(zones, c.name, "en");
-        const auto found =
-            std::find_if(byName.begin(), byName.end(), [&](const ZoneFound& f) { return f.zone == own; });
-        ASSERT_NE(found, byName.end()) << "not found by " << c.name;
-        EXPECT_EQ(found->city, c.name);
-        const std::vector<ZoneFound> byTzName = FindZones(zones, c.tzName, "en");
-        EXPECT_TRUE(std::any_of(byTzName.begin(), byTzName.end(), [&](const ZoneFound& f) { return f.zone == own; }))
-            << "not found by " << c.tzName;
+        for (const std::string_view typed : {c.name, c.tzName}) {
+            const std::vector<ZoneFound> found = FindZones(zones, typed, "en");
+            ASSERT_FALSE(found.empty()) << "nothing found by " << typed;
+            EXPECT_EQ(found.front(), (ZoneFound{own, std::string(c.name)})) << "typed " << typed;
+        }
     }
 }
 
