@@ -71,7 +71,7 @@ protected:
     // False when text finds nothing.
     bool Search(int nRow, const std::string& text);
     void EndSearch(int nRow, bool bKeep);
-    // The row as it was when its search began.
+    // Puts the row back as it was when its search began.
     void RestoreSearchStart(int nRow);
     // The city the highlighted line of a row's search was found by; empty when not by a city.
     std::string FoundCity(int nRow) const;
@@ -96,13 +96,15 @@ private:
         bool bKeepStored = false;
     };
     std::array<SearchStart, CITY_COUNT> m_searchFrom;
-    std::array<std::vector<std::string>, CITY_COUNT> m_foundCity;  // the city each line was found by
-    std::string m_strLanguage;                                     // the UI language, for the cities' names
-    std::array<std::vector<int>, CITY_COUNT> m_listed;             // the full entry of each line; empty: all
-    std::array<std::string, CITY_COUNT> m_search;                  // what was typed into each list so far
-    std::array<Utf16String, CITY_COUNT> m_nameText;                // each name box's text before its last change
+    // The city each line of a search was found by (empty: by its display name or key).
+    std::array<std::vector<std::string>, CITY_COUNT> m_foundCity;
+    // The UI language, for the cities' names.
+    std::string m_strLanguage;
+    std::array<std::vector<int>, CITY_COUNT> m_listed;  // the full entry of each line; empty: all
+    std::array<std::string, CITY_COUNT> m_search;       // what was typed into each list so far
+    std::array<Utf16String, CITY_COUNT> m_nameText;     // each name box's text before its last change
     // Each row's name as the user left it while it had a zone: a later zone keeps it
-    // (NameForNewZone), also after a pass over the built-in city.
+    // (NameForZoneChange), also after a pass over the built-in city.
     std::array<std::string, CITY_COUNT> m_userName;
     std::array<const ZoneEntry*, CITY_COUNT> m_userZone{};  // the zone m_userName was given under
     std::array<Utf16Char, CITY_COUNT> m_pendingHigh{};      // the first half of an astral character typed
