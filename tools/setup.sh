@@ -10,8 +10,11 @@ tallimer_packages=(
   fonts-liberation fonts-dejavu
   # Unicode's character data, from which the build generates its text tables.
   unicode-data
-  # CLDR's windowsZones.xml: the tz name of each Windows zone, for the zone tests' New Year instants.
+  # CLDR's windowsZones.xml and exemplar cities: the cities the zone search finds (generated at
+  # build time), and the tz name of each Windows zone for the zone tests' New Year instants.
   unicode-cldr-core
+  # The XML reader the native test of those cities reads CLDR's files with.
+  libexpat1-dev
   # Display changes and two monitors under Wine (tools/xdisplay): 32-bit RandR, Render and
   # Xinerama clients, xrandr for the modes, Xephyr for the two heads.
   libxrandr2:i386 libxrender1:i386 libxinerama1:i386 x11-xserver-utils xserver-xephyr

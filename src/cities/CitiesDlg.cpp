@@ -38,6 +38,24 @@ std::string BuiltInEntryText(int nRow)
     return std::string(CITY_TABLE[static_cast<size_t>(nRow)].szName) + " (built in)";
 }
 
+// The line of a search that finds nothing, with what was typed: the list has no box that shows it.
+Utf16String NothingFoundText(const std::string& typed)
+{
+    std::string text = AfxLoadString(IDS_CITIES_NOTHING_FOUND).c_str();
+    if (const size_t at = text.find("%s"); at != std::string::npos) {
+        text.replace(at, 2, typed);
+    }
+    return Utf8ToUtf16(text);
+}
+
+// The user's UI language as ISO 639 ("en"), for the cities' names.
+std::string UiLanguage()
+{
+    wchar_t name[16] = {};
+    const LCID locale = MAKELCID(::GetUserDefaultUILanguage(), SORT_DEFAULT);
+    return ::GetLocaleInfoW(locale, LOCALE_SISO639LANGNAME, name, 16) > 0 ? Utf16ToUtf8(name) : std::string("en");
+}
+
 }  // namespace
 
 CCitiesDlg::CCitiesDlg(CWnd* pPanel, const CityChoices& shown, std::string keyPath, const Win32ZoneDatabase& zones)
@@ -52,6 +70,7 @@ bool CCitiesDlg::OnInitDialog()
 
     // Read now and dropped with the dialog: the list costs nothing while the dialog is closed.
     m_zoneList = m_zones.ListZones();
+    m_strLanguage = UiLanguage();
     FillZoneLists();
     for (int i = 0; i < CITY_COUNT; ++i) {
         ::SendMessageW(NameBox(i), EM_LIMITTEXT, kNameBoxUnits, 0);
@@ -107,8 +126,10 @@ void CCitiesDlg::FillList(int nRow, const std::vector<int>& entries)
     HWND list = ZoneList(nRow);
     ::SendMessageW(list, CB_RESETCONTENT, 0, 0);
     const auto add = [&](int nEntry) {
-        const Utf16String builtIn = nEntry == 0 ? Utf8ToUtf16(BuiltInEntryText(nRow)) : Utf16String();
-        const Utf16String& text = nEntry == 0 ? builtIn : m_zoneTexts[static_cast<size_t>(nEntry) - 1];
+        const Utf16String own = nEntry == 0               ? Utf8ToUtf16(BuiltInEntryText(nRow))
+                                : nEntry == kNothingFound ? NothingFoundText(m_search[static_cast<size_t>(nRow)])
+                                                          : Utf16String();
+        const Utf16String& text = nEntry <= 0 ? own : m_zoneTexts[static_cast<size_t>(nEntry) - 1];
         ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     };
     if (entries.empty()) {
@@ -200,10 +221,11 @@ void CCitiesDlg::OnZoneChanged(int nRow)
 {
     const auto row = static_cast<size_t>(nRow);
     const int nEntry = SelectedEntry(nRow);
-    if (nEntry < 0 || nEntry == m_shownEntry[row]) {
+    const std::string city = FoundCity(nRow);
+    if (nEntry < 0 || (nEntry == m_shownEntry[row] && city.empty())) {
         return;
     }
-    m_keepStored[row] = false;
+    m_keepStored[row] = m_keepStored[row] && nEntry == m_shownEntry[row];
     m_shownEntry[row] = nEntry;
     const ZoneEntry* zone = ZoneOfEntry(nEntry);
     if (!zone) {
@@ -212,8 +234,7 @@ void CCitiesDlg::OnZoneChanged(int nRow)
         ::EnableWindow(NameBox(nRow), FALSE);
         return;
     }
-    const ZoneEntry* before = m_userZone[row];
-    m_userName[row] = NameForNewZone(m_userName[row], before ? before->strDisplay : std::string(), zone->strDisplay);
+    m_userName[row] = NameForZoneChange(m_userName[row], m_userZone[row], *zone, city, m_strLanguage);
     m_userZone[row] = zone;
     SetNameText(nRow, m_userName[row]);
     ::EnableWindow(NameBox(nRow), TRUE);
@@ -336,7 +357,8 @@ LRESULT CCitiesDlg::ZoneListProc(int nRow, HWND hWnd, UINT message, WPARAM wPara
             }
             m_pendingHigh[row] = 0;
             typed += unit;
-            // A character that would find nothing is refused, as the list's own search does.
+            // A text that finds nothing is kept, so that Backspace mends a typing slip; the list
+            // says so, and the beep tells one who types without looking.
             if (!Search(nRow, Utf16ToUtf8(typed))) {
                 ::MessageBeep(MB_OK);
             }
@@ -364,40 +386,79 @@ bool CCitiesDlg::Search(int nRow, const std::string& text)
 {
     const auto row = static_cast<size_t>(nRow);
     std::vector<int> entries;
+    std::vector<std::string> cities;
     if (SearchMatch(BuiltInEntryText(nRow), text) > 0) {
         entries.push_back(0);
+        cities.emplace_back();
     }
-    for (const size_t zone : FindZones(m_zoneList, text)) {
-        entries.push_back(static_cast<int>(zone) + 1);
-    }
-    if (entries.empty()) {
-        return false;
+    for (ZoneFound& found : FindZones(m_zoneList, text, m_strLanguage)) {
+        entries.push_back(static_cast<int>(found.zone) + 1);
+        cities.push_back(std::move(found.city));
     }
     if (m_search[row].empty()) {
-        m_searchFrom[row] = SelectedEntry(nRow);
+        m_searchFrom[row] =
+            SearchStart{m_shownEntry[row], NameText(nRow), m_userName[row], m_userZone[row], m_keepStored[row]};
     }
     m_search[row] = text;
+    const bool bFound = !entries.empty();
+    if (!bFound) {
+        entries.push_back(kNothingFound);
+    }
+    m_foundCity[row] = std::move(cities);
     HWND list = ZoneList(nRow);
     FillList(nRow, entries);
     if (!::SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0)) {
         ::SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
     }
-    // The best match is highlighted, and the row follows it as it follows the arrow keys.
+    // The best match is highlighted, and the row follows it as it follows the arrow keys; with
+    // none the row is as it was, and the line says why.
     ::SendMessageW(list, CB_SETCURSEL, 0, 0);
-    OnZoneChanged(nRow);
-    return true;
+    if (bFound) {
+        OnZoneChanged(nRow);
+    } else {
+        RestoreSearchStart(nRow);
+    }
+    return bFound;
 }
 
 void CCitiesDlg::EndSearch(int nRow, bool bKeep)
 {
     const auto row = static_cast<size_t>(nRow);
-    const int nEntry = bKeep ? SelectedEntry(nRow) : m_searchFrom[row];
+    const int nEntry = bKeep ? SelectedEntry(nRow) : kNothingFound;
     m_search[row].clear();
+    m_foundCity[row].clear();
     HWND list = ZoneList(nRow);
     ::SendMessageW(list, CB_SHOWDROPDOWN, FALSE, 0);
     FillList(nRow, {});
+    if (nEntry < 0) {
+        SelectEntry(nRow, m_searchFrom[row].nEntry);
+        RestoreSearchStart(nRow);
+        return;
+    }
     SelectEntry(nRow, nEntry);
     OnZoneChanged(nRow);
+}
+
+void CCitiesDlg::RestoreSearchStart(int nRow)
+{
+    const auto row = static_cast<size_t>(nRow);
+    const SearchStart& from = m_searchFrom[row];
+    m_shownEntry[row] = from.nEntry;
+    m_userName[row] = from.userName;
+    m_userZone[row] = from.userZone;
+    m_keepStored[row] = from.bKeepStored;
+    SetNameText(nRow, from.name);
+    ::EnableWindow(NameBox(nRow), ZoneOfEntry(from.nEntry) ? TRUE : FALSE);
+}
+
+std::string CCitiesDlg::FoundCity(int nRow) const
+{
+    const auto row = static_cast<size_t>(nRow);
+    const auto nLine = static_cast<int>(::SendMessageW(ZoneList(nRow), CB_GETCURSEL, 0, 0));
+    if (m_search[row].empty() || nLine < 0 || static_cast<size_t>(nLine) >= m_foundCity[row].size()) {
+        return std::string();
+    }
+    return m_foundCity[row][static_cast<size_t>(nLine)];
 }
 
 HWND CCitiesDlg::NameBox(int nRow) const { return GetDlgItem(IDC_CITY_NAME_1 + 2 * nRow); }

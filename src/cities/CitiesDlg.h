@@ -35,7 +35,9 @@ protected:
 
     // One row's fields: the name box and the zone list. A list's entries are "full entries":
     // 0 the built-in city, k the zone m_zoneList[k - 1]; while a search narrows a list,
-    // m_listed says which full entry each of its lines is.
+    // m_listed says which full entry each of its lines is, kNothingFound the line that says
+    // the search finds nothing.
+    static constexpr int kNothingFound = -1;
     void ShowRow(int nRow, const CityChoice& choice);
     void OnZoneChanged(int nRow);
     void OnNameChanged(int nRow);
@@ -58,14 +60,21 @@ protected:
     void FillList(int nRow, const std::vector<int>& entries);
     void PlaceOverPanel();
 
-    // Typing in a zone list: each character narrows it to the zones that contain the text so far
-    // (FindZones); Backspace widens it again; Enter takes the highlighted zone and Escape goes back
-    // to the zone the row had; either, or leaving the list, ends the search with the whole list.
+    // Typing in a zone list: each character narrows it to the zones that contain the text so far,
+    // or one of whose cities does (FindZones), and a zone found by a city names the row after it;
+    // a text that finds nothing shows a line that says so and puts the row back as it was before
+    // the search. Backspace widens it again; Enter takes the highlighted zone (none when nothing
+    // is found) and Escape goes back to what the row had; either, or leaving the list, ends the
+    // search with the whole list.
     static LRESULT CALLBACK ZoneListThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ZoneListProc(int nRow, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-    // False, and nothing changed, when text finds nothing.
+    // False when text finds nothing.
     bool Search(int nRow, const std::string& text);
     void EndSearch(int nRow, bool bKeep);
+    // Puts the row back as it was when its search began.
+    void RestoreSearchStart(int nRow);
+    // The city the highlighted line of a row's search was found by; empty when not by a city.
+    std::string FoundCity(int nRow) const;
 
 private:
     CWnd* m_pPanel;
@@ -78,12 +87,24 @@ private:
     std::array<int, CITY_COUNT> m_shownEntry{};  // each row's full entry before its last change
     // A stored row whose zone the list lacks shows as built in; untouched, OK writes it back as stored.
     std::array<bool, CITY_COUNT> m_keepStored{};
-    std::array<int, CITY_COUNT> m_searchFrom{};         // each row's full entry when its search began
+    // Each row as it was when its search began, for Escape and a search that finds nothing.
+    struct SearchStart {
+        int nEntry = 0;
+        std::string name;
+        std::string userName;
+        const ZoneEntry* userZone = nullptr;
+        bool bKeepStored = false;
+    };
+    std::array<SearchStart, CITY_COUNT> m_searchFrom;
+    // The city each line of a search was found by (empty: by its display name or key).
+    std::array<std::vector<std::string>, CITY_COUNT> m_foundCity;
+    // The UI language, for the cities' names.
+    std::string m_strLanguage;
     std::array<std::vector<int>, CITY_COUNT> m_listed;  // the full entry of each line; empty: all
     std::array<std::string, CITY_COUNT> m_search;       // what was typed into each list so far
     std::array<Utf16String, CITY_COUNT> m_nameText;     // each name box's text before its last change
     // Each row's name as the user left it while it had a zone: a later zone keeps it
-    // (NameForNewZone), also after a pass over the built-in city.
+    // (NameForZoneChange), also after a pass over the built-in city.
     std::array<std::string, CITY_COUNT> m_userName;
     std::array<const ZoneEntry*, CITY_COUNT> m_userZone{};  // the zone m_userName was given under
     std::array<Utf16Char, CITY_COUNT> m_pendingHigh{};      // the first half of an astral character typed

@@ -153,7 +153,8 @@ void CClockPanelDlg::PlaceWindow(int nFaceWidth)
     PixelPoint at{place.x, place.y};
     if (!IsCornerPosition(m_settings.nPosition)) {
         // A remembered place on a monitor that is gone would keep the panel lost for good.
-        at = KeepOnScreen(at, place.keepSize ? width : place.width, height, DisplayMonitors());
+        at = KeepOnScreen(at, place.keepSize ? width : place.width, height, ::GetSystemMetrics(SM_CYSMCAPTION),
+                          DisplayMonitors());
     }
     SetWindowPos(nullptr, at.x, at.y, place.width, place.height, place.keepSize ? SWP_NOSIZE : 0);
 }
@@ -172,7 +173,7 @@ void CClockPanelDlg::PlaceAgain()
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     const PixelPoint at = PlaceAfterDisplayChange(m_settings.nPosition, screen.width, screen.height, width, height,
-                                                  m_place, DisplayMonitors());
+                                                  ::GetSystemMetrics(SM_CYSMCAPTION), m_place, DisplayMonitors());
     if (at != m_place) {
         SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RememberPosition();
@@ -187,8 +188,9 @@ void CClockPanelDlg::PlaceRestoredAgain()
     }
     const PixelSize screen = ScreenSize();
     const PixelPoint from{restored->left, restored->top};
-    const PixelPoint at = PlaceAfterDisplayChange(m_settings.nPosition, screen.width, screen.height, restored->Width(),
-                                                  restored->Height(), from, DisplayMonitors());
+    const PixelPoint at =
+        PlaceAfterDisplayChange(m_settings.nPosition, screen.width, screen.height, restored->Width(),
+                                restored->Height(), ::GetSystemMetrics(SM_CYSMCAPTION), from, DisplayMonitors());
     if (at != from) {
         MoveRestoredPlace(m_hWnd, at);
     }

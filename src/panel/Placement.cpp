@@ -1,5 +1,6 @@
 #include "Placement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -51,10 +52,14 @@ struct WideRect {
 
 WideRect Widen(const PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-bool Overlaps(const WideRect& a, const WideRect& b)
+WideRect Intersection(const WideRect& a, const WideRect& b)
 {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
+
+std::int64_t Width(const WideRect& r) { return std::max<std::int64_t>(0, r.right - r.left); }
+
+std::int64_t Height(const WideRect& r) { return std::max<std::int64_t>(0, r.bottom - r.top); }
 
 // Gap between two ranges on one axis, 0 when they touch or overlap.
 std::int64_t Gap(std::int64_t aLow, std::int64_t aHigh, std::int64_t bLow, std::int64_t bHigh)
@@ -70,16 +75,26 @@ std::int64_t Gap(std::int64_t aLow, std::int64_t aHigh, std::int64_t bLow, std::
 
 }  // namespace
 
-PixelPoint KeepOnScreen(PixelPoint place, int width, int height, std::span<const Monitor> monitors)
+PixelPoint KeepOnScreen(PixelPoint place, int width, int height, int titleHeight, std::span<const Monitor> monitors)
 {
     const WideRect rect{place.x, place.y, std::int64_t{place.x} + width, std::int64_t{place.y} + height};
+    // What must show to take hold of it: the title bar's height, over a third of its width.
+    const std::int64_t enoughHeight = std::max(1, std::min(titleHeight, height));
+    const std::int64_t enoughWidth = std::max(1, (width + 2) / 3);
+    const Monitor* most = nullptr;
+    std::int64_t mostShown = 0;
     const Monitor* nearest = nullptr;
     double best = std::numeric_limits<double>::infinity();
     for (const Monitor& m : monitors) {
-        const WideRect bounds = Widen(m.bounds);
-        if (Overlaps(rect, bounds)) {
+        const WideRect shown = Intersection(rect, Widen(m.work));
+        if (Width(shown) >= enoughWidth && Height(shown) >= enoughHeight) {
             return place;
         }
+        if (const std::int64_t area = Width(shown) * Height(shown); area > mostShown) {
+            mostShown = area;
+            most = &m;
+        }
+        const WideRect bounds = Widen(m.bounds);
         // In floating point: gaps between stored extremes reach 2^32, their squares overflow 64 bits.
         const auto dx = static_cast<double>(Gap(rect.left, rect.right, bounds.left, bounds.right));
         const auto dy = static_cast<double>(Gap(rect.top, rect.bottom, bounds.top, bounds.bottom));
@@ -89,17 +104,18 @@ PixelPoint KeepOnScreen(PixelPoint place, int width, int height, std::span<const
             nearest = &m;
         }
     }
-    if (!nearest) {
+    const Monitor* into = most ? most : nearest;
+    if (!into) {
         return place;
     }
-    return PlaceInside(place, width, height, nearest->work);
+    return PlaceInside(place, width, height, into->work);
 }
 
 PixelPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
-                                   PixelPoint current, std::span<const Monitor> monitors)
+                                   int titleHeight, PixelPoint current, std::span<const Monitor> monitors)
 {
     if (IsCornerPosition(nPosition)) {
         return CornerOrCustomPlace(nPosition, screenWidth, screenHeight, width, height, current);
     }
-    return KeepOnScreen(current, width, height, monitors);
+    return KeepOnScreen(current, width, height, titleHeight, monitors);
 }

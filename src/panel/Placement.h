@@ -39,14 +39,16 @@ Placement PlacePanel(const PlacementInput& in);
 PixelPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight, int width, int height,
                                PixelPoint custom);
 
-// A window of the given size at the given place that overlaps a monitor, even a little, stays
-// where it is. One that overlaps none moves by the least distance that puts it wholly inside the
-// work area of the nearest monitor. Any place is accepted, INT_MAX included.
-PixelPoint KeepOnScreen(PixelPoint place, int width, int height, std::span<const Monitor> monitors);
+// A window of the given size at the given place stays where it is while the work area of a
+// monitor shows enough of it to take hold of: a part at least titleHeight high (all of its height
+// when it is lower) and a third of its width wide. One that shows less moves by the least distance
+// that puts it wholly inside the work area of the monitor that shows most of it, or of the nearest
+// monitor when none shows any. Any place is accepted, INT_MAX included.
+PixelPoint KeepOnScreen(PixelPoint place, int width, int height, int titleHeight, std::span<const Monitor> monitors);
 
 // Where the panel goes when the display changes, visible or minimised (then it is the place it is
 // restored to): a corner again by the same rule for the new screen size, a custom place kept while
-// it overlaps a monitor and otherwise brought onto one (KeepOnScreen). width and height are the
-// window's outer size as it stands.
+// a monitor shows enough of it and otherwise brought onto one (KeepOnScreen). width and height are
+// the window's outer size as it stands.
 PixelPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
-                                   PixelPoint current, std::span<const Monitor> monitors);
+                                   int titleHeight, PixelPoint current, std::span<const Monitor> monitors);

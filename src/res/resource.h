@@ -21,6 +21,8 @@
 #define IDS_FORMAT_24_HOUR 111
 #define IDS_FORMAT_12_HOUR 112
 #define IDS_FORMAT_LOCALE  113
+// The Cities dialog's zone-list line when what was typed finds nothing; %s: what was typed.
+#define IDS_CITIES_NOTHING_FOUND 120
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.

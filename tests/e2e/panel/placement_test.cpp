@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlacementTest,
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
-// A stored place that puts the panel on no monitor moves it by the least distance into the work
-// area; one that leaves any part on the screen stays as it is.
+// A stored place that puts the panel on no monitor, or that shows less of it on the work area than
+// the title bar's height over a third of its width, moves it by the least distance into the work
+// area; one that shows enough stays as it is. At exit the place stored is the one the panel had.
 enum class Axis { Stays, WorkStart, WorkEnd };
 
 struct CustomCase {
@@ -100,6 +101,7 @@ struct CustomCase {
     int y;
     Axis xMoves;
     Axis yMoves;
+    bool fromWorkEnd = false;  // x and y count back from the work area's right and bottom edges
 };
 
 // How gtest shows the case when it fails.
@@ -107,12 +109,14 @@ void PrintTo(const CustomCase& c, std::ostream* out) { *out << c.name; }
 
 class CustomPlaceTest : public StoreTestWithParam<CustomCase> {};
 
-TEST_P(CustomPlaceTest, PanelWhollyOffTheScreenComesBackPartlyOnStays)
+TEST_P(CustomPlaceTest, PanelOutOfReachComesBackReachableStays)
 {
     const CustomCase& c = GetParam();
     const std::optional<TemplateSize> size = MeasureTemplate();
     ASSERT_TRUE(size);
     const RECT work = WorkArea();
+    const int x = c.fromWorkEnd ? static_cast<int>(work.right) - c.x : c.x;
+    const int y = c.fromWorkEnd ? static_cast<int>(work.bottom) - c.y : c.y;
     const int width = PlacedWidth(*size, c.mode == 15);  // the cases use 13, kept, and 15, narrowed
     const auto place = [](Axis axis, int stored, LONG start, LONG end, int length) {
         if (axis == Axis::Stays) {
@@ -120,15 +124,22 @@ TEST_P(CustomPlaceTest, PanelWhollyOffTheScreenComesBackPartlyOnStays)
         }
         return axis == Axis::WorkStart ? static_cast<int>(start) : static_cast<int>(end) - length;
     };
-    const int left = place(c.xMoves, c.x, work.left, work.right, width);
-    const int top = place(c.yMoves, c.y, work.top, work.bottom, size->height);
+    const int left = place(c.xMoves, x, work.left, work.right, width);
+    const int top = place(c.yMoves, y, work.top, work.bottom, size->height);
     const RECT expected{left, top, left + width, top + size->height};
 
     PrepareStore(
-        {{"show", Dword(c.mode)}, {"aboutpos", Dword(21)}, {"position_x", Dword(c.x)}, {"position_y", Dword(c.y)}});
-    const std::optional<DWORD> status =
-        RunPanel([&](HWND panel) { EXPECT_EQ(WindowRect(panel), expected) << "work area " << work; });
+        {{"show", Dword(c.mode)}, {"aboutpos", Dword(21)}, {"position_x", Dword(x)}, {"position_y", Dword(y)}});
+    RECT had{};
+    const std::optional<DWORD> status = RunPanel([&](HWND panel) {
+        had = WindowRect(panel);
+        EXPECT_EQ(had, expected) << "work area " << work;
+    });
     EXPECT_EQ(status, std::optional<DWORD>(0));
+    const std::optional<RegValues> stored = ReadStore();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at("position_x"), Dword(had.left));
+    EXPECT_EQ(stored->at("position_y"), Dword(had.top));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CustomCase{"FarLeft", 13, -5000, 200, Axis::WorkStart, Axis::Stays},
                     CustomCase{"FarAbovePartlyLeft", 15, -50, -5000, Axis::WorkStart, Axis::WorkStart},
                     CustomCase{"PartlyLeftOfTheScreen", 13, -50, 100, Axis::Stays, Axis::Stays},
-                    CustomCase{"PartlyLeftNarrowed", 15, -50, 100, Axis::Stays, Axis::Stays}),
+                    CustomCase{"PartlyLeftNarrowed", 15, -50, 100, Axis::Stays, Axis::Stays},
+                    // An older run's place on a smaller screen: 24 x 68 pixels of the panel show.
+                    CustomCase{"CornerOnly", 13, 24, 68, Axis::WorkEnd, Axis::WorkEnd, true},
+                    CustomCase{"CornerOnlyNarrowed", 15, 24, 68, Axis::WorkEnd, Axis::WorkEnd, true},
+                    // Five rows of it show, over its whole width.
+                    CustomCase{"FiveRowsAtTheBottom", 13, 400, 5, Axis::Stays, Axis::WorkEnd, true}),
     CaseName{});
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "Win32ZoneDatabase.h"
 #include "WinApp.h"
 #include "Wnd.h"
+#include "ZoneSearch.h"
 #include "resource.h"
 
 namespace {
@@ -833,13 +834,16 @@ TEST_F(CitiesDialog, TypingInAZoneListNarrowsItAndEnterPicks)
     std::vector<std::wstring> widened;
     std::vector<std::wstring> afterEnter;
     std::wstring name;
+    std::vector<std::wstring> katq;
     bool open = false;
-    bool refused = false;
+    bool back = false;
     const INT_PTR result = Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) {
         dlg.TypeInList(2, L"KaT");
         kat = dlg.Entries(2);
-        dlg.TypeInList(2, L"q");  // finds nothing: refused
-        refused = dlg.Entries(2) == kat;
+        dlg.TypeInList(2, L"q");  // finds nothing, and says so
+        katq = dlg.Entries(2);
+        dlg.TypeInList(2, L"\b");
+        back = dlg.Entries(2) == kat;
         dlg.PressInList(2, VK_RETURN);
         open = ::IsWindowVisible(dlg.m_hWnd) != FALSE;
         afterEnter = dlg.Entries(2);
@@ -856,12 +860,24 @@ TEST_F(CitiesDialog, TypingInAZoneListNarrowsItAndEnterPicks)
     EXPECT_EQ(result, IDOK);
     ASSERT_FALSE(kat.empty());
     EXPECT_EQ(kat[0], nepal) << "a word that begins with the text comes first";
-    for (const std::wstring& entry : kat) {
-        std::wstring lower = entry;
-        std::transform(lower.begin(), lower.end(), lower.begin(), ::towlower);
-        EXPECT_NE(lower.find(L"kat"), std::wstring::npos) << Utf16ToUtf8(entry);
+    // Each line holds the text, or one of its zone's cities does ("Metlakatla" finds Alaska's).
+    std::map<std::wstring, std::string> keyOf;
+    for (const ZoneEntry& zone : m_zones.ListZones()) {
+        keyOf[Utf8ToUtf16(zone.strDisplay)] = zone.strKey;
     }
-    EXPECT_TRUE(refused);
+    const auto holdsKat = [](std::wstring text) {
+        std::transform(text.begin(), text.end(), text.begin(), ::towlower);
+        return text.find(L"kat") != std::wstring::npos;
+    };
+    for (const std::wstring& entry : kat) {
+        bool bHolds = holdsKat(entry);
+        for (const ZoneCity& city : CitiesOfZone(keyOf[entry], "en")) {
+            bHolds = bHolds || holdsKat(Utf8ToUtf16(std::string(city.name)));
+        }
+        EXPECT_TRUE(bHolds) << Utf16ToUtf8(entry);
+    }
+    EXPECT_EQ(katq, std::vector<std::wstring>{L"No zone or city matches \"KaTq\""});
+    EXPECT_TRUE(back) << "Backspace did not bring back what \"KaT\" finds";
     EXPECT_TRUE(open) << "Enter in a search closed the dialog";
     EXPECT_EQ(afterEnter.size(), ZoneCount() + 1) << "the whole list is back";
     EXPECT_EQ(name, L"Kathmandu");
@@ -909,6 +925,92 @@ TEST_F(CitiesDialog, AStoreThatFailsSaysSoAndKeepsTheDialogOpen)
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(applied, CityChoices{});
     EXPECT_EQ(ReadKey(m_path), stored);
+}
+
+// A city typed by its own name, in any case and with or without its accents, finds the Windows
+// zone CLDR puts it in, and Enter names the row after the city, not after the zone's first place.
+TEST_F(CitiesDialog, ACityTypedByItsOwnNameFindsItsZoneAndNamesTheRow)
+{
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* key;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {L"chicago", L"Central Standard Time", L"Chicago"},
+        {L"new york", L"Eastern Standard Time", L"New York"},
+        {L"s\u00E3o paulo", L"E. South America Standard Time", L"Sao Paulo"},
+        {L"Z\u00FCrich", L"W. Europe Standard Time", L"Zurich"},
+        {L"shanghai", L"China Standard Time", L"Shanghai"},
+        {L"tokyo", L"Tokyo Standard Time", L"Tokyo"},
+        {L"tok", L"Tokyo Standard Time", L"Tokyo"},  // the zone's display name begins with Osaka
+        {L"kat", L"Nepal Standard Time", L"Kathmandu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.typed));
+        std::wstring zone;
+        std::wstring name;
+        EXPECT_EQ(Run(BuiltInCityChoices(),
+                      [&](ProbeDlg& dlg) {
+                          dlg.TypeInList(0, c.typed);
+                          dlg.PressInList(0, VK_RETURN);
+                          zone = dlg.SelectedText(0);
+                          name = dlg.NameText(0);
+                      }),
+                  IDOK);
+        EXPECT_EQ(zone, DisplayOf(c.key));
+        EXPECT_EQ(name, c.name);
+        const StoredMap values = ReadKey(m_path);
+        ASSERT_EQ(values.count(L"Zone1"), 1u);
+        EXPECT_EQ(values.at(L"Zone1").text, c.key);
+        EXPECT_EQ(values.at(L"Name1").text, c.name);
+    }
+}
+
+// A text that finds nothing says so in the list, puts the row back as it was before the search
+// (also after a city the search passed on the way had renamed it), and Enter chooses nothing.
+TEST_F(CitiesDialog, ATextThatFindsNothingSaysSoAndEnterChoosesNothing)
+{
+    const CityChoices shown = {
+        {{"Sapporo", "Tokyo Standard Time"}, {"New York", ""}, {"London", ""}, {"Berlin", ""}, {"Tokyo", ""}}};
+    ASSERT_TRUE(WriteCityValues(m_path, shown));
+    const StoredMap before = ReadKey(m_path);
+    std::vector<std::wstring> nothing[2];
+    std::wstring whileNothing[2];
+    std::wstring after[2];
+    std::wstring zoneAfter[2];
+    size_t listed[2] = {};
+    bool open = false;
+    const INT_PTR result = Run(
+        shown,
+        [&](ProbeDlg& dlg) {
+            // "chicago" finds Chicago on the way; the "x" finds nothing.
+            for (int row = 0; row < 2; ++row) {
+                dlg.TypeInList(row, L"chicagox");
+                nothing[row] = dlg.Entries(row);
+                whileNothing[row] = dlg.NameText(row);
+                dlg.PressInList(row, VK_RETURN);
+                after[row] = dlg.NameText(row);
+                zoneAfter[row] = dlg.SelectedText(row);
+                listed[row] = dlg.Entries(row).size();
+            }
+            open = ::IsWindowVisible(dlg.m_hWnd) != FALSE;
+        },
+        CloseBy::Ok);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(open) << "Enter in a search that found nothing closed the dialog";
+    const std::wstring says = L"No zone or city matches \"chicagox\"";
+    const std::wstring names[2] = {L"Sapporo", L"New York"};
+    const std::wstring zones[2] = {DisplayOf(L"Tokyo Standard Time"), kBuiltInEntries[1]};
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(nothing[row], std::vector<std::wstring>{says});
+        EXPECT_EQ(whileNothing[row], names[row]);
+        EXPECT_EQ(after[row], names[row]);
+        EXPECT_EQ(zoneAfter[row], zones[row]);
+        EXPECT_EQ(listed[row], ZoneCount() + 1) << "the whole list is back";
+    }
+    EXPECT_EQ(ReadKey(m_path), before) << "nothing was chosen, so nothing is written";
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ struct ScreenCase {
     PixelPoint expected;
 };
 
-TEST(Placement, OffScreenPanelIsBroughtBackOnlyWhenItOverlapsNoMonitor)
+// A 250 x 120 panel with a 23-pixel title bar: it takes a part of it 84 pixels wide (a third) and
+// 23 high on one work area to stay.
+TEST(Placement, APanelIsBroughtBackWhenNoWorkAreaShowsEnoughOfIt)
 {
     const ScreenCase cases[] = {
         {"fully off to the right", {5000, 100}, {774, 100}},
@@ -94,22 +96,57 @@ TEST(Placement, OffScreenPanelIsBroughtBackOnlyWhenItOverlapsNoMonitor)
         {"far off to the left, nearest is the second monitor", {-9000, 200}, {-1280, 200}},
         {"fully above", {300, -500}, {300, 0}},
         {"off below and right", {5000, 5000}, {774, 608}},
-        {"partly visible at the right edge", {1000, 100}, {1000, 100}},
-        {"partly visible above", {300, -100}, {300, -100}},
-        {"negative but on the second monitor", {-50, 100}, {-50, 100}},
+        {"24 pixels at the right edge", {1000, 100}, {774, 100}},
+        {"84 pixels at the right edge: a third", {940, 100}, {940, 100}},
+        {"83 pixels at the right edge", {941, 100}, {774, 100}},
+        {"20 rows below the top", {300, -100}, {300, 0}},
+        {"23 rows below the top", {300, -97}, {300, -97}},
+        {"22 rows below the top", {300, -98}, {300, 0}},
+        {"23 rows above the taskbar", {300, 705}, {300, 705}},
+        {"22 rows above the taskbar", {300, 706}, {300, 608}},
+        {"over both monitors, enough on the first", {-50, 100}, {-50, 100}},
+        {"over both monitors, enough on the second", {-200, 100}, {-200, 100}},
+        {"too little on either: the first shows most", {1000, 706}, {774, 608}},
         {"just past the right edge", {1024, 100}, {774, 100}},
         {"stored extremes", {INT_MAX, INT_MIN}, {774, 0}},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(KeepOnScreen(c.place, 250, 120, kMonitors), c.expected);
+        EXPECT_EQ(KeepOnScreen(c.place, 250, 120, 23, kMonitors), c.expected);
     }
 }
 
 TEST(Placement, WindowLargerThanTheWorkAreaKeepsItsTopLeftReachable)
 {
     const std::vector<Monitor> one = {{{0, 0, 640, 480}, {0, 0, 640, 440}}};
-    EXPECT_EQ(KeepOnScreen({2000, 2000}, 800, 600, one), (PixelPoint{0, 0}));
+    EXPECT_EQ(KeepOnScreen({2000, 2000}, 800, 600, 23, one), (PixelPoint{0, 0}));
+}
+
+// The place of an older run on 1024 x 768 with no taskbar: at 1000,700 a 230 x 124 panel shows
+// only 24 x 68 pixels of itself, and is moved in; one lower than its title bar stays while it
+// shows whole, and is moved in once it does not.
+TEST(Placement, AStoredPlaceThatShowsTooLittleIsMovedInside)
+{
+    const std::vector<Monitor> screen = {{{0, 0, 1024, 768}, {0, 0, 1024, 768}}};
+    struct Case {
+        const char* what;
+        PixelPoint place;
+        int width;
+        int height;
+        PixelPoint expected;
+    };
+    const Case cases[] = {
+        {"24 x 68 pixels shown", {1000, 700}, 230, 124, {794, 644}},
+        {"a third of its width shown, 68 rows high", {947, 700}, 230, 124, {947, 700}},
+        {"a third of its width shown, 22 rows high", {947, 746}, 230, 124, {794, 644}},
+        {"a panel lower than its bar, whole", {100, 755}, 230, 13, {100, 755}},
+        {"a panel lower than its bar, cut", {100, 756}, 230, 13, {100, 755}},
+        {"wider than the screen, its left on it", {0, 0}, 2000, 124, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(KeepOnScreen(c.place, c.width, c.height, 23, screen), c.expected);
+    }
 }
 
 // A display change from 1280 x 1024 to 800 x 600 with a 30-pixel taskbar at the bottom, for a
@@ -130,13 +167,14 @@ TEST(Placement, AfterADisplayChangeCornersGoToTheNewCornerAndALostCustomPlaceIsR
         {"bottom right", 20, {1049, 901}, {569, 477}},
         {"custom on no monitor", 21, {1000, 850}, {569, 447}},
         {"custom partly on the screen", 21, {700, 500}, {700, 500}},
+        {"custom with too little on the screen", 21, {700, 560}, {569, 447}},
         {"custom wholly on the screen", 21, {100, 100}, {100, 100}},
         {"an unknown code is custom", 99, {1000, 850}, {569, 447}},
         {"custom far off above and left", 0, {-5000, -5000}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(PlaceAfterDisplayChange(c.position, 800, 600, 231, 123, c.before, small), c.expected);
+        EXPECT_EQ(PlaceAfterDisplayChange(c.position, 800, 600, 231, 123, 23, c.before, small), c.expected);
     }
 }
 
