@@ -21,6 +21,8 @@
 #define IDS_FORMAT_24_HOUR 111
 #define IDS_FORMAT_12_HOUR 112
 #define IDS_FORMAT_LOCALE  113
+// What a portable run says once when its settings file cannot be written; %1 is the file's path.
+#define IDS_SETTINGS_NOT_STORED 120
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
