@@ -8,9 +8,9 @@ IniSettingsStore* g_pRunFile = nullptr;
 
 }  // namespace
 
-class CRunSettings::CFile final : public IniFile {
+class CSettingsFile::CDisk final : public IniFile {
 public:
-    explicit CFile(std::wstring path) : m_strPath(std::move(path)) {}
+    explicit CDisk(std::wstring path) : m_strPath(std::move(path)) {}
     std::optional<std::vector<std::uint8_t>> Read() override { return ReadWholeFile(m_strPath); }
     bool Replace(const std::vector<std::uint8_t>& bytes) override { return ReplaceWholeFile(m_strPath, bytes); }
 
@@ -18,30 +18,21 @@ private:
     std::wstring m_strPath;
 };
 
-CRunSettings::CRunSettings(const CWinApp& app, std::wstring settingsFile, std::function<void()> onFileNotWritten)
-    : m_registry(app)
+CSettingsFile::CSettingsFile(std::wstring path, std::function<void()> onFileNotWritten)
 {
-    if (!FileExists(settingsFile)) {
+    if (!FileExists(path)) {
         return;
     }
-    m_file = std::make_unique<CFile>(std::move(settingsFile));
-    m_ini = std::make_unique<IniSettingsStore>(*m_file, std::move(onFileNotWritten));
-    g_pRunFile = m_ini.get();
+    m_disk = std::make_unique<CDisk>(std::move(path));
+    m_store = std::make_unique<IniSettingsStore>(*m_disk, std::move(onFileNotWritten));
+    g_pRunFile = m_store.get();
 }
 
-CRunSettings::~CRunSettings()
+CSettingsFile::~CSettingsFile()
 {
-    if (g_pRunFile == m_ini.get()) {
+    if (m_store && g_pRunFile == m_store.get()) {
         g_pRunFile = nullptr;
     }
-}
-
-SettingsStore& CRunSettings::Store()
-{
-    if (m_ini) {
-        return *m_ini;
-    }
-    return m_registry;
 }
 
 IniSettingsStore* RunSettingsFile() { return g_pRunFile; }

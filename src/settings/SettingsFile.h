@@ -7,29 +7,49 @@
 #include "IniStore.h"
 #include "ProfileStore.h"
 
-// Where this run's settings live, chosen once at start: in portable mode (a file
-// "<exe name>.ini" beside the exe) that file for Config and Cities alike, and the registry's
-// Config and Cities keys are neither read nor written; without the file the registry profile, as
-// it has always been.
-class CRunSettings {
+// The settings file of portable mode, "<exe name>.ini" beside the exe (SettingsFileBeside): when it
+// is there at start, it holds Config and Cities alike, and the registry's Config and Cities keys
+// are neither read nor written. While one is open, the stores of named texts (the Cities, through
+// CProfileSection) find it as RunSettingsFile.
+class CSettingsFile {
 public:
-    // settingsFile: SettingsFileBeside the exe. onFileNotWritten: told once, at the first store the
-    // file does not take.
-    CRunSettings(const CWinApp& app, std::wstring settingsFile, std::function<void()> onFileNotWritten);
-    ~CRunSettings();
-    CRunSettings(const CRunSettings&) = delete;
-    CRunSettings& operator=(const CRunSettings&) = delete;
+    // onFileNotWritten: told once, at the first store the file does not take.
+    CSettingsFile(std::wstring path, std::function<void()> onFileNotWritten);
+    ~CSettingsFile();
+    CSettingsFile(const CSettingsFile&) = delete;
+    CSettingsFile& operator=(const CSettingsFile&) = delete;
 
-    bool Portable() const { return m_ini != nullptr; }
-    SettingsStore& Store();
+    // The file's store, or nullptr when there was no file: settings live in the registry.
+    IniSettingsStore* Store() const { return m_store.get(); }
 
 private:
-    class CFile;
-    std::unique_ptr<CFile> m_file;
-    std::unique_ptr<IniSettingsStore> m_ini;
+    class CDisk;
+    std::unique_ptr<CDisk> m_disk;
+    std::unique_ptr<IniSettingsStore> m_store;
+};
+
+// Where this run's settings live, chosen once at start: the settings file when there is one, else
+// the application's registry profile, as it has always been.
+class CRunSettings {
+public:
+    CRunSettings(const CWinApp& app, std::wstring settingsFile, std::function<void()> onFileNotWritten)
+        : m_file(std::move(settingsFile), std::move(onFileNotWritten)), m_registry(app)
+    {
+    }
+
+    bool Portable() const { return m_file.Store() != nullptr; }
+    SettingsStore& Store()
+    {
+        if (IniSettingsStore* file = m_file.Store()) {
+            return *file;
+        }
+        return m_registry;
+    }
+
+private:
+    CSettingsFile m_file;
     ProfileStore m_registry;
 };
 
-// The settings file of this run while a CRunSettings is portable, else nullptr: the stores that
-// keep named texts (the Cities, through CProfileSection) ask it.
+// The open settings file of this run, or nullptr when its settings live in the registry.
 IniSettingsStore* RunSettingsFile();

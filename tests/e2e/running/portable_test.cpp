@@ -267,6 +267,32 @@ TEST_F(PortableTest, AnEmptyFileTakesEverySettingAndGivesThemBack)
     ExpectNoRegistryKeys();
 }
 
+TEST_F(PortableTest, TheCommandLineBesideItReadsTheCitiesOfTheSameFile)
+{
+    // In the registry another city, which a portable run must not show.
+    ASSERT_TRUE(
+        PrepareCities(CityValues({{"Chennai", "India Standard Time"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}})));
+    const std::wstring text = L"[Cities]\r\nName1=Дом у моря\r\nZone1=Russian Standard Time\r\n";
+    Bytes bytes{0xFF, 0xFE};
+    for (const wchar_t unit : text) {
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    WriteIni(bytes);
+    const std::wstring cli = m_folder + L"\\tallimer-cli.exe";
+    ASSERT_TRUE(::CopyFileW(Widen(ToWindowsPath(TALLIMER_CLI)).c_str(), cli.c_str(), TRUE));
+
+    Program run;
+    ASSERT_TRUE(run.Start(StartOptions{std::nullopt, "\"" + Narrow(cli) + "\" --at 2026-07-01T12:00Z"}));
+    EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(0));
+    const std::vector<Line> lines = run.Stdout();
+    ASSERT_GE(lines.size(), 2u);
+    // The UTC line, then the first row: the file's city, in Moscow's time.
+    EXPECT_EQ(lines[1].text.rfind("Дом у моря", 0), 0u) << lines[1].text;
+    EXPECT_NE(lines[1].text.find("15:00"), std::string::npos) << lines[1].text;
+    EXPECT_EQ(ReadIni(), std::optional<Bytes>(bytes)) << "the command line writes nothing";
+}
+
 // ---- Files the program did not write
 
 struct BadFileCase {
