@@ -41,9 +41,13 @@ std::string ErrorText(DWORD error)
     return words.empty() ? "error " + std::to_string(error) : words + " (error " + std::to_string(error) + ")";
 }
 
-// Said once, at the first store the settings file does not take, over whatever window is active.
+// Said once, at the first store the settings file does not take, over whatever window is active;
+// never while Windows ends the session, which a message box would hold up.
 void SayFileNotWritten(const std::wstring& settingsFile)
 {
+    if (::GetSystemMetrics(SM_SHUTTINGDOWN)) {
+        return;
+    }
     Utf16String text = Utf8ToUtf16(AfxLoadString(IDS_SETTINGS_NOT_STORED).str());
     if (const size_t at = text.find(L"%1"); at != Utf16String::npos) {
         text.replace(at, 2, settingsFile);

@@ -8,7 +8,8 @@
 std::wstring_view ExeBaseName(std::wstring_view exePath);
 
 // "<exe folder>\<programName>.ini": the file whose presence asks for portable mode, beside the
-// executable. "C:\Stick\tallimer.exe" with "tallimer" gives "C:\Stick\tallimer.ini". Portable.
+// executable. "C:\Stick\tallimer.exe" with "tallimer" gives "C:\Stick\tallimer.ini"; an empty
+// path (the exe's could not be had) gives an empty one. Portable.
 std::wstring SettingsFileBeside(std::wstring_view exePath, std::wstring_view programName);
 
 #ifdef _WIN32

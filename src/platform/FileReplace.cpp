@@ -36,8 +36,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::wstring& path)
     const COwnedHandle file = OwnFile(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
-    // A settings file past a few hundred megabytes is none, and 32-bit memory would not hold it.
-    if (!file || !::GetFileSizeEx(file.Get(), &size) || size.QuadPart > (1 << 28)) {
+    // A settings file of more than 16 MiB is none; read whole, a 32-bit process might not hold it.
+    if (!file || !::GetFileSizeEx(file.Get(), &size) || size.QuadPart > kMaxWholeFileBytes) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<size_t>(size.QuadPart));

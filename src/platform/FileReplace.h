@@ -12,7 +12,10 @@
 // Whether a file (not a folder) is at path.
 bool FileExists(const std::wstring& path);
 
-// The whole file; nothing when it cannot be opened or read.
+// The largest file ReadWholeFile reads.
+inline constexpr long long kMaxWholeFileBytes = 16ll << 20;
+
+// The whole file; nothing when it cannot be opened or read, or is larger than kMaxWholeFileBytes.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::wstring& path);
 
 // How a complete temporary file takes the target's place. Tests put a fake here to stop a write

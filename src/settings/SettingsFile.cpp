@@ -20,7 +20,7 @@ private:
 
 CSettingsFile::CSettingsFile(std::wstring path, std::function<void()> onFileNotWritten)
 {
-    if (!FileExists(path)) {
+    if (path.empty() || !FileExists(path)) {
         return;
     }
     m_disk = std::make_unique<CDisk>(std::move(path));

@@ -103,6 +103,14 @@ TEST_F(FileReplaceTest, AFolderThatIsNotThereTakesNothing)
     EXPECT_TRUE(Names().empty());
 }
 
+TEST_F(FileReplaceTest, AFileLargerThanASettingsFileCanBeIsNotRead)
+{
+    ASSERT_TRUE(ReplaceWholeFile(m_file, Bytes(static_cast<size_t>(kMaxWholeFileBytes), 'x')));
+    EXPECT_EQ(ReadWholeFile(m_file).value_or(Bytes{}).size(), static_cast<size_t>(kMaxWholeFileBytes));
+    ASSERT_TRUE(ReplaceWholeFile(m_file, Bytes(static_cast<size_t>(kMaxWholeFileBytes) + 1, 'x')));
+    EXPECT_EQ(ReadWholeFile(m_file), std::nullopt);
+}
+
 TEST_F(FileReplaceTest, AReadOnlyFileIsNotReplaced)
 {
     // A file the user marked read-only keeps what it holds, under Wine as under Windows.

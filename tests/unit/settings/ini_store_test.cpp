@@ -163,6 +163,7 @@ TEST(SettingsFile, IsNamedAfterTheProgramBesideTheExe)
     EXPECT_EQ(SettingsFileBeside(L"\\\\?\\E:\\Очень\\clock.v2.exe", L"clock.v2"), L"\\\\?\\E:\\Очень\\clock.v2.ini");
     EXPECT_EQ(SettingsFileBeside(L"Z:/tmp/x/tallimer-cli.exe", L"tallimer"), L"Z:/tmp/x/tallimer.ini");
     EXPECT_EQ(SettingsFileBeside(L"tallimer.exe", L"tallimer"), L"tallimer.ini");
+    EXPECT_EQ(SettingsFileBeside(L"", L""), L"") << "no exe path, no file";
 }
 
 }  // namespace
