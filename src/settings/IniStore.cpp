@@ -28,11 +28,18 @@ std::optional<std::string> IniSettingsStore::ReadText(std::string_view section, 
     return m_text.Value(section, name);
 }
 
-bool IniSettingsStore::WriteTexts(std::string_view section, const std::vector<IniValue>& values)
+bool IniSettingsStore::WriteTexts(std::string_view section, const std::vector<IniValue>& values,
+                                  const std::vector<std::string>& removed)
 {
     bool bChanged = false;
     for (const auto& [name, text] : values) {
         bChanged = m_text.SetValue(section, name, text) || bChanged;
+    }
+    for (const std::string& name : removed) {
+        // Every line of the name, so that none is read in its place.
+        while (m_text.RemoveValue(section, name)) {
+            bChanged = true;
+        }
     }
     if (bChanged || m_bUnwritten) {
         Write();

@@ -41,8 +41,10 @@ public:
 
     // A text as stored, UTF-8; nothing when there is none.
     std::optional<std::string> ReadText(std::string_view section, std::string_view name) const;
-    // All the values with one write of the file. True once they hold for the session.
-    bool WriteTexts(std::string_view section, const std::vector<IniValue>& values);
+    // All the values with one write of the file, the names in `removed` taken out. True once they
+    // hold for the session.
+    bool WriteTexts(std::string_view section, const std::vector<IniValue>& values,
+                    const std::vector<std::string>& removed = {});
 
     // Whether what the session holds is all in the file.
     bool AllWritten() const { return !m_bUnwritten; }

@@ -260,6 +260,21 @@ bool IniText::SetValue(std::string_view section, std::string_view name, std::str
     return true;
 }
 
+bool IniText::RemoveValue(std::string_view section, std::string_view name)
+{
+    const size_t header = FindSection(section);
+    if (header == npos) {
+        return false;
+    }
+    size_t last = 0;
+    const size_t line = FindValue(header, name, &last);
+    if (line == npos) {
+        return false;
+    }
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(line));
+    return true;
+}
+
 std::optional<int> ParseIniInt(std::string_view text) { return ParseDecimal<int>(text); }
 
 std::optional<std::uint32_t> ParseIniDword(std::string_view text)

@@ -33,6 +33,9 @@ public:
     // the line early) in place of the one Value reads, or adds it at the end of the section; a
     // missing section is added at the end of the text. True when the text changed.
     bool SetValue(std::string_view section, std::string_view name, std::string_view value);
+    // Removes the line Value reads; the section's other lines stay, its header too. True when the
+    // text changed.
+    bool RemoveValue(std::string_view section, std::string_view name);
 
     bool operator==(const IniText&) const = default;
 

@@ -1,5 +1,7 @@
 #include "ProfileSection.h"
 
+#include <algorithm>
+
 #include "SettingsFile.h"
 #include "Utf16.h"
 
@@ -51,6 +53,7 @@ bool CProfileSection::SetString(std::string_view name, std::string_view text)
     if (!m_pFile) {
         return m_key.SetString(name, text);
     }
+    m_removed.erase(std::remove(m_removed.begin(), m_removed.end(), name), m_removed.end());
     m_pending.emplace_back(std::string(name), std::string(text));
     return true;
 }
@@ -60,8 +63,24 @@ bool CProfileSection::SetDword(std::string_view name, DWORD value)
     if (!m_pFile) {
         return m_key.SetDword(name, value);
     }
+    m_removed.erase(std::remove(m_removed.begin(), m_removed.end(), name), m_removed.end());
     m_pending.emplace_back(std::string(name), std::to_string(value));
     return true;
+}
+
+LONG CProfileSection::DeleteValue(std::string_view name)
+{
+    if (!m_pFile) {
+        return m_key.DeleteValue(name);
+    }
+    const auto set =
+        std::find_if(m_pending.begin(), m_pending.end(), [name](const IniValue& v) { return v.first == name; });
+    const bool bPresent = set != m_pending.end() || m_pFile->ReadText(m_strSection, name).has_value();
+    m_pending.erase(
+        std::remove_if(m_pending.begin(), m_pending.end(), [name](const IniValue& v) { return v.first == name; }),
+        m_pending.end());
+    m_removed.emplace_back(name);
+    return bPresent ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
 bool CProfileSection::Commit()
@@ -69,5 +88,5 @@ bool CProfileSection::Commit()
     if (!m_pFile) {
         return true;
     }
-    return m_pFile->WriteTexts(m_strSection, std::exchange(m_pending, {}));
+    return m_pFile->WriteTexts(m_strSection, std::exchange(m_pending, {}), std::exchange(m_removed, {}));
 }

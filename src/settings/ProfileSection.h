@@ -23,6 +23,9 @@ public:
     std::optional<DWORD> QueryDword(std::string_view name) const;
     bool SetString(std::string_view name, std::string_view text);
     bool SetDword(std::string_view name, DWORD value);
+    // ERROR_SUCCESS, or ERROR_FILE_NOT_FOUND when there is no such value (the registry's error
+    // otherwise); in portable mode the value goes at Commit.
+    LONG DeleteValue(std::string_view name);
     // The registry holds each value as it is set; the file takes all of them in one write.
     bool Commit();
 
@@ -32,5 +35,6 @@ private:
     IniSettingsStore* m_pFile = nullptr;
     std::string m_strSection;
     std::vector<IniValue> m_pending;
+    std::vector<std::string> m_removed;
     CRegKey m_key;
 };

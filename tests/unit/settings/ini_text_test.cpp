@@ -162,6 +162,18 @@ TEST(IniText, AStoreChangesItsOwnLineAndNothingElse)
     }
 }
 
+TEST(IniText, ARemovedValueTakesOnlyItsOwnLine)
+{
+    IniText ini = IniText::FromBytes(Utf16Le("[Cities]\nName6=A\r\n; mine\nNAME6=B\n[Config]\nName6=C"));
+    EXPECT_TRUE(ini.RemoveValue("Cities", "name6"));
+    EXPECT_EQ(AsText(ini.ToBytes()), "LE:[Cities]\n; mine\nNAME6=B\n[Config]\nName6=C");
+    EXPECT_EQ(ini.Value("Cities", "Name6"), "B") << "the second of the name is read now";
+    EXPECT_TRUE(ini.RemoveValue("Cities", "Name6"));
+    EXPECT_FALSE(ini.RemoveValue("Cities", "Name6"));
+    EXPECT_FALSE(ini.RemoveValue("Other", "Name6"));
+    EXPECT_EQ(AsText(ini.ToBytes()), "LE:[Cities]\n; mine\n[Config]\nName6=C");
+}
+
 TEST(IniText, NamesInAnyScriptComeBackAsTheyWere)
 {
     IniText ini = IniText::FromBytes(Bytes{});

@@ -82,6 +82,16 @@ TEST_F(ProfileSectionTest, PortableModeReadsAndWritesTheFilesSectionInOneWrite)
         EXPECT_TRUE(write.Commit());
         EXPECT_EQ(ReadWholeFile(m_file),
                   Utf16Le(L"[Cities]\r\nName1=Львів\r\nCount=12\r\nZone1=FLE Standard Time\r\n"));
+
+        // As the registry answers a removal: whether there was a value; the file loses it at Commit.
+        CProfileSection remove;
+        ASSERT_TRUE(remove.OpenToWrite(kKeyPath));
+        EXPECT_EQ(remove.DeleteValue("Count"), ERROR_SUCCESS);
+        EXPECT_EQ(remove.DeleteValue("Zone9"), ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(remove.DeleteValue("Name1"), ERROR_SUCCESS);
+        EXPECT_TRUE(remove.SetString("Name1", "Одеса")) << "set again after its removal";
+        EXPECT_TRUE(remove.Commit());
+        EXPECT_EQ(ReadWholeFile(m_file), Utf16Le(L"[Cities]\r\nName1=Одеса\r\nZone1=FLE Standard Time\r\n"));
     }
     EXPECT_EQ(RunSettingsFile(), nullptr) << "the file's end ends portable mode";
     EXPECT_FALSE(KeyExists());
