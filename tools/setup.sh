@@ -4,6 +4,8 @@ tallimer_packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils imagemagick tzdata
   python3 unzip
+  # YAML for tools/package --check, which reads the winget manifests back as winget would.
+  python3-yaml
   # The desktop font set of the layout checks (tools/wine-env.sh): the metric-compatible faces most
   # Linux desktops have. Wine's own faces (fonts-wine) are unpacked into build/ instead, since an
   # installed fonts-wine would show in every Wine prefix.

@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "ClockPanelDlg.h"
-#include "ProfileStore.h"
+#include "ExePath.h"
 #include "RunKeyEntry.h"
 #include "RuntimeZone.h"
+#include "SettingsFile.h"
 #include "SingleInstance.h"
 #include "Utf16.h"
 #include "Win32SystemLook.h"
+#include "resource.h"
 
 CClockApp theApp;
 
@@ -37,6 +39,21 @@ std::string ErrorText(DWORD error)
         words.pop_back();
     }
     return words.empty() ? "error " + std::to_string(error) : words + " (error " + std::to_string(error) + ")";
+}
+
+// Said once, at the first store the settings file does not take, over whatever window is active;
+// never while Windows ends the session, which a message box would hold up.
+void SayFileNotWritten(const std::wstring& settingsFile)
+{
+    if (::GetSystemMetrics(SM_SHUTTINGDOWN)) {
+        return;
+    }
+    Utf16String text = Utf8ToUtf16(AfxLoadString(IDS_SETTINGS_NOT_STORED).str());
+    if (const size_t at = text.find(L"%1"); at != Utf16String::npos) {
+        text.replace(at, 2, settingsFile);
+    }
+    const Utf16String caption = Utf8ToUtf16(AfxLoadString(IDS_APP_TITLE).str());
+    ::MessageBoxW(::GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -86,7 +103,11 @@ bool CClockApp::InitInstance()
     Enable3dControls();
     SetRegistryKey(kVendorKey);
 
-    ProfileStore store(*this);
+    // Portable when the file beside the exe is there: named after the exe, as the registry key is.
+    const std::wstring exePath = RunningExePath();
+    const std::wstring settingsFile = SettingsFileBeside(exePath, ExeBaseName(exePath));
+    CRunSettings runSettings(*this, settingsFile, [settingsFile] { SayFileNotWritten(settingsFile); });
+    SettingsStore& store = runSettings.Store();
     m_settings = ReadClockSettings(store);
     TakeLook(ReadSystemLook());
 

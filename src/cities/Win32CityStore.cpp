@@ -1,12 +1,12 @@
 #include "Win32CityStore.h"
 
-#include "RegKey.h"
+#include "ProfileSection.h"
 
 StoredCityValues ReadCityValues(const std::string& keyPath)
 {
     StoredCityValues values;
-    CRegKey key;
-    if (key.Open(HKEY_CURRENT_USER, keyPath, KEY_QUERY_VALUE) != ERROR_SUCCESS) {
+    CProfileSection key;
+    if (!key.OpenToRead(keyPath)) {
         return values;
     }
     for (int i = 0; i < CITY_COUNT; ++i) {
@@ -23,8 +23,8 @@ CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog)
 
 bool WriteCityValues(const std::string& keyPath, const CityChoices& choices)
 {
-    CRegKey key;
-    if (key.Create(HKEY_CURRENT_USER, keyPath, KEY_SET_VALUE) != ERROR_SUCCESS) {
+    CProfileSection key;
+    if (!key.OpenToWrite(keyPath)) {
         return false;
     }
     for (const CityValueText& value : CityValuesToStore(choices)) {
@@ -32,5 +32,5 @@ bool WriteCityValues(const std::string& keyPath, const CityChoices& choices)
             return false;
         }
     }
-    return true;
+    return key.Commit();
 }

@@ -4,8 +4,9 @@
 
 #include "CityStore.h"
 
-// The Cities key of HKEY_CURRENT_USER through the W registry calls. keyPath is relative to
-// HKEY_CURRENT_USER, as ProfileKeyPath gives it for kCitiesSection.
+// The Cities key of HKEY_CURRENT_USER through the W registry calls, or in portable mode the
+// settings file's [Cities] section (CProfileSection). keyPath is relative to HKEY_CURRENT_USER, as
+// ProfileKeyPath gives it for kCitiesSection.
 
 // The ten values as stored; all absent when the key does not open.
 StoredCityValues ReadCityValues(const std::string& keyPath);

@@ -10,8 +10,10 @@
 #include <io.h>
 
 #include "CityStore.h"
+#include "ExePath.h"
 #include "ProfileKey.h"
 #include "Settings.h"
+#include "SettingsFile.h"
 #include "Utf16.h"
 #include "Win32.h"
 #include "Win32CityStore.h"
@@ -29,7 +31,9 @@ int RunOnStandardStreams(const std::vector<std::string_view>& args)
 #ifdef _WIN32
     Win32ZoneDatabase database;
     // The cities stored for the panel, so that a run tells what the panel shows at an instant. Its
-    // key is named after tallimer.exe, the panel's program, not after this one (tallimer-cli).
+    // key is named after tallimer.exe, the panel's program, not after this one (tallimer-cli), and
+    // so is the settings file of portable mode beside it. This program only reads.
+    const CSettingsFile portable(SettingsFileBeside(RunningExePath(), L"tallimer"), {});
     const auto storedRows = [&database] { return LoadCityChoices(ProfileKeyPath(kVendorKey, "tallimer", kCitiesSection), database); };
 #else
     TzdbZoneDatabase database;

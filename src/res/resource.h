@@ -23,6 +23,8 @@
 #define IDS_FORMAT_LOCALE  113
 // The Cities dialog's zone-list line when what was typed finds nothing; %s: what was typed.
 #define IDS_CITIES_NOTHING_FOUND 120
+// What a portable run says once when its settings file cannot be written; %1 is the file's path.
+#define IDS_SETTINGS_NOT_STORED 121
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.

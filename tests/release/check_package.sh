@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release as a Windows user downloads it: tools/package --check builds it twice from clean
 # clones of HEAD and finds the two byte-identical; then the kept package is opened as a user
-# would and every file in it is checked.
+# would and every file in it is checked. The package managers' manifests are made for a URL of
+# the test's own; tools/package --check has read them back already.
 # Usage: check_package.sh SOURCE_DIR VERSION OBJDUMP EMULATOR VERSION_TEST
 set -u
 root=$1 version=$2 objdump=$3 emulator=$4 version_test=$5
@@ -14,10 +15,15 @@ fail() {
   failed=1
 }
 
-"$root/tools/package" --check --dist "$tmp/dist" || { echo "FAIL: tools/package --check" >&2; exit 1; }
+url_base=https://downloads.example.org/tallimer
+"$root/tools/package" --check --dist "$tmp/dist" --url-base "$url_base" ||
+  { echo "FAIL: tools/package --check" >&2; exit 1; }
 
 zip="tallimer-$version-win32.zip"
-[ "$(ls "$tmp/dist")" = "$(printf 'SHA256SUMS\n%s' "$zip")" ] || fail "the package folder holds: $(ls "$tmp/dist")"
+want=$(printf '%s\n' Corvanta.Tallimer.installer.yaml Corvanta.Tallimer.locale.en-US.yaml Corvanta.Tallimer.yaml \
+  SHA256SUMS "$zip" tallimer.json | LC_ALL=C sort)
+[ "$(LC_ALL=C ls "$tmp/dist")" = "$want" ] || fail "the package folder holds: $(ls "$tmp/dist")"
+grep -qF "\"url\": \"$url_base/$zip\"" "$tmp/dist/tallimer.json" || fail "tallimer.json does not point at $url_base/$zip"
 grep -Eqx "[0-9a-f]{64}  $zip" "$tmp/dist/SHA256SUMS" && [ "$(wc -l <"$tmp/dist/SHA256SUMS")" -eq 1 ] ||
   fail "SHA256SUMS is not one sha256sum line for $zip: $(cat "$tmp/dist/SHA256SUMS")"
 (cd "$tmp/dist" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not match $zip"
@@ -48,6 +54,7 @@ for phrase in 'Options...' 'Cities...' 'Start with Windows' \
     '--at' '--from' '--to' '--step' '--city' '--version' '--help' \
     'HKEY_CURRENT_USER\Software\Corvanta\tallimer\Config' \
     'HKEY_CURRENT_USER\Software\Corvanta\tallimer\Cities' \
+    'tallimer.ini' '[Config]' '[Cities]' \
     'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run' \
     'reg delete "HKCU\Software\Corvanta\tallimer" /f' \
     'reg delete "HKCU\Software\Microsoft\Windows\CurrentVersion\Run" /v Tallimer /f'; do
