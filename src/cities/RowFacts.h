@@ -1,0 +1,38 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "CityChoice.h"
+#include "ClockChange.h"
+#include "DayBand.h"
+#include "Territory.h"
+#include "WallClock.h"
+#include "ZoneOffsets.h"
+
+// The territory of a zone key of the database behind the rows: TzdbZoneTerritory natively,
+// WindowsZoneTerritory in the Windows build.
+using TerritoryOfZone = std::string_view (*)(std::string_view zoneKey);
+
+// What the rules say of one row at an instant, beside its texts: whether it is a good time there.
+struct RowFacts {
+    WallTime tWall;
+    long long nOffsetSeconds;  // east of UTC
+    std::string_view territory;
+    DayBand band;
+};
+
+// The facts of row nRow (a built-in row or a chosen zone; a zone without an offset at t is its
+// built-in city, as in the panel).
+RowFacts RowFactsAt(const CityChoice& choice, int nRow, time_t t, ZoneOffsetSource& zones, TerritoryOfZone territoryOf,
+                    const WorkingHours& hours);
+
+// The row's first clock change after t, by the zone database or the built-in rule.
+std::optional<ClockChange> RowNextChange(const CityChoice& choice, int nRow, time_t t, ZoneOffsetSource& zones);
+
+// True when every row is in work at t.
+bool IsEveryRowAtWork(std::span<const CityChoice> rows, time_t t, ZoneOffsetSource& zones, TerritoryOfZone territoryOf,
+                      const WorkingHours& hours);
