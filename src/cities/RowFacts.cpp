@@ -38,6 +38,11 @@ RowFacts RowFactsAt(const CityChoice& choice, int nRow, time_t t, ZoneOffsetSour
     return RowFacts{tWall, offset.count(), territory, DayBandAt(tWall, WeekendOf(territory), hours)};
 }
 
+std::string_view RowTerritory(const CityChoice& choice, int nRow, TerritoryOfZone territoryOf)
+{
+    return choice.IsBuiltIn() ? BuiltInTerritory(nRow) : territoryOf(choice.strZoneKey);
+}
+
 std::optional<ClockChange> RowNextChange(const CityChoice& choice, int nRow, time_t t, ZoneOffsetSource& zones)
 {
     std::chrono::seconds offset{};
@@ -45,6 +50,19 @@ std::optional<ClockChange> RowNextChange(const CityChoice& choice, int nRow, tim
         return NextZoneChange(zones, choice.strZoneKey, t);
     }
     return NextBuiltInChange(CITY_TABLE[static_cast<size_t>(nRow)], t);
+}
+
+const std::optional<ClockChange>& RowChangeMemo::NextChange(const CityChoice& choice, int nRow, time_t t,
+                                                           ZoneOffsetSource& zones)
+{
+    // Until the change it found, a later instant has the same next change; an earlier one may not.
+    const bool bStill = m_bKnown && m_tFrom <= t && (!m_change || t < m_change->tAt);
+    if (!bStill) {
+        m_change = RowNextChange(choice, nRow, t, zones);
+        m_tFrom = t;
+        m_bKnown = true;
+    }
+    return m_change;
 }
 
 bool IsEveryRowAtWork(std::span<const CityChoice> rows, time_t t, ZoneOffsetSource& zones, TerritoryOfZone territoryOf,

@@ -30,8 +30,26 @@ struct RowFacts {
 RowFacts RowFactsAt(const CityChoice& choice, int nRow, time_t t, ZoneOffsetSource& zones, TerritoryOfZone territoryOf,
                     const WorkingHours& hours);
 
+// The territory of a row as it stands: its zone's, or its built-in city's. A caller that updates
+// every minute keeps it (and its WeekendOf) with the row, and takes the band from the wall time it
+// shows: DayBandAt.
+std::string_view RowTerritory(const CityChoice& choice, int nRow, TerritoryOfZone territoryOf);
+
 // The row's first clock change after t, by the zone database or the built-in rule.
 std::optional<ClockChange> RowNextChange(const CityChoice& choice, int nRow, time_t t, ZoneOffsetSource& zones);
+
+// A row's next change, kept while it is still ahead, for a caller that asks at each minute or each
+// instant of a range in order. One per row; Forget when the row or the zone data change.
+class RowChangeMemo {
+public:
+    const std::optional<ClockChange>& NextChange(const CityChoice& choice, int nRow, time_t t, ZoneOffsetSource& zones);
+    void Forget() { m_bKnown = false; }
+
+private:
+    bool m_bKnown = false;
+    time_t m_tFrom = 0;
+    std::optional<ClockChange> m_change;
+};
 
 // True when every row is in work at t.
 bool IsEveryRowAtWork(std::span<const CityChoice> rows, time_t t, ZoneOffsetSource& zones, TerritoryOfZone territoryOf,

@@ -64,25 +64,8 @@ void AppendDigits(std::string& out, int n, int nDigits)
     out += digits;
 }
 
-// Each row's next change, kept while it is still ahead: a range asks at every instant.
-struct ChangeMemo {
-    bool bKnown = false;
-    time_t tFrom = 0;
-    std::optional<ClockChange> change;
-};
-
-const std::optional<ClockChange>& NextChangeOf(const CityChoice& row, int nRow, time_t t, ZoneOffsetSource& zones,
-                                               ChangeMemo& memo)
-{
-    const bool bStill = memo.bKnown && memo.tFrom <= t && (!memo.change || t < memo.change->tAt);
-    if (!bStill) {
-        memo = ChangeMemo{true, t, RowNextChange(row, nRow, t, zones)};
-    }
-    return memo.change;
-}
-
 void AppendRow(std::string& out, const CityChoice& row, int nRow, time_t t, const std::optional<long long>& local,
-               ZoneOffsetSource& zones, const CliJsonFacts& facts, ChangeMemo& memo)
+               ZoneOffsetSource& zones, const CliJsonFacts& facts, RowChangeMemo& memo)
 {
     const RowFacts rowFacts = RowFactsAt(row, nRow, t, zones, facts.territoryOf, facts.hours);
     const WallReading reading = ReadWallClock(rowFacts.tWall);
@@ -119,7 +102,7 @@ void AppendRow(std::string& out, const CityChoice& row, int nRow, time_t t, cons
     out += "\",\"territory\":\"";
     out += rowFacts.territory;
     out += "\",\"next_change\":";
-    const std::optional<ClockChange>& change = NextChangeOf(row, nRow, t, zones, memo);
+    const std::optional<ClockChange>& change = memo.NextChange(row, nRow, t, zones);
     if (change && change->tAt - t <= JSON_CHANGE_HORIZON_SECONDS) {
         out += "{\"at\":\"";
         AppendIsoInstant(out, change->tAt);
@@ -184,7 +167,7 @@ WriteEnd WriteJsonRange(time_t from, time_t to, long long step, std::span<const 
                         std::string* pUnreadableZone)
 {
     std::string chunk;
-    std::vector<ChangeMemo> memos(rows.size());
+    std::vector<RowChangeMemo> memos(rows.size());
     for (time_t t = from;; t += step) {
         for (const CityChoice& row : rows) {
             if (!row.IsBuiltIn() && !zones.OffsetAt(row.strZoneKey, std::chrono::sys_seconds{std::chrono::seconds{t}})) {
