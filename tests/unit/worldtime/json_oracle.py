@@ -184,6 +184,12 @@ def check_batch(job):
     return keys, faults, readings, older
 
 
+def is_known(job):
+    cli, key = job
+    return subprocess.run(cli + ["--city", "=" + key, "--at", "2026-01-01T00:00Z"], capture_output=True,
+                          check=False).returncode == 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--windows", action="store_true")
@@ -202,12 +208,9 @@ def main():
         if options.zones:
             zones = [z for z in zones if z[0] in options.zones.split(",")]
         # Keys CLDR knows and Windows' registry does not are refused by --city: left out, and counted.
-        known = []
-        for zone in zones:
-            probe = subprocess.run(options.cli + ["--city", "=" + zone[0], "--at", "2026-01-01T00:00Z"],
-                                   capture_output=True, check=False)
-            if probe.returncode == 0:
-                known.append(zone)
+        with multiprocessing.Pool(options.jobs) as pool:
+            accepted = pool.map(is_known, [(options.cli, zone[0]) for zone in zones])
+        known = [zone for zone, ok in zip(zones, accepted) if ok]
         print("%d of CLDR's %d Windows keys are in the registry" % (len(known), len(zones)))
         zones = known
     else:
