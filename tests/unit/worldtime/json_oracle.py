@@ -25,7 +25,8 @@ import sys
 import xml.etree.ElementTree
 import zoneinfo
 
-ZONE_TAB = "/usr/share/zoneinfo/zone.tab"
+ZONEINFO = "/usr/share/zoneinfo"
+ZONE_TAB = ZONEINFO + "/zone.tab"
 CLDR = "/usr/share/unicode/cldr/common"
 STEP = 1800
 BATCH = 5  # the cli's rows
@@ -68,12 +69,19 @@ def windows_zones(country_of):
         names = (element.get("alias") or "").split()
         for name in names:
             groups[name] = names
+    # A name CLDR has not caught up with (Europe/Kiev, now Europe/Kyiv) is the same file as its zone.
+    by_file = {}
+    for name, country in country_of.items():
+        by_file.setdefault(os.stat(os.path.join(ZONEINFO, name)).st_ino, set()).add(country)
     keys = {}
     for zone in xml.etree.ElementTree.parse(CLDR + "/supplemental/windowsZones.xml").getroot().iter("mapZone"):
         if zone.get("territory") != "001":
             continue
         name = zone.get("type").split()[0]
-        territory = next((country_of[n] for n in groups.get(name, [name]) if n in country_of), "001")
+        territory = next((country_of[n] for n in groups.get(name, [name]) if n in country_of), None)
+        if territory is None:
+            same = by_file.get(os.stat(os.path.join(ZONEINFO, name)).st_ino, set())
+            territory = same.pop() if len(same) == 1 else "001"
         keys[zone.get("other")] = (name, territory)
     return keys
 
