@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -225,8 +226,14 @@ const CityChoice* FindUnreadableRow(std::span<const CityChoice> rows, WallTime t
 int WriteNextCommon(time_t shown, std::span<const CityChoice> rows, ZoneOffsetSource& zones, const CliJsonFacts& facts,
                     const TextSink& out, const TextSink& err)
 {
-    const std::optional<time_t> common = NextCommonWorkingHour(
+    std::optional<time_t> common = NextCommonWorkingHour(
         shown, [&](time_t t) { return IsEveryRowAtWork(rows, t, zones, facts.territoryOf, facts.hours); });
+    // An instant past the last year the cli takes could not be given back to --at.
+    using namespace std::chrono;
+    const time_t last = (sys_days{year{CLI_LAST_YEAR + 1} / January / 1} - seconds{1}).time_since_epoch().count();
+    if (common && *common > last) {
+        common.reset();
+    }
     std::string text;
     if (!common) {
         text = "tallimer-cli: no common working hour in the 14 days after ";
@@ -320,15 +327,21 @@ int RunCli(const std::vector<std::string_view>& args, time_t now, CliZones& zone
         const CliJsonFacts facts{zones.territoryOf, zones.localOffset,
                                  zones.workingHours ? zones.workingHours() : DEFAULT_WORKING_HOURS};
         if (options.bNextCommon) {
-            return WriteNextCommon(first, rows, offsets, facts, out, err);
-        }
-        if (options.bJson) {
+            // A --city zone is refused as in every other run; a stored one is already its built-in city.
+            const CityChoice* unreadable = FindUnreadableRow(rows, GetUtcWallTime(first), offsets);
+            if (unreadable == nullptr) {
+                return WriteNextCommon(first, rows, offsets, facts, out, err);
+            }
+            unreadableZone = unreadable->strZoneKey;
+            end = WriteEnd::kUnreadableZone;
+        } else if (options.bJson) {
             end = options.from ? WriteJsonRange(*options.from, *options.to, *options.step, rows, offsets, facts, out,
                                                 &unreadableZone)
                                : WriteJsonRange(first, first, 1, rows, offsets, facts, out, &unreadableZone);
         } else {
-            end = options.from ? WriteRange(*options.from, *options.to, *options.step, rows, offsets, out, &unreadableZone)
-                           : WriteSnapshot(first, rows, offsets, out, &unreadableZone);
+            end = options.from
+                      ? WriteRange(*options.from, *options.to, *options.step, rows, offsets, out, &unreadableZone)
+                      : WriteSnapshot(first, rows, offsets, out, &unreadableZone);
         }
     }
     if (end == WriteEnd::kUnreadableZone) {

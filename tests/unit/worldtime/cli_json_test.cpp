@@ -53,7 +53,12 @@ struct CliResult {
 
 // Windows' India zone, the machine's clock an hour east of UTC.
 struct JsonZones {
-    JsonZones() { fake.Add("India Standard Time", NoDaylight(-330), "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi"); }
+    JsonZones()
+    {
+        fake.Add("India Standard Time", NoDaylight(-330), "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi");
+        // A zone the catalog knows, whose record is damaged (month 13).
+        fake.Add("Broken Place", WithDaylight(-60, -60, Weekly(13, 0, 5, 3), Weekly(3, 0, 5, 2)), "(UTC+01:00) Broken");
+    }
 
     FakeZones fake;
     CliZones zones{fake,
@@ -128,6 +133,22 @@ TEST(CliJson, NextCommonPrintsTheInstantOrSaysThereIsNone)
     EXPECT_EQ(r.status, CLI_EXIT_NO_COMMON_HOUR);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "tallimer-cli: no common working hour in the 14 days after 2026-01-09T12:00:00Z\n");
+    // India's next start, on 1 January 10000, is past the last instant the cli takes.
+    r = RunJson({"--next-common", "--city", "=India Standard Time", "--at", "9999-12-31T12:00Z"});
+    EXPECT_EQ(r.status, CLI_EXIT_NO_COMMON_HOUR);
+    EXPECT_EQ(r.err, "tallimer-cli: no common working hour in the 14 days after 9999-12-31T12:00:00Z\n");
+    r = RunJson({"--next-common", "--city", "=India Standard Time", "--at", "9999-12-29T12:00Z"});
+    EXPECT_EQ(r.out, "9999-12-30T02:30:00Z\n");
+}
+
+TEST(CliJson, RefusesAGivenZoneWhoseRulesCannotBeRead)
+{
+    for (const std::string_view option : {"--json", "--next-common"}) {
+        const CliResult r = RunJson({option, "--city", "B=Broken Place", "--at", "2026-07-01T12:00Z"});
+        EXPECT_EQ(r.status, CLI_EXIT_UNREADABLE_ZONE) << option;
+        EXPECT_EQ(r.out, "") << option;
+        EXPECT_EQ(r.err, "tallimer-cli: cannot read the rules of time zone 'Broken Place'\n") << option;
+    }
 }
 
 TEST(CliJson, RefusesWhatCannotGoTogether)
