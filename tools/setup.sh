@@ -10,7 +10,8 @@ tallimer_packages=(
   fonts-liberation fonts-dejavu
   # Unicode's character data, from which the build generates its text tables.
   unicode-data
-  # CLDR's windowsZones.xml: the tz name of each Windows zone, for the zone tests' New Year instants.
+  # CLDR: windowsZones.xml, the tz name of each Windows zone (the zone tests, the build's territory
+  # table) and supplementalData.xml, the weekends by territory the build generates its table from.
   unicode-cldr-core
   # Display changes and two monitors under Wine (tools/xdisplay): 32-bit RandR, Render and
   # Xinerama clients, xrandr for the modes, Xephyr for the two heads.
