@@ -86,6 +86,11 @@ def windows_zones(country_of):
     return keys
 
 
+def minutes(seconds):
+    """Whole minutes toward zero, as the cli writes an offset of Monrovia's -0:44:30."""
+    return int(seconds / 60)
+
+
 def iso(t):
     return datetime.datetime.fromtimestamp(t, datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
 
@@ -108,7 +113,7 @@ def changes_of(zone, first, last):
                     low = mid
                 else:
                     high = mid
-            found.append((high, now // 60))
+            found.append((high, minutes(now)))
         previous = now
     return found
 
@@ -164,9 +169,9 @@ def check_batch(job):
         t = first + line_number * STEP
         record = json.loads(line)  # each line a JSON object of its own
         local_offset = offset_at(local, t)
-        if record["instant"] != iso(t) or record["local_offset_minutes"] != local_offset // 60:
+        if record["instant"] != iso(t) or record["local_offset_minutes"] != minutes(local_offset):
             faults[keys[0]].append("at %s: instant %r, machine offset %r, want %d"
-                                   % (iso(t), record["instant"], record["local_offset_minutes"], local_offset // 60))
+                                   % (iso(t), record["instant"], record["local_offset_minutes"], minutes(local_offset)))
         for i, row in enumerate(record["rows"]):
             readings += 1
             key, _, territory = batch[i]
@@ -180,7 +185,7 @@ def check_batch(job):
             if k < len(changes[i]) and changes[i][k][0] - t <= HORIZON:
                 want_change = {"at": iso(changes[i][k][0]), "offset_after_minutes": changes[i][k][1]}
             want = {"name": row["name"], "zone": key, "time": time_text, "weekday": weekday, "date": date,
-                    "utc_offset_minutes": offset // 60, "from_local_minutes": (offset - local_offset) // 60,
+                    "utc_offset_minutes": minutes(offset), "from_local_minutes": minutes(offset - local_offset),
                     "band": band(wall, territory, weekend_days), "territory": territory,
                     "next_change": want_change}
             if offsets_differ[i]:
