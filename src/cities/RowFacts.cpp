@@ -31,7 +31,7 @@ RowFacts RowFactsAt(const CityChoice& choice, int nRow, time_t t, ZoneOffsetSour
     if (IsReadable(choice, t, zones, &offset)) {
         territory = territoryOf(choice.strZoneKey);
     } else {
-        offset = minutes{BuiltInOffset(CITY_TABLE[static_cast<size_t>(nRow)], t)};
+        offset = minutes{BuiltInOffset(CITY_TABLE.at(static_cast<size_t>(nRow)), t)};
         territory = BuiltInTerritory(nRow);
     }
     const WallTime tWall = WallTimeAt(sys_seconds{seconds{t}}, offset);
@@ -49,7 +49,7 @@ std::optional<ClockChange> RowNextChange(const CityChoice& choice, int nRow, tim
     if (IsReadable(choice, t, zones, &offset)) {
         return NextZoneChange(zones, choice.strZoneKey, t);
     }
-    return NextBuiltInChange(CITY_TABLE[static_cast<size_t>(nRow)], t);
+    return NextBuiltInChange(CITY_TABLE.at(static_cast<size_t>(nRow)), t);
 }
 
 const std::optional<ClockChange>& RowChangeMemo::NextChange(const CityChoice& choice, int nRow, time_t t,
@@ -69,6 +69,12 @@ bool IsEveryRowAtWork(std::span<const CityChoice> rows, time_t t, ZoneOffsetSour
                       const WorkingHours& hours)
 {
     for (size_t i = 0; i < rows.size(); ++i) {
+        // A zone without an offset then cannot be said to be at work, and a row past the built-in
+        // five has no built-in city to stand in for it.
+        std::chrono::seconds offset{};
+        if (!rows[i].IsBuiltIn() && !IsReadable(rows[i], t, zones, &offset)) {
+            return false;
+        }
         if (RowFactsAt(rows[i], static_cast<int>(i), t, zones, territoryOf, hours).band != DayBand::kWork) {
             return false;
         }

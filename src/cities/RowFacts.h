@@ -26,7 +26,7 @@ struct RowFacts {
 };
 
 // The facts of row nRow (a built-in row or a chosen zone; a zone without an offset at t is its
-// built-in city, as in the panel).
+// built-in city, as in the panel, which only rows 0..CITY_COUNT-1 have: std::out_of_range beyond).
 RowFacts RowFactsAt(const CityChoice& choice, int nRow, time_t t, ZoneOffsetSource& zones, TerritoryOfZone territoryOf,
                     const WorkingHours& hours);
 
@@ -51,6 +51,6 @@ private:
     std::optional<ClockChange> m_change;
 };
 
-// True when every row is in work at t.
+// True when every row is in work at t; a zone without an offset at t is not.
 bool IsEveryRowAtWork(std::span<const CityChoice> rows, time_t t, ZoneOffsetSource& zones, TerritoryOfZone territoryOf,
                       const WorkingHours& hours);

@@ -160,6 +160,16 @@ TEST(CommonHour, OverTheRowsWeekendsAndOffsets)
     // Riyadh's working day and Kiritimati's never meet.
     const std::vector<CityChoice> apart = {{"Riyadh", "Riyadh"}, {"Kiritimati", "Kiritimati"}};
     EXPECT_EQ(NextCommonWorkingHour(MONDAY, works(apart)), std::nullopt);
+    // A zone that cannot be read is never at work, though its row's built-in city (Los Angeles) is.
+    const std::vector<CityChoice> lost = {{"Lost", "Nowhere"}};
+    EXPECT_TRUE(IsEveryRowAtWork(std::vector<CityChoice>{{"Los Angeles", ""}}, MONDAY + 20 * HOUR, zones, TerritoryOf,
+                                 DEFAULT_WORKING_HOURS));
+    EXPECT_FALSE(IsEveryRowAtWork(lost, MONDAY + 20 * HOUR, zones, TerritoryOf, DEFAULT_WORKING_HOURS));
+    // Nor is a row past the built-in five.
+    std::vector<CityChoice> twelve(12, CityChoice{"Berlin", "Berlin"});
+    EXPECT_TRUE(IsEveryRowAtWork(twelve, MONDAY + 9 * HOUR, zones, TerritoryOf, DEFAULT_WORKING_HOURS));
+    twelve[11] = {"Lost", "Nowhere"};
+    EXPECT_FALSE(IsEveryRowAtWork(twelve, MONDAY + 9 * HOUR, zones, TerritoryOf, DEFAULT_WORKING_HOURS));
 }
 
 }  // namespace
