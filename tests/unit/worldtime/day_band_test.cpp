@@ -177,7 +177,7 @@ TEST(FromHere, PhrasesTakeTheWordsTheyAreGiven)
     words.hours = "{}h";
     words.minutes = "{}m";
     words.hoursMinutes = "{}{}";
-    words.tomorrow = "{} (+1)";
+    words.tomorrowThere = "{} (+1)";
     words.date = "{}/{}/{}";
     words.months[0] = "I";
     EXPECT_EQ(FormatFromHere(150, words), "+2h30m");
@@ -231,6 +231,56 @@ TEST(ChangeNotice, TheGapChangesWhenEitherSideChanges)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FindGapChange(now, c.nCity, c.city, c.nLocal, c.local), c.want) << c.what;
+    }
+}
+
+TEST(ChangeNotice, TheMarkersNameAndTheChangeSoon)
+{
+    // Berlin's spring change at 2:00 on Sunday 29 March, read from its clock days before.
+    const WallTime friday = MakeWallTime(local_days{year{2026} / March / 27}, 23, 59);
+    const WallTime saturday = MakeWallTime(local_days{year{2026} / March / 28}, 0, 0);
+    const WallTime sunday = MakeWallTime(local_days{year{2026} / March / 29}, 1, 59);
+    const WallTime thursday = MakeWallTime(local_days{year{2026} / March / 26}, 12, 0);
+    struct Case {
+        WallTime now;
+        int nDays;
+        std::string_view name;
+        std::string_view soon;
+    } cases[] = {
+        {thursday, 3, "clocks change in 3 days", "Clocks go forward 1 hour in 3 days, Sun 29 Mar at 2:00"},
+        {friday, 2, "clocks change in 2 days", "Clocks go forward 1 hour in 2 days, Sun 29 Mar at 2:00"},
+        {saturday, 1, "clocks change tomorrow", "Clocks go forward 1 hour tomorrow, Sun 29 Mar at 2:00"},
+        {sunday, 0, "clocks change today", "Clocks go forward 1 hour today, Sun 29 Mar at 2:00"},
+    };
+    for (const Case& c : cases) {
+        const int nDays = DaysUntilChange(BERLIN_SPRING, c.now);
+        EXPECT_EQ(nDays, c.nDays) << c.name;
+        EXPECT_EQ(FormatChangeMarkerName(nDays, ENGLISH_FROM_HERE_WORDS), c.name);
+        EXPECT_EQ(FormatChangeSoon(BERLIN_SPRING, c.now, ENGLISH_FROM_HERE_WORDS), c.soon);
+    }
+    // Lord Howe goes back half an hour at 2:00 on its summer clock (+11), 15:00 UTC the day before.
+    const ClockChange lordHowe{660, 630, 1775314800};  // 2026-04-04 15:00 UTC
+    EXPECT_EQ(FormatChangeSoon(lordHowe, MakeWallTime(local_days{year{2026} / April / 1}, 9, 0), ENGLISH_FROM_HERE_WORDS),
+              "Clocks go back 30 minutes in 4 days, Sun 5 Apr at 2:00");
+    EXPECT_EQ(FormatChangeSoon(ClockChange{60, 60, SPRING}, thursday, ENGLISH_FROM_HERE_WORDS), "");
+}
+
+TEST(ChangeNotice, TheGapChangeSentence)
+{
+    const WallTime sunday = MakeWallTime(local_days{year{2026} / March / 29}, 3, 0);
+    struct Case {
+        GapChange gap;
+        std::string_view text;
+    } cases[] = {
+        {{SPRING, 480, 420}, "From Sun 29 Mar: 7 hours ahead of here, now 8"},
+        {{SPRING, -480, -420}, "From Sun 29 Mar: 7 hours behind here, now 8"},
+        {{SPRING, 330, 270}, "From Sun 29 Mar: 4 hours 30 minutes ahead of here, now 5 hours 30 minutes"},
+        {{SPRING, 60, 0}, "From Sun 29 Mar: Same time as here, now 1 hour ahead"},
+        {{SPRING, 0, -60}, "From Sun 29 Mar: 1 hour behind here, now the same time"},
+        {{SPRING, 30, -30}, "From Sun 29 Mar: 30 minutes behind here, now 30 minutes ahead"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatGapChange(c.gap, sunday, ENGLISH_FROM_HERE_WORDS), c.text);
     }
 }
 
