@@ -12,8 +12,9 @@ tallimer_packages=(
   fonts-liberation fonts-dejavu
   # Unicode's character data, from which the build generates its text tables.
   unicode-data
-  # CLDR's windowsZones.xml and exemplar cities: the cities the zone search finds (generated at
-  # build time), and the tz name of each Windows zone for the zone tests' New Year instants.
+  # CLDR: windowsZones.xml and the exemplar cities (the cities the zone search finds, the tz name of
+  # each Windows zone for the zone tests, the build's territory table) and supplementalData.xml, the
+  # weekends by territory the build generates its table from.
   unicode-cldr-core
   # The XML reader the native test of those cities reads CLDR's files with.
   libexpat1-dev

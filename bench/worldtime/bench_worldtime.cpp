@@ -1,16 +1,20 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ChangeNotice.h"
 #include "CityChoice.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "CliInstant.h"
 #include "CliRun.h"
+#include "RowFacts.h"
+#include "Territory.h"
 #include "TzdbZoneDatabase.h"
 #include "WallClock.h"
 
@@ -92,15 +96,50 @@ void BM_PanelFullUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_PanelFullUpdate);
 
-// The same with five zones of the user's choice, each row asking the tz database for its offset at
-// the minute, as the panel asks its zone database. The minutes go round one year.
+// The five zones of the benchmarks below: half and quarter hours, both hemispheres' changes.
+CityChoices BenchChoices()
+{
+    return {{{"Kolkata", "Asia/Kolkata"},
+             {"Sydney", "Australia/Sydney"},
+             {"Kathmandu", "Asia/Kathmandu"},
+             {"Santiago", "America/Santiago"},
+             {"Chatham", "Pacific/Chatham"}}};
+}
+
+const time_t YEAR_START = 1735689600;  // 2025-01-01 00:00 UTC
+const time_t YEAR_END = 1767225600;    // 2026-01-01 00:00 UTC
+
+// What is added to the minute update for working hours and clock changes, as a panel model keeps
+// it: each row's weekend days, found when the row is set, and its next change, kept while ahead.
+// Each minute a row's band comes from the wall time it shows, and its marker from the kept change.
+struct BandsAndMarkers {
+    explicit BandsAndMarkers(const CityChoices& choices)
+    {
+        for (int i = 0; i < CITY_COUNT; ++i) {
+            weekends[static_cast<size_t>(i)] =
+                WeekendOf(RowTerritory(choices[static_cast<size_t>(i)], i, TzdbZoneTerritory));
+        }
+    }
+
+    void Update(const CityChoice& choice, int nRow, WallTime tWall, time_t now, ZoneOffsetSource& zones)
+    {
+        const auto row = static_cast<size_t>(nRow);
+        const DayBand band = DayBandAt(tWall, weekends[row], DEFAULT_WORKING_HOURS);
+        const bool bMarker = IsChangeMarkerOn(now, memos[row].NextChange(choice, nRow, now, zones));
+        nOn += (band == DayBand::kWork) + bMarker;
+    }
+
+    std::array<WeekendDays, CITY_COUNT> weekends{};
+    std::array<RowChangeMemo, CITY_COUNT> memos;
+    int nOn = 0;
+};
+
+// The panel's minute update with five zones of the user's choice, without bands and markers
+// (bands:0) and with them (bands:1), each row asking the tz database for its offset at the minute,
+// as the panel asks its zone database. The minutes go round one year.
 void BM_PanelFullUpdateChosenZones(benchmark::State& state)
 {
-    CityChoices choices = {{{"Kolkata", "Asia/Kolkata"},
-                            {"Sydney", "Australia/Sydney"},
-                            {"Kathmandu", "Asia/Kathmandu"},
-                            {"Santiago", "America/Santiago"},
-                            {"Chatham", "Pacific/Chatham"}}};
+    CityChoices choices = BenchChoices();
     TzdbZoneDatabase zones;
     for (const CityChoice& choice : choices) {
         if (!zones.OffsetAt(choice.strZoneKey, std::chrono::sys_seconds{})) {
@@ -108,9 +147,9 @@ void BM_PanelFullUpdateChosenZones(benchmark::State& state)
             return;
         }
     }
-    const time_t yearStart = 1735689600;  // 2025-01-01 00:00 UTC
-    const time_t yearEnd = 1767225600;    // 2026-01-01 00:00 UTC
-    time_t now = 1751371200;              // 2025-07-01 12:00 UTC
+    const bool bBands = state.range(0) != 0;
+    BandsAndMarkers extra(choices);
+    time_t now = 1751371200;  // 2025-07-01 12:00 UTC
     for (auto _ : state) {
         const WallTime tUtcWall = GetUtcWallTime(now);
         const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtcWall).nYear);
@@ -119,15 +158,76 @@ void BM_PanelFullUpdateChosenZones(benchmark::State& state)
         // As the panel does: a zone it cannot read makes its row the built-in city.
         benchmark::DoNotOptimize(KeepReadableCities(choices, tUtcWall, zones));
         for (int i = 0; i < CITY_COUNT; ++i) {
-            CityRowTexts texts = FormatCityChoiceRow(choices[static_cast<size_t>(i)], i, tUtcWall, transitions, zones);
+            const CityChoice& choice = choices[static_cast<size_t>(i)];
+            const WallTime tWall = CityChoiceWallTime(choice, i, tUtcWall, transitions, zones);
+            CityRowTexts texts{FormatRowTime(tWall), FormatCityDay(tWall)};
             benchmark::DoNotOptimize(texts);
+            if (bBands) {
+                extra.Update(choice, i, tWall, now, zones);
+            }
         }
+        benchmark::DoNotOptimize(extra.nOn);
         now += 60;
-        if (now >= yearEnd) {
-            now = yearStart;
+        if (now >= YEAR_END) {
+            now = YEAR_START;
         }
     }
 }
-BENCHMARK(BM_PanelFullUpdateChosenZones);
+BENCHMARK(BM_PanelFullUpdateChosenZones)->ArgName("bands")->Arg(0)->Arg(1);
+
+// The band and marker computation alone for the five rows, once a minute round the year.
+void BM_BandsAndMarkersFiveRows(benchmark::State& state)
+{
+    const CityChoices choices = BenchChoices();
+    TzdbZoneDatabase zones;
+    BandsAndMarkers extra(choices);
+    std::array<std::chrono::seconds, CITY_COUNT> offsets{};
+    for (size_t i = 0; i < choices.size(); ++i) {
+        offsets[i] = zones.OffsetAt(choices[i].strZoneKey, std::chrono::sys_seconds{std::chrono::seconds{YEAR_START}})
+                         .value_or(std::chrono::seconds{});
+    }
+    time_t now = 1751371200;
+    for (auto _ : state) {
+        for (int i = 0; i < CITY_COUNT; ++i) {
+            const WallTime tWall =
+                WallTimeAt(std::chrono::sys_seconds{std::chrono::seconds{now}}, offsets[static_cast<size_t>(i)]);
+            extra.Update(choices[static_cast<size_t>(i)], i, tWall, now, zones);
+        }
+        benchmark::DoNotOptimize(extra.nOn);
+        now += 60;
+        if (now >= YEAR_END) {
+            now = YEAR_START;
+        }
+    }
+}
+BENCHMARK(BM_BandsAndMarkersFiveRows);
+
+// The cli's --json over a week of minutes for the five zones: 10 080 objects.
+void BM_CliJsonWeekOfMinutes(benchmark::State& state)
+{
+    TzdbZoneDatabase database;
+    CliZones zones{database, database, [] { return BuiltInCityChoices(); }, TzdbZoneTerritory,
+                   [](time_t) { return std::optional<long long>(0); }, nullptr};
+    const std::vector<std::string_view> args = {"--json", "--city", "=Asia/Kolkata", "--city", "=Australia/Sydney",
+                                                "--city", "=Asia/Kathmandu", "--city", "=America/Santiago",
+                                                "--city", "=Pacific/Chatham", "--from", "2025-03-30T00:00Z",
+                                                "--to", "2025-04-05T23:59Z", "--step", "60"};
+    size_t bytes = 0;
+    const TextSink count = [&bytes](std::string_view text) {
+        bytes += text.size();
+        return true;
+    };
+    for (auto _ : state) {
+        if (RunCli(args, 0, zones, count, count) != CLI_EXIT_OK) {
+            state.SkipWithError("the cli refused the run");
+            return;
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * 10080);
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_CliJsonWeekOfMinutes)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "CliInstant.h"
+#include "CliJson.h"
+#include "CommonHour.h"
 #include "CliQuote.h"
 #include "RowsText.h"
 #include "WallClock.h"
@@ -15,13 +18,22 @@
 namespace {
 
 constexpr std::string_view USAGE =
-    "Usage: tallimer-cli [--city NAME=ZONE]... [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"
+    "Usage: tallimer-cli [--city NAME=ZONE]... [--json] [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"
+    "       tallimer-cli [--city NAME=ZONE]... --next-common [--at INSTANT]\n"
     "Prints the clock's city times as its panel shows them.\n"
     "  (no options)       the UTC line, then each city's name, time and weekday, for now\n"
     "  --at INSTANT       the same for INSTANT\n"
     "  --from A --to B --step S\n"
     "                     one tab-separated line per instant from A to B inclusive, every S seconds:\n"
     "                     the instant, then each city's time and weekday\n"
+    "  --json             the rows as JSON, one object per instant (a line each): instant, the\n"
+    "                     machine's offset (local_offset_minutes) and per row its name, zone (null for\n"
+    "                     a built-in city), time (HH:MM), weekday, date, utc_offset_minutes,\n"
+    "                     from_local_minutes, band (night, weekend, work or off), territory and\n"
+    "                     next_change (the first change of its clocks within 400 days, or null)\n"
+    "  --next-common      the first quarter hour of UTC after INSTANT (or now) that starts a time\n"
+    "                     in which every city is in its working hours, within 14 days; exit\n"
+    "                     status 1 when there is none\n"
     "  --city NAME=ZONE   a city of your own, by the zone database; up to five, and the cities given\n"
     "                     are the rows, in the order given. An empty NAME takes the zone's first place.\n"
     "                     ZONE in tallimer-cli.exe: a Windows time zone's key, as tzutil /l lists them\n"
@@ -34,7 +46,9 @@ constexpr std::string_view USAGE =
     "the clock's system menu, in the native build the built-in five. A zone's row follows the zone\n"
     "database's rules for the instant's year. A built-in city's row follows the clock's built-in\n"
     "daylight-saving rules in every year, which match the cities' real history only from 1996\n"
-    "(Los Angeles and New York from 1987).\n";
+    "(Los Angeles and New York from 1987).\n"
+    "A city's band: night from 22:00 to 7:00, else weekend on its country's weekend days (CLDR),\n"
+    "else work within the working hours (9:00-17:00 unless set beside the panel's cities), else off.\n";
 
 // TALLIMER_VERSION comes from the project's version in CMake.
 constexpr std::string_view VERSION_LINE = "tallimer-cli " TALLIMER_VERSION "\n";
@@ -56,6 +70,8 @@ struct Options {
     std::optional<long long> step;
     std::string_view fromText;
     std::string_view toText;
+    bool bJson = false;
+    bool bNextCommon = false;
 };
 
 // Each parser gives the reason for a bad value, or an empty text when the value is good.
@@ -144,6 +160,14 @@ std::string ParseOptions(const std::vector<std::string_view>& args, ZoneCatalog&
     }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (arg == "--json" || arg == "--next-common") {
+            bool& bFlag = arg == "--json" ? pOptions->bJson : pOptions->bNextCommon;
+            if (bFlag) {
+                return std::string(arg) + " is given twice";
+            }
+            bFlag = true;
+            continue;
+        }
         if (arg != "--at" && arg != "--from" && arg != "--to" && arg != "--step" && arg != "--city") {
             return (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + QuoteArgument(arg);
         }
@@ -177,6 +201,10 @@ std::string ParseOptions(const std::vector<std::string_view>& args, ZoneCatalog&
                                    : "--step") +
                " is missing: a range needs --from, --to and --step";
     }
+    if (o.bNextCommon && (o.bJson || bRange)) {
+        return std::string(o.bJson ? "--json" : o.from ? "--from" : o.to ? "--to" : "--step") +
+               " cannot be used with --next-common";
+    }
     if (bRange && *o.to < *o.from) {
         return "--to: " + QuoteArgument(o.toText) + " is before --from " + QuoteArgument(o.fromText);
     }
@@ -192,6 +220,33 @@ const CityChoice* FindUnreadableRow(std::span<const CityChoice> rows, WallTime t
         }
     }
     return nullptr;
+}
+
+// --next-common: the instant on out, or one line on err when there is none.
+int WriteNextCommon(time_t shown, std::span<const CityChoice> rows, ZoneOffsetSource& zones, const CliJsonFacts& facts,
+                    const TextSink& out, const TextSink& err)
+{
+    std::optional<time_t> common = NextCommonWorkingHour(
+        shown, [&](time_t t) { return IsEveryRowAtWork(rows, t, zones, facts.territoryOf, facts.hours); });
+    // An instant past the last year the cli takes could not be given back to --at.
+    using namespace std::chrono;
+    const time_t last = (sys_days{year{CLI_LAST_YEAR + 1} / January / 1} - seconds{1}).time_since_epoch().count();
+    if (common && *common > last) {
+        common.reset();
+    }
+    std::string text;
+    if (!common) {
+        text = "tallimer-cli: no common working hour in the 14 days after ";
+        AppendIsoInstant(text, shown);
+        err(text + "\n");
+        return CLI_EXIT_NO_COMMON_HOUR;
+    }
+    AppendIsoInstant(text, *common);
+    if (!out(text + "\n")) {
+        err("tallimer-cli: cannot write the output\n");
+        return CLI_EXIT_WRITE_FAILED;
+    }
+    return CLI_EXIT_OK;
 }
 
 }  // namespace
@@ -269,8 +324,25 @@ int RunCli(const std::vector<std::string_view>& args, time_t now, CliZones& zone
             KeepReadableCities(stored, GetUtcWallTime(first), offsets);
             rows.assign(stored.begin(), stored.end());
         }
-        end = options.from ? WriteRange(*options.from, *options.to, *options.step, rows, offsets, out, &unreadableZone)
-                           : WriteSnapshot(first, rows, offsets, out, &unreadableZone);
+        const CliJsonFacts facts{zones.territoryOf, zones.localOffset,
+                                 zones.workingHours ? zones.workingHours() : DEFAULT_WORKING_HOURS};
+        if (options.bNextCommon) {
+            // A --city zone is refused as in every other run; a stored one is already its built-in city.
+            const CityChoice* unreadable = FindUnreadableRow(rows, GetUtcWallTime(first), offsets);
+            if (unreadable == nullptr) {
+                return WriteNextCommon(first, rows, offsets, facts, out, err);
+            }
+            unreadableZone = unreadable->strZoneKey;
+            end = WriteEnd::kUnreadableZone;
+        } else if (options.bJson) {
+            end = options.from ? WriteJsonRange(*options.from, *options.to, *options.step, rows, offsets, facts, out,
+                                                &unreadableZone)
+                               : WriteJsonRange(first, first, 1, rows, offsets, facts, out, &unreadableZone);
+        } else {
+            end = options.from
+                      ? WriteRange(*options.from, *options.to, *options.step, rows, offsets, out, &unreadableZone)
+                      : WriteSnapshot(first, rows, offsets, out, &unreadableZone);
+        }
     }
     if (end == WriteEnd::kUnreadableZone) {
         err("tallimer-cli: cannot read the rules of time zone " + QuoteArgument(unreadableZone) + "\n");

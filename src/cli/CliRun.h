@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CityChoice.h"
+#include "DayBand.h"
+#include "RowFacts.h"
 #include "ZoneOffsets.h"
 
 // Where the cli's text goes: standard output or error, or a test's buffer. False: the text
@@ -19,6 +21,8 @@ inline constexpr int CLI_EXIT_WRITE_FAILED = 1;
 inline constexpr int CLI_EXIT_USAGE = 2;
 // A zone given with --city whose rules cannot be read: refused like a bad argument.
 inline constexpr int CLI_EXIT_UNREADABLE_ZONE = 2;
+// --next-common found no common working hour in the 14 days it looks through.
+inline constexpr int CLI_EXIT_NO_COMMON_HOUR = 1;
 
 // The zone database behind the rows: Windows' in tallimer-cli.exe, the system's tz database in the
 // native build, a fake in the tests.
@@ -27,6 +31,11 @@ struct CliZones {
     ZoneCatalog& catalog;       // knows the zones --city may name
     // The rows without --city, read only when they are shown.
     std::function<CityChoices()> defaultRows;
+    // For --json and --next-common: the territory of a zone key, the machine's own zone at an
+    // instant (seconds east of UTC; nullopt when it cannot say) and the user's working hours.
+    TerritoryOfZone territoryOf = TzdbZoneTerritory;
+    std::function<std::optional<long long>(time_t)> localOffset = nullptr;
+    std::function<WorkingHours()> workingHours = nullptr;
 };
 
 // The whole cli over its arguments (without the program name). now serves the run without

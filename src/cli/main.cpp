@@ -12,12 +12,14 @@
 #include "CityStore.h"
 #include "ExePath.h"
 #include "ProfileKey.h"
+#include "RegKey.h"
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "Utf16.h"
 #include "Win32.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
+#include "WorkingHoursStore.h"
 #else
 #include "TzdbZoneDatabase.h"
 #endif
@@ -25,6 +27,52 @@
 #include "CliRun.h"
 
 namespace {
+
+#ifdef _WIN32
+// The panel's Cities key as a settings store, read only: the working hours stored beside the cities.
+class CitiesKeyStore final : public SettingsStore {
+public:
+    explicit CitiesKeyStore(std::string_view keyPath) { m_key.Open(HKEY_CURRENT_USER, keyPath, KEY_READ); }
+
+    int ReadInt(const char*, const char* key, int nDefault) override
+    {
+        const std::optional<DWORD> value = m_key ? m_key.QueryDword(key) : std::nullopt;
+        return value ? static_cast<int>(*value) : nDefault;
+    }
+    bool WriteInt(const char*, const char*, int) override { return false; }
+
+private:
+    CRegKey m_key;
+};
+
+// The machine's zone by its key in Windows' database, so that it follows the same records as the
+// rows; nullopt when Windows names no key.
+std::function<std::optional<long long>(time_t)> MachineZoneOffset(Win32ZoneDatabase& database)
+{
+    DYNAMIC_TIME_ZONE_INFORMATION info{};
+    std::string key;
+    if (::GetDynamicTimeZoneInformation(&info) != TIME_ZONE_ID_INVALID) {
+        key = Utf16ToUtf8(info.TimeZoneKeyName);
+    }
+    return [&database, key](time_t t) -> std::optional<long long> {
+        if (key.empty()) {
+            return std::nullopt;
+        }
+        const auto offset = database.OffsetAt(key, std::chrono::sys_seconds{std::chrono::seconds{t}});
+        return offset ? std::optional<long long>(offset->count()) : std::nullopt;
+    };
+}
+#else
+// The machine's zone as the C library reads it (TZ, else /etc/localtime), every year included.
+std::optional<long long> MachineZoneOffset(time_t t)
+{
+    struct tm local{};
+    if (localtime_r(&t, &local) == nullptr) {
+        return std::nullopt;
+    }
+    return local.tm_gmtoff;
+}
+#endif
 
 int RunOnStandardStreams(const std::vector<std::string_view>& args)
 {
@@ -39,7 +87,15 @@ int RunOnStandardStreams(const std::vector<std::string_view>& args)
     TzdbZoneDatabase database;
     const auto storedRows = [] { return BuiltInCityChoices(); };
 #endif
-    CliZones zones{database, database, storedRows};
+#ifdef _WIN32
+    const std::string citiesKey = ProfileKeyPath(kVendorKey, "tallimer", kCitiesSection);
+    CliZones zones{database, database, storedRows, WindowsZoneTerritory, MachineZoneOffset(database), [&citiesKey] {
+                       CitiesKeyStore store(citiesKey);
+                       return ReadWorkingHours(store);
+                   }};
+#else
+    CliZones zones{database, database, storedRows, TzdbZoneTerritory, MachineZoneOffset, nullptr};
+#endif
     // Flushed at once, so that a failed write is seen where it happens and stops the run there.
     const auto sink = [](FILE* pFile) {
         return [pFile](std::string_view text) {

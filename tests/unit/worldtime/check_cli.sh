@@ -131,6 +131,17 @@ if [ ${#emulator[@]} -gt 0 ]; then
     --from 2025-07-01T12:00Z --to 2025-07-01T12:00Z --step 60
   # --city takes their place.
   expect 0 $'gmt  12:00  Tue\nA\t17:30\tTue\n' --city "A=$kolkata" --at 2025-07-01T12:00Z
+  # Working hours stored beside the cities, as minutes after midnight. With the default 9:00-17:00
+  # Sydney's day ends before London's begins; from 7:00 to 22:00 all five meet from 6:00 to 12:00 UTC.
+  expect 1 '' --next-common --at 2025-07-01T12:00Z
+  grep -qx 'tallimer-cli: no common working hour in the 14 days after 2025-07-01T12:00:00Z' "$tmp/err" ||
+    fail "--next-common without a common hour: standard error: $(cat "$tmp/err")"
+  reg add "$cities" /v WorkStart /t REG_DWORD /d 420 /f && reg add "$cities" /v WorkEnd /t REG_DWORD /d 1320 /f ||
+    fail "cannot write the working hours"
+  expect 0 $'2025-07-02T06:00:00Z\n' --next-common --at 2025-07-01T12:00Z
+  # A start after the end reads as the default hours.
+  reg add "$cities" /v WorkStart /t REG_DWORD /d 1400 /f || fail "cannot write the working hours"
+  expect 1 '' --next-common --at 2025-07-01T12:00Z
   reg delete "$cities" /f
   # A zone that exists but whose record cannot be read (month 13): refused, one line and exit 2.
   broken='HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\Time Zones\Tallimer Broken CLI Zone'

@@ -317,8 +317,11 @@ TEST(Cli, PrintsItsUsageOnHelp)
     const CliResult help = RunArgs({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with(
-        "Usage: tallimer-cli [--city NAME=ZONE]... [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"))
+        "Usage: tallimer-cli [--city NAME=ZONE]... [--json] [--at INSTANT | --from INSTANT --to INSTANT --step SECONDS]\n"
+        "       tallimer-cli [--city NAME=ZONE]... --next-common [--at INSTANT]\n"))
         << help.out;
+    EXPECT_NE(help.out.find("\n  --json "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\n  --next-common "), std::string::npos) << help.out;
     // Years before 1996 take the built-in rules too: the text must not pass them for history.
     EXPECT_NE(help.out.find("only from 1996\n(Los Angeles and New York from 1987)"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("\n  --version "), std::string::npos) << help.out;
