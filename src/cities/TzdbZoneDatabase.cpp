@@ -60,7 +60,7 @@ long long UnixSeconds(absl::CivilSecond civil) { return civil - absl::CivilSecon
 struct TzdbZoneDatabase::Zones {
     struct Zone {
         absl::TimeZone zone;
-        long long lastTransition;  // within the library's lists
+        long long lastTransition;  // the last within the library's lists
         bool extended;             // a future rule goes on past them
     };
 
@@ -104,7 +104,7 @@ std::optional<ZonePeriod> TzdbZoneDatabase::PeriodAt(const std::string& zoneKey,
     }
     const long long t = instant.time_since_epoch().count();
     long long shift = 0;
-    if (zone->extended && t > zone->lastTransition) {
+    if (zone->extended && t >= zone->lastTransition) {
         shift = ((t - zone->lastTransition) / SECONDS_PER_400_YEARS + 1) * SECONDS_PER_400_YEARS;
     }
     const absl::TimeZone& tz = zone->zone;

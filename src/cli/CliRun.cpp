@@ -32,7 +32,12 @@ constexpr std::string_view USAGE =
     "INSTANT is in UTC: YYYY-MM-DDTHH:MM[:SS]Z, years 1970 to 9999.\n"
     "Without --city the rows are the panel's: in tallimer-cli.exe the cities chosen with Cities... in\n"
     "the clock's system menu, in the native build the built-in five. A zone's row follows the zone\n"
-    "database's rules for the instant's year. A built-in city's row follows the clock's built-in\n"
+    "database. In tallimer-cli.exe: Windows' record of the zone for the instant's year, as\n"
+    "GetTimeZoneInformationForYear gives it (a year past a zone's last record takes the last one's\n"
+    "rules); its rows agree with Windows' own conversion at every half-hour of 2000-2037. In the\n"
+    "native build: the system's tz database, each zone's listed changes and then the rule at the end\n"
+    "of its file, in every year 1970 to 9999; its rows agree with python's zoneinfo at every half-hour\n"
+    "of 1970-2100 and 9990-9999, all zones and links. A built-in city's row follows the clock's built-in\n"
     "daylight-saving rules in every year, which match the cities' real history only from 1996\n"
     "(Los Angeles and New York from 1987).\n";
 
