@@ -236,7 +236,8 @@ TEST(Tzdb, PeriodsAreTheDatabasesOwn)
 
 // The library lists a zone's changes for about 400 years past its file's last (Sydney: to
 // 2437-10-03); from there on a period's bounds come from the same rule 400 years back. Around that
-// seam and in 9999, as python's zoneinfo gives them.
+// seam and in 9999, as python's zoneinfo gives them (New York's change in 10000, past datetime's
+// last year: zoneinfo's of 9600, the same day of the 400-year cycle).
 TEST(Tzdb, PeriodsGoOnPastTheLibrarysLists)
 {
     struct Case {
