@@ -102,7 +102,7 @@ expect 0 $'gmt  12:00  Tue\na=b\t17:30\tTue\n--x\t17:30\tTue\n' \
 # characters and an ellipsis.
 long_zone=$(head -c 30000 /dev/zero | tr '\0' x)
 expect_error "--city: unknown time zone '${long_zone:0:64}…'" --city "Home=$long_zone"
-# After 2037, where the compiled tz files list no more changes, each zone's own rules.
+# After 2037 (where the compiled tz files list no more changes) each zone's own rules, in both builds.
 expect 0 $'gmt  12:00  Thu\nNew York\t  8:00\tThu\nSydney\t22:00\tThu\nBerlin\t14:00\tThu\n' \
   --city "New York=$new_york" --city "Sydney=$sydney" --city "Berlin=$berlin" --at 2038-07-01T12:00Z
 if [ ${#emulator[@]} -eq 0 ]; then
