@@ -1,6 +1,8 @@
 # Sourced by tools/run and tools/test: installs what is missing, once, on a Debian 12 machine (as root).
 tallimer_packages=(
   cmake make g++ googletest libgtest-dev libbenchmark-dev libhowardhinnant-date-dev
+  # The native cli's zone database (Abseil's time zones, which read each zone's final rule).
+  libabsl-dev
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth x11-utils imagemagick tzdata
   python3 unzip

@@ -230,4 +230,38 @@ void BM_CliJsonWeekOfMinutes(benchmark::State& state)
 BENCHMARK(BM_CliJsonWeekOfMinutes)->Unit(benchmark::kMillisecond);
 
 
+// The zone database itself: the period in force at an instant, and the one after it (what a
+// tooltip's next change and a range's new period ask), for the same five zones, at instants that
+// go round 2025 and, where the compiled files list no more changes, 2040.
+void ZonePeriods(benchmark::State& state, bool next)
+{
+    const std::string zones[] = {"Asia/Kolkata", "Australia/Sydney", "Asia/Kathmandu", "America/Santiago",
+                                 "Pacific/Chatham"};
+    TzdbZoneDatabase database;
+    const long long yearStart = state.range(0);
+    const long long yearLength = 365LL * 86400;
+    long long t = 0;
+    for (auto _ : state) {
+        for (const std::string& zone : zones) {
+            const std::optional<ZonePeriod> period =
+                database.PeriodAt(zone, std::chrono::sys_seconds{std::chrono::seconds{yearStart + t}});
+            if (!period) {
+                state.SkipWithError("no such zone in the tz database");
+                return;
+            }
+            if (next) {
+                benchmark::DoNotOptimize(NextPeriod(database, zone, *period));
+            } else {
+                benchmark::DoNotOptimize(period);
+            }
+        }
+        t = (t + 7 * 3600 + 60) % yearLength;
+    }
+    state.SetItemsProcessed(state.iterations() * 5);
+}
+void BM_ZonePeriodAt(benchmark::State& state) { ZonePeriods(state, false); }
+void BM_ZoneNextPeriod(benchmark::State& state) { ZonePeriods(state, true); }
+BENCHMARK(BM_ZonePeriodAt)->Arg(1735689600)->Arg(2208988800);  // 2025, 2040
+BENCHMARK(BM_ZoneNextPeriod)->Arg(1735689600)->Arg(2208988800);
+
 }  // namespace

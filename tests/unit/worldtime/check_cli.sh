@@ -78,10 +78,12 @@ if [[ ${cli[-1]} == *.exe ]]; then
   emulator=("${cli[@]:0:${#cli[@]}-1}")
   kolkata='India Standard Time' sydney='AUS Eastern Standard Time' sao_paulo='E. South America Standard Time'
   kyiv='FLE Standard Time' tokyo='Tokyo Standard Time' other_build=Asia/Kolkata
+  new_york='Eastern Standard Time' berlin='W. Europe Standard Time'
   sydney_place=Canberra  # the first place of "(UTC+10:00) Canberra, Melbourne, Sydney"
 else
   emulator=()
   kolkata=Asia/Kolkata sydney=Australia/Sydney sao_paulo=America/Sao_Paulo kyiv=Europe/Kyiv tokyo=Asia/Tokyo
+  new_york=America/New_York berlin=Europe/Berlin
   other_build='India Standard Time' sydney_place=Sydney
 fi
 # Names in any script come out exactly, the rows in the order given; an empty name takes the zone's first place.
@@ -100,6 +102,17 @@ expect 0 $'gmt  12:00  Tue\na=b\t17:30\tTue\n--x\t17:30\tTue\n' \
 # characters and an ellipsis.
 long_zone=$(head -c 30000 /dev/zero | tr '\0' x)
 expect_error "--city: unknown time zone '${long_zone:0:64}…'" --city "Home=$long_zone"
+# After 2037 (where the compiled tz files list no more changes) each zone's own rules, in both builds.
+expect 0 $'gmt  12:00  Thu\nNew York\t  8:00\tThu\nSydney\t22:00\tThu\nBerlin\t14:00\tThu\n' \
+  --city "New York=$new_york" --city "Sydney=$sydney" --city "Berlin=$berlin" --at 2038-07-01T12:00Z
+if [ ${#emulator[@]} -eq 0 ]; then
+  # A zone is a name of the tz database's tables, not any file of the zone folder: not the
+  # machine's own zone, zic's default rules, "Factory" or a path. A link is a name of the tables.
+  for zone in localtime posixrules Factory /usr/share/zoneinfo/Europe/Berlin right/Europe/Berlin ../zoneinfo/UTC; do
+    expect_error "--city: unknown time zone '$zone'" --city "Home=$zone" --at 2025-07-01T12:00Z
+  done
+  expect 0 $'gmt  12:00  Tue\nEastern\t  8:00\tTue\n' --city =US/Eastern --at 2025-07-01T12:00Z
+fi
 expect_error "--city: bad value 'Sydney': not of the form NAME=ZONE" --city Sydney
 expect_error "--city: bad value 'Sydney=': no zone after '='" --city Sydney=
 expect_error "--city is given more than five times: the panel has five rows" \

@@ -66,10 +66,10 @@ bool CheckRow(const CityRow& row, time_t t, int* pFaults)
     return false;
 }
 
-TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2037)
+TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2100)
 {
     const time_t first = Utc("1996-01-01 00:00");
-    const time_t last = Utc("2038-01-01 00:00");
+    const time_t last = Utc("2101-01-01 00:00");
     ASSERT_EQ(std::size(expected::kCities), static_cast<size_t>(CITY_COUNT));
     for (const expected::City& city : expected::kCities) {
         if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + city.tzZone)) {
@@ -98,7 +98,7 @@ TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2037)
         const size_t oracleChanges = changes.size();
         // Where our rule changes too, in case it is off by less than a day.
         if (row.pRule != RULE_NONE) {
-            for (int year = 1996; year <= 2037; ++year) {
+            for (int year = 1996; year <= 2100; ++year) {
                 const RuleTransitions rule = FindYearTransitions(year).For(*row.pRule);
                 changes.insert(rule.timeStart.Reading().time_since_epoch().count() - row.nTestOffset * 3600);
                 changes.insert(rule.timeEnd.Reading().time_since_epoch().count() - row.nEndTestOffset * 3600);
@@ -111,16 +111,17 @@ TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2037)
             }
         }
         EXPECT_EQ(faults, 0);
-        // Two changes a year but none in Tokyo: the oracle has really read the zone.
-        EXPECT_EQ(oracleChanges, row.pRule != RULE_NONE ? 84u : 0u);
+        // Two changes a year but none in Tokyo: the oracle has really read the zone, past its
+        // file's last listed change (2037) too, where the C library applies the file's final rule.
+        EXPECT_EQ(oracleChanges, row.pRule != RULE_NONE ? 210u : 0u);
     }
 }
 
 
-TEST_F(TzOracle, EachNextClockChangeIsTheTzDatabasesFrom1996To2037)
+TEST_F(TzOracle, EachNextClockChangeIsTheTzDatabasesFrom1996To2100)
 {
     const time_t first = Utc("1996-01-01 00:00");
-    const time_t last = Utc("2038-01-01 00:00");
+    const time_t last = Utc("2101-01-01 00:00");
     for (int i = 0; i < CITY_COUNT; ++i) {
         const CityRow& row = CITY_TABLE[i];
         SCOPED_TRACE(row.szName);
@@ -146,13 +147,13 @@ TEST_F(TzOracle, EachNextClockChangeIsTheTzDatabasesFrom1996To2037)
             ++changes;
             t = expectedAt;
         }
-        EXPECT_EQ(changes, row.pRule != RULE_NONE ? 84 : 0);
+        EXPECT_EQ(changes, row.pRule != RULE_NONE ? 210 : 0);
     }
 }
 
 #else
 
-TEST(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2037)
+TEST(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2100)
 {
     GTEST_SKIP() << "the Windows C runtime has no tz database; the native build runs this test";
 }
