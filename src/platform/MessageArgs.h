@@ -8,7 +8,9 @@
 // Window messages decoded once: each decoder turns one message's packed words into typed
 // arguments, so that a handler never casts an lParam or picks words out of a wParam. A
 // procedure's switch calls the decoder of the message it handles and hands the result to a typed
-// handler; what the handler answers goes back through MessageResult.
+// handler; what the handler answers goes back through MessageResult. A case then reads
+//     case WM_MOUSEWHEEL:
+//         return MessageResult::HandledIf(OnMouseWheel(DecodeWheel(msg)));
 
 // One message as a window or dialog procedure receives it.
 struct WindowMessage {
@@ -16,6 +18,9 @@ struct WindowMessage {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
 };
+
+// A queued message as a message filter (PreTranslateMessage) sees it, for the same decoders.
+inline WindowMessage MessageOf(const MSG& msg) { return WindowMessage{msg.message, msg.wParam, msg.lParam}; }
 
 // What a handler answers, kept apart from whether it handled the message at all. Unhandled
 // messages get the default processing (the dialog manager's, or the window class's); a handled
