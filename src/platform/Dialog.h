@@ -37,7 +37,7 @@ protected:
     // Each message, decoded by the case that handles it. The base handles WM_INITDIALOG
     // (OnInitDialog), WM_COMMAND (OnCommand), the colour messages (OnCtlColor) and follows the
     // system's look; everything else is left to the dialog manager.
-    virtual MessageResult OnMessage(const WindowMessage& msg);
+    MessageResult OnMessage(const WindowMessage& msg) override;
     // A command from control nID with notification nCode (buttons, Enter and Escape send
     // BN_CLICKED, 0). True when handled; false leaves it to the dialog manager. The base ends the
     // dialog on IDOK and IDCANCEL.

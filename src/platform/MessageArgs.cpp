@@ -27,7 +27,10 @@ SysCommandArgs DecodeSysCommand(const WindowMessage& msg)
     return SysCommandArgs{static_cast<UINT>(msg.wParam), PointOf(msg.lParam)};
 }
 
-MouseArgs DecodeMouse(const WindowMessage& msg) { return MouseArgs{static_cast<UINT>(msg.wParam), PointOf(msg.lParam)}; }
+MouseArgs DecodeMouse(const WindowMessage& msg)
+{
+    return MouseArgs{static_cast<UINT>(msg.wParam), PointOf(msg.lParam)};
+}
 
 WheelArgs DecodeWheel(const WindowMessage& msg)
 {
@@ -38,13 +41,13 @@ KeyArgs DecodeKey(const WindowMessage& msg)
 {
     // The keystroke's flags are the high word's (KF_), its scan code the high word's low byte.
     const WORD flags = HIWORD(msg.lParam);
-    return KeyArgs{static_cast<UINT>(msg.wParam),
-                   LOWORD(msg.lParam),
-                   LOBYTE(flags),
-                   (flags & KF_EXTENDED) != 0,
-                   (flags & KF_ALTDOWN) != 0,
-                   (flags & KF_REPEAT) != 0,
-                   (flags & KF_UP) != 0};
+    return KeyArgs{.nKey = static_cast<UINT>(msg.wParam),
+                   .nRepeat = LOWORD(msg.lParam),
+                   .nScanCode = LOBYTE(flags),
+                   .bExtended = (flags & KF_EXTENDED) != 0,
+                   .bAltDown = (flags & KF_ALTDOWN) != 0,
+                   .bWasDown = (flags & KF_REPEAT) != 0,
+                   .bReleased = (flags & KF_UP) != 0};
 }
 
 SizeArgs DecodeSize(const WindowMessage& msg) { return SizeArgs{static_cast<UINT>(msg.wParam), SizeOf(msg.lParam)}; }

@@ -32,8 +32,7 @@ public:
     // Handled, with the message's answer (0 where the message's answer means nothing).
     static constexpr MessageResult Handled(LRESULT lResult = 0) { return MessageResult(lResult); }
     // A handle as the answer: a brush for WM_CTLCOLOR*, an icon for WM_QUERYDRAGICON.
-    template <class Handle>
-    static MessageResult Handled(Handle* handle)
+    template <class Handle> static MessageResult Handled(Handle* handle)
     {
         return MessageResult(reinterpret_cast<LRESULT>(handle));
     }
@@ -192,8 +191,7 @@ EndSessionArgs DecodeEndSession(const WindowMessage& msg);
 NMHDR* DecodeNotify(const WindowMessage& msg);
 // The whole notification, for a code whose structure begins with the header (NMTTDISPINFOW for
 // TTN_GETDISPINFOW); null with no header.
-template <class Notification>
-Notification* DecodeNotifyAs(const WindowMessage& msg)
+template <class Notification> Notification* DecodeNotifyAs(const WindowMessage& msg)
 {
     static_assert(std::is_standard_layout_v<Notification>, "a notification is a C structure that begins with NMHDR");
     return reinterpret_cast<Notification*>(DecodeNotify(msg));

@@ -16,8 +16,7 @@ using XY = std::pair<LONG, LONG>;
 XY Of(POINT pt) { return {pt.x, pt.y}; }
 XY Of(SIZE size) { return {size.cx, size.cy}; }
 
-template <class Handle>
-Handle FakeHandle(UINT_PTR value)
+template <class Handle> Handle FakeHandle(UINT_PTR value)
 {
     // Decoders only carry handles; they never use them.
     return reinterpret_cast<Handle>(value);
@@ -31,8 +30,8 @@ struct PointCase {
 constexpr PointCase kPoints[] = {
     {0x00C80064, {100, 200}},
     {0x00000000, {0, 0}},
-    {static_cast<LPARAM>(0x01F4FFFF), {-1, 500}},      // just left of the primary monitor
-    {static_cast<LPARAM>(0xFFCEFB00), {-1280, -50}},   // a second monitor left of and above it
+    {static_cast<LPARAM>(0x01F4FFFF), {-1, 500}},        // just left of the primary monitor
+    {static_cast<LPARAM>(0xFFCEFB00), {-1280, -50}},     // a second monitor left of and above it
     {static_cast<LPARAM>(0x7FFF8000), {-32768, 32767}},  // the words' limits
     {static_cast<LPARAM>(0x8000FFFE), {-2, -32768}},
 };
@@ -59,7 +58,7 @@ TEST(MessageArgs, WheelDeltaIsSignedAndKeysAreTheLowWord)
         UINT nKeys;
     };
     constexpr Case kCases[] = {
-        {0x00780000, 120, 0},                                // one notch away from the user
+        {0x00780000, 120, 0},                                 // one notch away from the user
         {static_cast<WPARAM>(0xFF880008), -120, MK_CONTROL},  // one notch towards, Ctrl held
         {static_cast<WPARAM>(0xFFF40000), -12, 0},            // a fine-grained wheel's fraction
         {static_cast<WPARAM>(0xFC400004), -960, MK_SHIFT},    // eight notches at once
@@ -123,11 +122,8 @@ TEST(MessageArgs, DpiChangedGivesBothWordsAndCopiesTheSuggestedRectangle)
         int nDpiX;
     };
     constexpr Case kCases[] = {
-        {0x00600060, 96, 96},
-        {0x00900090, 144, 144},
-        {0x00C000C0, 192, 192},
-        {0x01200120, 288, 288},
-        {0x00780090, 120, 144},  // never sent so, but shows which word is which
+        {0x00600060, 96, 96},   {0x00900090, 144, 144}, {0x00C000C0, 192, 192},
+        {0x01200120, 288, 288}, {0x00780090, 120, 144},  // never sent so, but shows which word is which
     };
     // On a second monitor left of the primary one.
     const RECT suggested{-1920, -120, -1400, 380};
@@ -183,8 +179,8 @@ TEST(MessageArgs, CommandAndSysCommandKeepTheirWordsApart)
     const Case kCases[] = {
         {0x000003E9, reinterpret_cast<LPARAM>(button), 1001, BN_CLICKED, button},
         {0x03000402, reinterpret_cast<LPARAM>(button), 1026, EN_CHANGE, button},
-        {0x00009C41, 0, 40001, 0, nullptr},           // a menu's: an id above 32767 stays positive
-        {0x00010001, 0, IDOK, 1, nullptr},             // an accelerator's
+        {0x00009C41, 0, 40001, 0, nullptr},  // a menu's: an id above 32767 stays positive
+        {0x00010001, 0, IDOK, 1, nullptr},   // an accelerator's
         {static_cast<WPARAM>(0xFFFFFFFF), 0, 65535, 65535, nullptr},
     };
     for (const Case& c : kCases) {
@@ -235,9 +231,9 @@ TEST(MessageArgs, EachColourMessageNamesItsKindOfControl)
         UINT nCtlColor;
     };
     constexpr Case kCases[] = {
-        {WM_CTLCOLORMSGBOX, CTLCOLOR_MSGBOX}, {WM_CTLCOLOREDIT, CTLCOLOR_EDIT},
+        {WM_CTLCOLORMSGBOX, CTLCOLOR_MSGBOX},   {WM_CTLCOLOREDIT, CTLCOLOR_EDIT},
         {WM_CTLCOLORLISTBOX, CTLCOLOR_LISTBOX}, {WM_CTLCOLORBTN, CTLCOLOR_BTN},
-        {WM_CTLCOLORDLG, CTLCOLOR_DLG}, {WM_CTLCOLORSCROLLBAR, CTLCOLOR_SCROLLBAR},
+        {WM_CTLCOLORDLG, CTLCOLOR_DLG},         {WM_CTLCOLORSCROLLBAR, CTLCOLOR_SCROLLBAR},
         {WM_CTLCOLORSTATIC, CTLCOLOR_STATIC},
     };
     for (const Case& c : kCases) {
@@ -260,8 +256,8 @@ TEST(MessageArgs, GetObjectReadsTheObjectIdAsASigned32BitValue)
         {static_cast<LPARAM>(0xFFFFFFFC), OBJID_CLIENT},  // -4
         {0x00000000, OBJID_WINDOW},
         {static_cast<LPARAM>(0xFFFFFFF7), OBJID_CURSOR},  // -9
-        {static_cast<LPARAM>(0xFFFFFFE7), -25},  // UI Automation's root
-        {0x00000005, 5},  // a child's
+        {static_cast<LPARAM>(0xFFFFFFE7), -25},           // UI Automation's root
+        {0x00000005, 5},                                  // a child's
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << std::hex << "lParam 0x" << c.lParam);
@@ -274,7 +270,8 @@ TEST(MessageArgs, GetObjectReadsTheObjectIdAsASigned32BitValue)
 TEST(MessageArgs, MenusTimersSessionsAndSettings)
 {
     const HMENU menu = FakeHandle<HMENU>(0x50ABC);
-    const InitMenuPopupArgs system = DecodeInitMenuPopup({WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0x00010000});
+    const InitMenuPopupArgs system =
+        DecodeInitMenuPopup({WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0x00010000});
     EXPECT_EQ(system.hMenu, menu);
     EXPECT_EQ(system.nIndex, 0);
     EXPECT_TRUE(system.bSystemMenu);
