@@ -24,7 +24,8 @@ inline WindowMessage MessageOf(const MSG& msg) { return WindowMessage{msg.messag
 
 // What a handler answers, kept apart from whether it handled the message at all. Unhandled
 // messages get the default processing (the dialog manager's, or the window class's); a handled
-// one answers its value, which CDialog returns or stores as a dialog procedure must.
+// one answers its value, which CWnd's window procedure returns, and CDialog's returns or stores
+// as a dialog procedure must.
 class MessageResult {
 public:
     constexpr MessageResult() = default;
