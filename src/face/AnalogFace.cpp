@@ -81,14 +81,14 @@ bool CAnalogFace::MoveFace(const RECT& rect, int nDpi)
     return true;
 }
 
-LRESULT CAnalogFace::WindowProc(UINT message, WPARAM, LPARAM)
+MessageResult CAnalogFace::OnMessage(const WindowMessage& msg)
 {
-    switch (message) {
+    switch (msg.message) {
     case WM_PAINT:
         OnPaint();
-        return 0;
+        return MessageResult::Handled();
     default:
-        return Default();
+        return CWnd::OnMessage(msg);
     }
 }
 

@@ -57,7 +57,7 @@ public:
     static int RoundToInt(double x) { return ::RoundToInt(x); }
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    MessageResult OnMessage(const WindowMessage& msg) override;
     void OnPaint();
 
     // Taken at the first paint after the window is created or moved (MoveFace), and kept until then.

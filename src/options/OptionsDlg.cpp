@@ -37,18 +37,18 @@ bool COptionsDlg::OnInitDialog()
     return true;
 }
 
-INT_PTR COptionsDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
+MessageResult COptionsDlg::OnMessage(const WindowMessage& msg)
 {
     // WM_CLOSE keeps the dialog manager's handling: the close box becomes IDCANCEL, which ends
     // the dialog through OnCancel.
-    switch (message) {
+    switch (msg.message) {
     case WM_DESTROY:
         ReleaseBanner();
         break;
     default:
         break;
     }
-    return CDialog::DialogProc(message, wParam, lParam);
+    return CDialog::OnMessage(msg);
 }
 
 bool COptionsDlg::OnCommand(int nID, int nCode)
@@ -126,7 +126,7 @@ void COptionsDlg::FitBannerAndPlace()
 
 void COptionsDlg::FitBanner(HWND banner, int workWidth, int workHeight)
 {
-    const auto original = reinterpret_cast<HBITMAP>(::SendMessageW(banner, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    const HBITMAP original = GetStaticBitmap(banner);
     BITMAP picture{};
     if (!original || !::GetObjectW(original, sizeof(picture), &picture)) {
         return;
@@ -151,8 +151,7 @@ void COptionsDlg::FitBanner(HWND banner, int workWidth, int workHeight)
             return;
         }
         CBitmap replaced;
-        replaced.Attach(reinterpret_cast<HBITMAP>(
-            ::SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(scaled.Detach()))));
+        replaced.Attach(SetStaticBitmap(banner, scaled.Detach()));
     }
     ::SetWindowPos(banner, nullptr, box.left + fit.left, box.top, fit.width, fit.height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (fit.down == 0 && fit.right == 0) {
@@ -206,6 +205,6 @@ void COptionsDlg::ReleaseBanner()
     // would keep 500 x 250 pixels for good. Taken back from the control, it is ours to delete.
     if (HWND banner = FindBanner()) {
         CBitmap picture;
-        picture.Attach(reinterpret_cast<HBITMAP>(::SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, 0)));
+        picture.Attach(SetStaticBitmap(banner, nullptr));
     }
 }

@@ -14,7 +14,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    MessageResult OnMessage(const WindowMessage& msg) override;
     bool OnCommand(int nID, int nCode) override;
     void OnLookChanged() override;
 

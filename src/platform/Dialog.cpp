@@ -3,6 +3,34 @@
 #include "DarkTitleBar.h"
 #include "WinApp.h"
 
+namespace {
+
+// The messages whose result a dialog procedure returns itself, in place of TRUE with the result
+// in DWLP_MSGRESULT, as DialogProc's documentation lists them. WM_CTLCOLORMSGBOX is no longer
+// sent, but the dialog manager reads it the same way.
+bool AnswersDirectly(UINT message)
+{
+    switch (message) {
+    case WM_CHARTOITEM:
+    case WM_COMPAREITEM:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_INITDIALOG:
+    case WM_QUERYDRAGICON:
+    case WM_VKEYTOITEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
 {
     m_bIsDialog = true;
@@ -84,9 +112,9 @@ void CDialog::EndDialog(int nResult)
 INT_PTR CALLBACK CDialog::DlgThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<CDialog*>(lParam);
+        auto* self = static_cast<CDialog*>(DecodeInitDialog(WindowMessage{message, wParam, lParam}).pInitParam);
         self->m_hWnd = hWnd;
-        ::SetWindowLongPtrW(hWnd, DWLP_USER, lParam);
+        ::SetWindowLongPtrW(hWnd, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
         self->TakeLook();
     }
     auto* self = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(hWnd, DWLP_USER));
@@ -151,29 +179,55 @@ bool CDialog::OnCommand(int nID, int nCode)
     return false;
 }
 
-INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM)
+HBRUSH CDialog::OnCtlColor(const CtlColorArgs& args)
 {
-    switch (message) {
+    CWinApp* app = AfxGetApp();
+    if (!app || args.nCtlColor == CTLCOLOR_SCROLLBAR) {
+        return nullptr;
+    }
+    return app->CtlColor(args.hDC);
+}
+
+MessageResult CDialog::OnMessage(const WindowMessage& msg)
+{
+    switch (msg.message) {
     case WM_INITDIALOG:
-        return OnInitDialog() ? TRUE : FALSE;
-    case WM_COMMAND:
-        return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+        // FALSE when OnInitDialog set the focus itself.
+        return MessageResult::Handled(OnInitDialog() ? TRUE : FALSE);
+    case WM_COMMAND: {
+        const CommandArgs command = DecodeCommand(msg);
+        return MessageResult::HandledIf(OnCommand(command.nID, command.nCode));
+    }
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
         FollowSystemLook();
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX:
+        return MessageResult::Unhandled();
     case WM_CTLCOLORMSGBOX:
-        if (CWinApp* app = AfxGetApp()) {
-            // The brush is the answer itself for these messages.
-            return reinterpret_cast<INT_PTR>(app->CtlColor(reinterpret_cast<HDC>(wParam)));
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        if (HBRUSH brush = OnCtlColor(DecodeCtlColor(msg))) {
+            return MessageResult::Handled(brush);
         }
-        return FALSE;
+        return MessageResult::Unhandled();
     default:
+        return MessageResult::Unhandled();
+    }
+}
+
+INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const MessageResult result = OnMessage(WindowMessage{message, wParam, lParam});
+    if (!result.IsHandled()) {
         return FALSE;
     }
+    if (AnswersDirectly(message)) {
+        return static_cast<INT_PTR>(result.Value());
+    }
+    // Set only now, after the handler: a message it sent on the way may have set one of its own.
+    ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, result.Value());
+    return TRUE;
 }

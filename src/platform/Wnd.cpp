@@ -82,10 +82,8 @@ LRESULT CALLBACK CWnd::WndThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    (void)message;
-    (void)wParam;
-    (void)lParam;
-    return Default();
+    const MessageResult result = OnMessage(WindowMessage{message, wParam, lParam});
+    return result.IsHandled() ? result.Value() : Default();
 }
 
 LRESULT CWnd::Default() { return ::DefWindowProcW(m_hWnd, m_current.message, m_current.wParam, m_current.lParam); }

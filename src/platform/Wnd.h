@@ -3,6 +3,7 @@
 #include "Win32.h"
 
 #include "CString.h"
+#include "MessageArgs.h"
 #include "Utf16.h"
 
 class CMenu;
@@ -72,8 +73,11 @@ public:
     void Invalidate(bool bErase = true) { ::InvalidateRect(m_hWnd, nullptr, bErase ? TRUE : FALSE); }
 
 protected:
-    // Messages of windows of the default class. The base gives every message default processing.
+    // Messages of windows of the default class: each goes to OnMessage, and what it leaves
+    // unhandled gets the default processing.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Each message, decoded by the case that handles it (MessageArgs.h). The base handles none.
+    virtual MessageResult OnMessage(const WindowMessage&) { return MessageResult::Unhandled(); }
 
     // The message being dispatched, for Default().
     struct CurrentMessage {

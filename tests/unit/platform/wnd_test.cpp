@@ -1,5 +1,6 @@
 // SetTextIfChanged on a real edit control: a text it shows already is not set again, whatever its
-// script; any other is.
+// script; any other is. And a window of the layer's default class: OnMessage's answer for what it
+// handles, the default processing for the rest.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,6 +84,38 @@ TEST_F(SetTextIfChangedTest, ALongTextIsAlwaysSetAndShownWhole)
     SetTextIfChanged(m_edit, longText.c_str());
     EXPECT_EQ(g_textSets, 2);
     EXPECT_EQ(TextOf(m_edit), std::wstring(40, L'x'));
+}
+
+constexpr UINT kAnswer = WM_APP + 1;
+
+class AnsweringWnd final : public CWnd {
+public:
+    bool m_bHideText = false;
+
+protected:
+    MessageResult OnMessage(const WindowMessage& msg) override
+    {
+        switch (msg.message) {
+        case kAnswer:
+            return MessageResult::Handled(0x1234);
+        case WM_GETTEXTLENGTH:
+            return m_bHideText ? MessageResult::Handled(0) : CWnd::OnMessage(msg);
+        default:
+            return CWnd::OnMessage(msg);
+        }
+    }
+};
+
+TEST(DefaultClassWindow, AnswersWhatItHandlesAndLeavesTheRestToTheDefault)
+{
+    AnsweringWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "Answers", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr));
+    EXPECT_EQ(wnd.SendMessage(kAnswer), 0x1234);
+    EXPECT_EQ(wnd.SendMessage(WM_GETTEXTLENGTH), 7);  // the default's answer
+    // Handled with the answer 0 is not left to the default.
+    wnd.m_bHideText = true;
+    EXPECT_EQ(wnd.SendMessage(WM_GETTEXTLENGTH), 0);
+    ::DestroyWindow(wnd.m_hWnd);
 }
 
 }  // namespace
