@@ -1,7 +1,6 @@
 #include "ClockPanelDlg.h"
 
 #include <cstdio>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,32 +10,24 @@
 #include "AccessibleName.h"
 #include "CitiesDlg.h"
 #include "CityName.h"
-#include "CityStore.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "Clipboard.h"
 #include "Dpi.h"
-#include "DstRule.h"
 #include "FaceTime.h"
 #include "FieldNames.h"
 #include "Gdi.h"
 #include "Menu.h"
-#include "Milliseconds.h"
-#include "MinuteGate.h"
 #include "Monitors.h"
 #include "OptionsDlg.h"
 #include "RowControls.h"
 #include "RowLayout.h"
-#include "RowTip.h"
-#include "RowsText.h"
-#include "ZoneChange.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "SystemMenu.h"
 #include "TickSchedule.h"
-#include "TitleBar.h"
+#include "CaptionToggle.h"
 #include "Utf16.h"
-#include "WallClock.h"
 #include "Win32SystemLook.h"
 #include "Win32CityStore.h"
 #include "WinApp.h"
@@ -112,20 +103,21 @@ bool CClockPanelDlg::OnInitDialog()
     m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
 
     m_bCaption = 1;
-    m_strMinuteKey = "  ";
+    m_strShiftDay = AfxLoadString(IDS_SHIFT_DAY);
+    m_strShiftDays = AfxLoadString(IDS_SHIFT_DAYS);
 
     // "Local" and the built-in names come with the template.
     SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
-    m_cities = LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
+    m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
     ShowCityNames(false);
 
-    const unsigned ms = CurrentMilliseconds();
-    std::printf("Plus milliseconds:\t\t\t%u\n", ms);
+    const TickView tick = m_model.Tick(*m_pClock, ::GetTickCount64());
+    std::printf("Plus milliseconds:\t\t\t%u\n", tick.nMilliseconds);
     std::fflush(stdout);
-    m_nTickPeriod = TickInterval(ms);
+    m_nTickPeriod = TickInterval(tick.nMilliseconds);
     SetTimer(TICK_TIMER_ID, m_nTickPeriod);
 
-    UpdateClocks();
+    ShowTick(tick);
     m_input.Start(m_hWnd, *this);
 
     // The template has no visible control that takes the focus, so the dialog manager would give
@@ -215,57 +207,46 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     PlaceAgain();
 }
 
-void CClockPanelDlg::UpdateClocks()
+void CClockPanelDlg::ShowTick(const TickView& tick)
 {
-    char szTime[9] = {};
-    _strtime(szTime);
-    std::printf("OS time:\t\t\t\t%s\n", szTime);
+    std::printf("OS time:\t\t\t\t%s\n", tick.strOsTime.c_str());
     std::fflush(stdout);
-    if (m_shift.IsShifted()) {
-        UpdateShiftedClocks();
-        return;
+    if (tick.bBackToNow) {
+        m_face.SetShifted(false);
     }
-    ShowTime(szTime);
-    if (PassMinuteGate(m_strTime, m_strMinuteKey)) {
-        UpdateRows();
+    ShowTime(tick.strFaceTime);
+    if (tick.bRowsDue) {
+        UpdateRows(tick.now);
     }
-}
-
-void CClockPanelDlg::UpdateShiftedClocks()
-{
-    if (m_shift.ReturnIfIdle(::GetTickCount64())) {
-        ShowShift();
-        return;
+    if (tick.bBackToNow) {
+        m_tips.Refresh();
     }
-    ShowTime(ShiftedTimeText());
-    if (PassMinuteGate(m_strTime, m_strMinuteKey)) {
-        UpdateRows();
-    }
-}
-
-CString CClockPanelDlg::ShiftedTimeText() const
-{
-    return CTime(m_shift.Shown(std::time(nullptr))).Format("%H:%M:%S");
 }
 
 void CClockPanelDlg::ShowShift()
 {
-    m_face.SetShifted(m_shift.IsShifted());
-    if (m_shift.IsShifted()) {
-        ShowTime(ShiftedTimeText());
-    } else {
-        char szTime[9] = {};
-        _strtime(szTime);
-        ShowTime(szTime);
-    }
-    PassMinuteGate(m_strTime, m_strMinuteKey);
-    UpdateRows();
+    m_face.SetShifted(m_model.Shift().IsShifted());
+    const TickView tick = m_model.TickAll(*m_pClock);
+    ShowTime(tick.strFaceTime);
+    UpdateRows(tick.now);
     m_tips.Refresh();
+}
+
+std::chrono::sys_seconds CClockPanelDlg::ReadNow() const
+{
+    return std::chrono::floor<std::chrono::seconds>(m_pClock->Now());
+}
+
+PanelTexts CClockPanelDlg::Texts() const
+{
+    // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
+    return PanelTexts{ShownFormat(), m_nFormat == FORMAT_LOCALE ? &FormatLocaleTitleTime : &FormatTitleTime,
+                      ShiftWords{m_strShiftDay.str(), m_strShiftDays.str()}};
 }
 
 bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
 {
-    if (!m_shift.OnKey(key, bCtrl, ::GetTickCount64())) {
+    if (!m_model.Shift().OnKey(key, bCtrl, ::GetTickCount64())) {
         return false;
     }
     ShowShift();
@@ -274,14 +255,14 @@ bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
 
 void CClockPanelDlg::OnShiftWheel(int nDelta, bool bCtrl)
 {
-    if (m_shift.OnWheel(nDelta, bCtrl, ::GetTickCount64())) {
+    if (m_model.Shift().OnWheel(nDelta, bCtrl, ::GetTickCount64())) {
         ShowShift();
     }
 }
 
 void CClockPanelDlg::OnPanelClick()
 {
-    if (m_shift.ReturnToNow()) {
+    if (m_model.Shift().ReturnToNow()) {
         ShowShift();
     }
 }
@@ -301,35 +282,16 @@ void CClockPanelDlg::OnFirstMouseMove(const MSG& msg)
 
 void CClockPanelDlg::CopyTimes()
 {
-    const std::string text =
-        FormatRowsText(m_cities, GetUtcWallTime(m_shift.Shown(std::time(nullptr))), m_zones, "\r\n");
+    const std::string text = m_model.RowsText(ReadNow(), "\r\n");
     if (!SetClipboardText(m_hWnd, text)) {
         ::MessageBeep(MB_ICONWARNING);
     }
 }
 
-std::string CClockPanelDlg::RowTipText(int nRow)
+std::string CClockPanelDlg::RowTipText(size_t nRow)
 {
-    const size_t i = static_cast<size_t>(nRow);
-    const time_t shown = m_shift.Shown(std::time(nullptr));
-    const CityChoice& choice = m_cities[i];
-    RowTipFacts facts;
-    const std::optional<WallTime> zoneWall =
-        choice.IsBuiltIn() ? std::nullopt : ZoneTimeAt(m_zones, choice.strZoneKey, GetUtcWallTime(shown));
-    if (zoneWall) {
-        facts.strZone = m_zones.DisplayName(choice.strZoneKey).value_or(std::string());
-        facts.tWall = *zoneWall;
-        facts.nOffset = static_cast<int>((*zoneWall - GetUtcWallTime(shown)).count() / 60);
-        facts.bChangeKnown = true;
-        facts.next = NextZoneChange(m_zones, choice.strZoneKey, shown);
-    } else {
-        // A built-in row, or a zone without rules, which the row shows as its built-in city.
-        facts = BuiltInRowFacts(CITY_TABLE[i], shown);
-    }
-    if (m_shownNames[i] != choice.strName) {
-        facts.strFullName = choice.strName;
-    }
-    return FormatRowTip(facts);
+    const bool bCut = nRow < m_shownNames.size() && m_shownNames[nRow] != m_model.Rows().at(nRow).strName;
+    return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut));
 }
 
 bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
@@ -339,8 +301,8 @@ bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
         return false;
     }
     const HWND field = reinterpret_cast<HWND>(pInfo->hdr.idFrom);
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        const RowControls& row = ROW_CONTROLS[static_cast<size_t>(i)];
+    for (size_t i = 0; i < m_model.Rows().size(); ++i) {
+        const RowControls& row = ROW_CONTROLS[i];
         if (field == GetDlgItem(row.nNameId) || field == GetDlgItem(row.nTimeId) || field == GetDlgItem(row.nDayId)) {
             const Utf16String text = Utf8ToUtf16(RowTipText(i));
             m_strTip.assign(text.begin(), text.end());
@@ -351,14 +313,14 @@ bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
     return false;
 }
 
-void CClockPanelDlg::ShowTime(const char* szTime)
+void CClockPanelDlg::ShowTime(const CString& strTime)
 {
-    m_strTime = szTime;
+    m_strTime = strTime;
     m_face.SetTime(m_strTime);
     // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
     m_face.RepaintIfNeeded();
     // Read when a screen reader asks; announcing a clock's every second would drown the rest.
-    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_shift.IsShifted()), AccessibleValue::kStandard,
+    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_model.Shift().IsShifted()), AccessibleValue::kStandard,
                       false);
 }
 
@@ -368,16 +330,17 @@ void CClockPanelDlg::OnTimeChange()
     // rows' zone records read again.
     ResetRuntimeZone();
     m_zones.Forget();
-    char szTime[9] = {};
-    _strtime(szTime);
-    ShowTime(szTime);
     // The rows follow at once: a clock set back by exactly an hour keeps its minute digits, so the
-    // gate alone would wait for the next minute. The key takes the digits shown now.
-    PassMinuteGate(m_strTime, m_strMinuteKey);
-    UpdateRows();
+    // gate alone would wait for the next minute.
+    const TickView tick = m_model.TickAll(*m_pClock);
+    ShowTime(tick.strFaceTime);
+    // Every text written again, not only those the model changed: after a change of the clock
+    // nothing shown is trusted.
+    m_shown = PanelView{};
+    UpdateRows(tick.now);
     // The timer's place in the second is the old clock's: it is set again whatever now's is.
     m_nTickPeriod = 0;
-    ArmTick();
+    ArmTick(tick.nMilliseconds);
 }
 
 void CClockPanelDlg::OnEndSession()
@@ -387,57 +350,48 @@ void CClockPanelDlg::OnEndSession()
     StorePositionAtExit(m_store, m_settings, m_place.x, m_place.y);
 }
 
-void CClockPanelDlg::UpdateRows()
+void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
 {
-    const time_t now = m_shift.Shown(std::time(nullptr));
-    const WallTime tUtc = GetUtcWallTime(now);
-    // The rules are of the UTC year; every change lies months away from a year's end.
-    const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtc).nYear);
-
-    SetDlgItemText(IDC_GMT_LINE, FormatUtcLine(tUtc));
-
-    struct tm local {};
-    const bool bLocal = CTime(now).GetLocalTm(&local) != nullptr;
-
-    if (m_shift.IsShifted()) {
-        const CString strDay = AfxLoadString(IDS_SHIFT_DAY);
-        const CString strDays = AfxLoadString(IDS_SHIFT_DAYS);
-        const std::string strTitle =
-            FormatShiftPrefix(m_shift.Seconds(), {strDay.str(), strDays.str()}) + TitleTime(CTime(now)).str();
-        SetWindowText(strTitle.c_str());
-    } else {
-        m_strScratch = TitleTime(CTime::GetCurrentTime());
-        SetWindowText(" " + m_strScratch);
-    }
-
-    if (!bLocal || std::mktime(&local) == static_cast<time_t>(-1)) {
-        std::perror("mktime failed");
-    }
-
-    if (KeepReadableCities(m_cities, tUtc, m_zones)) {
+    if (m_model.KeepReadableRows(now)) {
         ShowCityNames(true);
     }
-    const RowFormat& format = ShownFormat();
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        const RowControls& controls = ROW_CONTROLS[static_cast<size_t>(i)];
-        const WallTime tWall = CityChoiceWallTime(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
-        SetDlgItemText(controls.nTimeId, format.Time(tWall));
-        SetTextIfChanged(GetDlgItem(controls.nDayId), format.Day(tWall));
+    const PanelView view = m_model.View(now, Texts());
+    if (view.strUtcLine != m_shown.strUtcLine) {
+        SetDlgItemText(IDC_GMT_LINE, view.strUtcLine);
     }
+    if (view.strTitle != m_shown.strTitle) {
+        SetWindowText(view.strTitle.c_str());
+    }
+    if (view.bLocalUnreadable) {
+        std::perror("mktime failed");
+    }
+    for (size_t i = 0; i < view.rows.size(); ++i) {
+        const RowControls& controls = ROW_CONTROLS[i];
+        const RowView* pOld = i < m_shown.rows.size() ? &m_shown.rows[i] : nullptr;
+        if (!pOld || pOld->strTime != view.rows[i].strTime) {
+            SetDlgItemText(controls.nTimeId, view.rows[i].strTime);
+        }
+        if (!pOld || pOld->strDay != view.rows[i].strDay) {
+            SetDlgItemText(controls.nDayId, view.rows[i].strDay);
+        }
+    }
+    m_shown = view;
 }
 
 void CClockPanelDlg::ApplyCities(const CityChoices& cities)
 {
-    m_cities = cities;
+    m_model.SetRows(cities);
     ShowCityNames(true);
-    UpdateRows();
+    UpdateRows(ReadNow());
 }
 
 void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
 {
-    for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
+    const CityChoices& rows = m_model.Rows();
+    m_shownNames.resize(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
         const RowControls& controls = ROW_CONTROLS[i];
-        const CityChoice& choice = m_cities[i];
+        const CityChoice& choice = rows[i];
         const std::string city = choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName;
         SetAccessibleName(GetDlgItem(controls.nNameId), RowFieldName(city, RowField::kName),
                           AccessibleValue::kWindowText);
@@ -564,9 +518,10 @@ bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent != TICK_TIMER_ID) {
         return false;
     }
-    ArmTick();
+    const TickView tick = m_model.Tick(*m_pClock, ::GetTickCount64());
+    ArmTick(tick.nMilliseconds);
     RememberPosition();
-    UpdateClocks();
+    ShowTick(tick);
     return true;
 }
 
@@ -598,12 +553,12 @@ void CClockPanelDlg::EndPanel(int nResult)
     ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
 
-void CClockPanelDlg::ArmTick()
+void CClockPanelDlg::ArmTick(unsigned ms)
 {
     // Kept aligned to the second: a timer fires late by its granularity, and a fixed 1000 ms left
     // alone would drift until the shown second jumped by two. Setting a timer of the same id
     // replaces it.
-    if (const unsigned nPeriod = NextTickPeriod(CurrentMilliseconds(), m_nTickPeriod)) {
+    if (const unsigned nPeriod = NextTickPeriod(ms, m_nTickPeriod)) {
         m_nTickPeriod = nPeriod;
         SetTimer(TICK_TIMER_ID, nPeriod);
     }
@@ -619,7 +574,7 @@ bool CClockPanelDlg::OnSysCommand(UINT nID)
     }
     if (IsCitiesCommand(nID)) {
         // Modal too; what it stores shows at once.
-        CCitiesDlg dlgCities(this, m_cities, AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
+        CCitiesDlg dlgCities(this, m_model.Rows(), AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
         if (dlgCities.DoModal() == IDOK) {
             ApplyCities(dlgCities.Stored());
         }
@@ -652,12 +607,6 @@ const RowFormat& CClockPanelDlg::ShownFormat() const
     }
 }
 
-CString CClockPanelDlg::TitleTime(CTime t) const
-{
-    // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
-    return m_nFormat == FORMAT_LOCALE ? FormatLocaleTitleTime(t) : FormatTitleTime(t);
-}
-
 void CClockPanelDlg::ChooseFormat(int nFormat)
 {
     m_store.WriteInt(kSection, kKeyFormat, nFormat);
@@ -674,7 +623,7 @@ void CClockPanelDlg::LayOutRows()
     m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
-    UpdateRows();
+    UpdateRows(ReadNow());
     m_tips.Refresh();
 }
 

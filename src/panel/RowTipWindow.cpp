@@ -1,4 +1,4 @@
-#include "RowTips.h"
+#include "RowTipWindow.h"
 
 #include <commctrl.h>
 
