@@ -8,47 +8,32 @@
 #include <commctrl.h>
 
 #include "AccessibleName.h"
+#include "CaptionToggle.h"
 #include "CitiesDlg.h"
-#include "CityName.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "Clipboard.h"
 #include "Dpi.h"
 #include "FaceTime.h"
 #include "FieldNames.h"
-#include "Gdi.h"
+#include "InnerLoops.h"
 #include "Menu.h"
 #include "Monitors.h"
 #include "OptionsDlg.h"
+#include "PanelMenu.h"
 #include "RowControls.h"
 #include "RowLayout.h"
+#include "RowNames.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "SystemMenu.h"
 #include "TickSchedule.h"
-#include "CaptionToggle.h"
 #include "Utf16.h"
 #include "Win32SystemLook.h"
 #include "Win32CityStore.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
 #include "resource.h"
-
-namespace {
-
-// Ends a modal dialog of the panel's thread (options, Cities, a message box): every owned
-// top-level dialog but the panel itself.
-BOOL CALLBACK EndOwnedDialog(HWND hWnd, LPARAM lParam)
-{
-    wchar_t className[8] = {};
-    if (hWnd != reinterpret_cast<HWND>(lParam) && ::GetWindow(hWnd, GW_OWNER) && ::GetClassNameW(hWnd, className, 8) &&
-        lstrcmpW(className, L"#32770") == 0) {
-        ::EndDialog(hWnd, IDCANCEL);
-    }
-    return TRUE;
-}
-
-}  // namespace
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
     : CDialog(IDD_PANEL),
@@ -62,6 +47,8 @@ CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& sto
 bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
+    MakeRowFields(m_hWnd, m_model.Rows().size());
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
     m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
 
@@ -71,30 +58,10 @@ bool CClockPanelDlg::OnInitDialog()
 
     PlaceWindow(rcFace.right - rcFace.left);
 
-    if (CMenu sysMenu(GetSystemMenu(false)); sysMenu) {
-        if (const CString str24 = AfxLoadString(IDS_FORMAT_24_HOUR); !str24.IsEmpty()) {
-            sysMenu.AppendMenu(MF_SEPARATOR);
-            sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_24_HOUR, str24);
-            sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_12_HOUR, AfxLoadString(IDS_FORMAT_12_HOUR));
-            sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_LOCALE, AfxLoadString(IDS_FORMAT_LOCALE));
-            ShowFormatChoice();
-        }
-        const CString strOptions = AfxLoadString(IDS_OPTIONS);
-        if (!strOptions.IsEmpty()) {
-            sysMenu.AppendMenu(MF_SEPARATOR);
-            sysMenu.AppendMenu(MF_STRING, IDM_OPTIONS, strOptions);
-        }
-        if (const CString strCities = AfxLoadString(IDS_CITIES); !strCities.IsEmpty()) {
-            sysMenu.AppendMenu(MF_STRING, IDM_CITIES, strCities);
-        }
-        if (const CString strCopy = AfxLoadString(IDS_COPY_TIMES); !strCopy.IsEmpty()) {
-            sysMenu.AppendMenu(MF_STRING, IDM_COPY_TIMES, strCopy);
-        }
-        if (m_pStartWithWindows) {
-            sysMenu.AppendMenu(MF_STRING, IDM_START_WITH_WINDOWS, AfxLoadString(IDS_START_WITH_WINDOWS));
-            ShowStartWithWindows();
-        }
+    if (AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), m_pStartWithWindows != nullptr)) {
+        ShowFormatChoice();
     }
+    ShowStartWithWindows();
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
     }
@@ -106,9 +73,8 @@ bool CClockPanelDlg::OnInitDialog()
     m_strShiftDay = AfxLoadString(IDS_SHIFT_DAY);
     m_strShiftDays = AfxLoadString(IDS_SHIFT_DAYS);
 
-    // "Local" and the built-in names come with the template.
+    // "Local" comes with the template, the built-in names with their fields.
     SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
-    m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
     ShowCityNames(false);
 
     const TickView tick = m_model.Tick(*m_pClock, ::GetTickCount64());
@@ -144,8 +110,11 @@ void CClockPanelDlg::PlaceWindow(int nFaceWidth)
                                                       screen.height, width, height, nFaceWidth, m_place.x, m_place.y});
     PixelPoint at{place.x, place.y};
     if (!IsCornerPosition(m_settings.nPosition)) {
-        // A remembered place on a monitor that is gone would keep the panel lost for good.
-        at = KeepOnScreen(at, place.keepSize ? width : place.width, height, DisplayMonitors());
+        // A remembered place on a monitor that is gone would keep the panel lost for good; one
+        // that held five rows holds more.
+        const std::vector<Monitor> monitors = DisplayMonitors();
+        at = KeepOnScreen(at, place.keepSize ? width : place.width, height, monitors);
+        at = KeepGrowthOnScreen(at, height, RowsGrowth(m_hWnd), monitors);
     }
     SetWindowPos(nullptr, at.x, at.y, place.width, place.height, place.keepSize ? SWP_NOSIZE : 0);
 }
@@ -269,15 +238,42 @@ void CClockPanelDlg::OnPanelClick()
 
 void CClockPanelDlg::OnFirstMouseMove(const MSG& msg)
 {
-    std::vector<HWND> fields;
-    for (const RowControls& row : ROW_CONTROLS) {
-        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
-            fields.push_back(GetDlgItem(nID));
-        }
-    }
-    if (m_tips.Create(m_hWnd, fields)) {
+    if (m_tips.Create(m_hWnd)) {
+        m_tips.Track(RowFields(0));
         m_tips.Relay(msg);
     }
+}
+
+std::vector<HWND> CClockPanelDlg::RowFields(size_t nFirstRow) const
+{
+    std::vector<HWND> fields;
+    for (size_t i = nFirstRow; i < RowFieldCount(m_hWnd); ++i) {
+        const RowControls row = RowControlsOf(i);
+        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
+            fields.push_back(::GetDlgItem(m_hWnd, nID));
+        }
+    }
+    return fields;
+}
+
+void CClockPanelDlg::FitRowsToCount()
+{
+    const size_t nMade = RowFieldCount(m_hWnd);
+    if (m_model.Rows().size() == nMade) {
+        return;
+    }
+    // The fields laid out anew for the rows they now are, the panel's height and place after them.
+    m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
+    MakeRowFields(m_hWnd, m_model.Rows().size());
+    m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
+    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
+    m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
+    PlaceAgain();
+    m_shown.rows.clear();
+    if (m_tips.IsCreated() && m_model.Rows().size() > nMade) {
+        m_tips.Track(RowFields(nMade));
+    }
+    Invalidate();
 }
 
 void CClockPanelDlg::CopyTimes()
@@ -302,7 +298,7 @@ bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
     }
     const HWND field = reinterpret_cast<HWND>(pInfo->hdr.idFrom);
     for (size_t i = 0; i < m_model.Rows().size(); ++i) {
-        const RowControls& row = ROW_CONTROLS[i];
+        const RowControls row = RowControlsOf(i);
         if (field == GetDlgItem(row.nNameId) || field == GetDlgItem(row.nTimeId) || field == GetDlgItem(row.nDayId)) {
             const Utf16String text = Utf8ToUtf16(RowTipText(i));
             m_strTip.assign(text.begin(), text.end());
@@ -353,6 +349,7 @@ void CClockPanelDlg::OnEndSession()
 void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
 {
     if (m_model.KeepReadableRows(now)) {
+        FitRowsToCount();
         ShowCityNames(true);
     }
     const PanelView view = m_model.View(now, Texts());
@@ -366,7 +363,7 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
         std::perror("mktime failed");
     }
     for (size_t i = 0; i < view.rows.size(); ++i) {
-        const RowControls& controls = ROW_CONTROLS[i];
+        const RowControls controls = RowControlsOf(i);
         const RowView* pOld = i < m_shown.rows.size() ? &m_shown.rows[i] : nullptr;
         if (!pOld || pOld->strTime != view.rows[i].strTime) {
             SetDlgItemText(controls.nTimeId, view.rows[i].strTime);
@@ -381,6 +378,7 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
 void CClockPanelDlg::ApplyCities(const CityChoices& cities)
 {
     m_model.SetRows(cities);
+    FitRowsToCount();
     ShowCityNames(true);
     UpdateRows(ReadNow());
 }
@@ -390,15 +388,9 @@ void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
     const CityChoices& rows = m_model.Rows();
     m_shownNames.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        const RowControls& controls = ROW_CONTROLS[i];
+        const RowControls controls = RowControlsOf(i);
         const CityChoice& choice = rows[i];
-        const std::string city = choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName;
-        SetAccessibleName(GetDlgItem(controls.nNameId), RowFieldName(city, RowField::kName),
-                          AccessibleValue::kWindowText);
-        SetAccessibleName(GetDlgItem(controls.nTimeId), RowFieldName(city, RowField::kTime),
-                          AccessibleValue::kWindowText);
-        SetAccessibleName(GetDlgItem(controls.nDayId), RowFieldName(city, RowField::kDay),
-                          AccessibleValue::kWindowText);
+        NameRowFields(m_hWnd, controls, choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName);
         if (choice.IsBuiltIn()) {
             if (bBuiltInToo) {
                 SetDlgItemText(controls.nNameId, CITY_TABLE[i].szName);
@@ -406,15 +398,7 @@ void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
             m_shownNames[i] = CITY_TABLE[i].szName;
             continue;
         }
-        // A long name is cut with an ellipsis, measured in the field's own font as the field draws
-        // it, so that it never runs under the time beside it and its ellipsis always shows.
-        HWND field = GetDlgItem(controls.nNameId);
-        const CClientDC dc(field);
-        const CControlFontSelection font(dc, field);
-        const std::string shown = FitCityName(choice.strName, EditTextWidth(field),
-                                              [&dc](std::string_view text) { return dc.MeasureDrawnText(text); });
-        SetDlgItemText(controls.nNameId, shown.c_str());
-        m_shownNames[i] = shown;
+        m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, choice.strName);
     }
 }
 
@@ -537,18 +521,7 @@ void CClockPanelDlg::EndPanel(int nResult)
     }
     m_bEnding = true;
     RememberPosition();
-    // Whether a move or size loop runs, asked before WM_CANCELMODE takes the capture that says so.
-    GUITHREADINFO gui{};
-    gui.cbSize = sizeof(gui);
-    const bool bMoving = ::GetGUIThreadInfo(::GetCurrentThreadId(), &gui) && (gui.flags & GUI_INMOVESIZE) != 0;
-    ::EndMenu();
-    SendMessage(WM_CANCELMODE);
-    if (bMoving) {
-        // Wine's move loop ignores WM_CANCELMODE; Escape ends it on every system, the panel back
-        // where the move began.
-        ::PostMessageW(m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
-    }
-    ::EnumThreadWindows(::GetCurrentThreadId(), &EndOwnedDialog, reinterpret_cast<LPARAM>(m_hWnd));
+    EndInnerLoops(m_hWnd);
     EndDialog(nResult);
     ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
@@ -573,10 +546,12 @@ bool CClockPanelDlg::OnSysCommand(UINT nID)
         return true;
     }
     if (IsCitiesCommand(nID)) {
-        // Modal too; what it stores shows at once.
-        CCitiesDlg dlgCities(this, m_model.Rows(), AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
+        // Modal too; what it stores shows at once. It edits the first rows' values.
+        const std::string keyPath = AfxGetApp()->ProfileKeyPath(kCitiesSection);
+        CCitiesDlg dlgCities(this, CitySlotsToEdit(m_model.Rows(), LoadCitySlots(keyPath, m_zones)), keyPath,
+                             m_zones);
         if (dlgCities.DoModal() == IDOK) {
-            ApplyCities(dlgCities.Stored());
+            ApplyCities(RowsAfterEdit(m_model.Rows(), dlgCities.Stored()));
         }
         return true;
     }

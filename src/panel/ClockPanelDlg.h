@@ -84,9 +84,13 @@ protected:
     std::string RowTipText(size_t nRow);
     // TTN_GETDISPINFOW: the text of the row whose field the tip stands over.
     bool OnRowTipText(LPARAM lParam);
+    // The fields of the rows from nFirstRow on, three a row.
+    std::vector<HWND> RowFields(size_t nFirstRow) const;
+    // Rows made or destroyed to match the model's, the panel's height and place after them.
+    void FitRowsToCount();
     // The rows' cities from now on: names, times and weekdays change at once.
     void ApplyCities(const CityChoices& cities);
-    // Each row's name; a built-in one only when bBuiltInToo (the template holds them at start).
+    // Each row's name; a built-in one only when bBuiltInToo (its field is made with it).
     void ShowCityNames(bool bBuiltInToo);
     // The system's clock or zone changed: everything again at once, the tick aligned anew.
     void OnTimeChange();
