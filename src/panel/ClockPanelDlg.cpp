@@ -48,7 +48,7 @@ bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
-    MakeRowFields(m_hWnd, m_model.Rows().size());
+    MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
     m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
 
@@ -114,7 +114,7 @@ void CClockPanelDlg::PlaceWindow(int nFaceWidth)
         // that held five rows holds more.
         const std::vector<Monitor> monitors = DisplayMonitors();
         at = KeepOnScreen(at, place.keepSize ? width : place.width, height, monitors);
-        at = KeepGrowthOnScreen(at, height, RowsGrowth(m_hWnd), monitors);
+        at = KeepGrowthOnScreen(at, height, RowsGrowth(m_hWnd, KeepsFace(m_settings.nMode)), monitors);
     }
     SetWindowPos(nullptr, at.x, at.y, place.width, place.height, place.keepSize ? SWP_NOSIZE : 0);
 }
@@ -264,7 +264,7 @@ void CClockPanelDlg::FitRowsToCount()
     }
     // The fields laid out anew for the rows they now are, the panel's height and place after them.
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
-    MakeRowFields(m_hWnd, m_model.Rows().size());
+    MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
     m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));

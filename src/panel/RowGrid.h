@@ -37,9 +37,11 @@ constexpr UnitRect RowFieldUnits(RowField field, int nRow)
 // The template's client height: the face area's 56 units and its margins.
 inline constexpr int PANEL_FACE_CLIENT_UNITS = 67;
 
-// The client area's height for nRows rows beside a face area ending at faceBottom (its margin
-// below kept): the face's height for a few rows, more as the rows need it.
+// The client area's height for nRows rows beside a face area whose client height is
+// faceClientUnits (0 without a face): the face's height for a few rows, more as the rows need it.
+// Five rows need exactly the face's: with or without it, five rows stand as they always stood.
 constexpr int PanelClientUnits(int nRows, int faceClientUnits)
 {
     return std::max(faceClientUnits, ROW_TOP + nRows * ROW_PITCH + ROW_BOTTOM_MARGIN);
 }
+static_assert(PanelClientUnits(5, 0) == PANEL_FACE_CLIENT_UNITS, "five rows are as high as the face");

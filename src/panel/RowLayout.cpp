@@ -1,5 +1,6 @@
 #include "RowLayout.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -103,14 +104,15 @@ std::vector<RowControls> MadeRows(HWND hPanel)
 
 size_t RowFieldCount(HWND hPanel) { return MadeRows(hPanel).size(); }
 
-int RowsGrowth(HWND hPanel)
+int RowsGrowth(HWND hPanel, bool bFace)
 {
     const int nRows = static_cast<int>(RowFieldCount(hPanel));
-    return PixelBox(hPanel, {0, 0, 0, PanelClientUnits(nRows, PANEL_FACE_CLIENT_UNITS)}).bottom -
-           PixelBox(hPanel, {0, 0, 0, PANEL_FACE_CLIENT_UNITS}).bottom;
+    const int faceUnits = bFace ? PANEL_FACE_CLIENT_UNITS : 0;
+    return std::max<int>(0, PixelBox(hPanel, {0, 0, 0, PanelClientUnits(nRows, faceUnits)}).bottom -
+                           PixelBox(hPanel, {0, 0, 0, PanelClientUnits(CITY_COUNT, faceUnits)}).bottom);
 }
 
-void MakeRowFields(HWND hPanel, size_t nRows)
+void MakeRowFields(HWND hPanel, size_t nRows, bool bFace)
 {
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(hPanel, WM_GETFONT, 0, 0));
     size_t nMade = RowFieldCount(hPanel);
@@ -131,8 +133,8 @@ void MakeRowFields(HWND hPanel, size_t nRows)
 
     RECT client{};
     ::GetClientRect(hPanel, &client);
-    const int height = PixelBox(hPanel, {0, 0, 0, PanelClientUnits(static_cast<int>(nRows), PANEL_FACE_CLIENT_UNITS)})
-                           .bottom;
+    const int faceUnits = bFace ? PANEL_FACE_CLIENT_UNITS : 0;
+    const int height = PixelBox(hPanel, {0, 0, 0, PanelClientUnits(static_cast<int>(nRows), faceUnits)}).bottom;
     if (height != client.bottom) {
         RECT window{};
         ::GetWindowRect(hPanel, &window);

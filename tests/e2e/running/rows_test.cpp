@@ -255,12 +255,14 @@ template <class Param> void RowsFixture<Param>::CheckRowsAgainstCli(int nRows)
 
 template <class Param> void RowsFixture<Param>::CheckPlaces(int nRows)
 {
-    ASSERT_TRUE(PrepareCities(TwelveStoredWithCount(nRows)));
+    // The Config key first: preparing it clears the vendor's key, the Cities key with it.
     const RECT work = WorkArea();
     for (const int position : {17, 18, 19, 20}) {
         SCOPED_TRACE(position);
         PrepareStore({{"aboutpos", Dword(position)}});
+        ASSERT_TRUE(PrepareCities(TwelveStoredWithCount(nRows)));
         const std::optional<DWORD> status = this->RunPanel([&](HWND panel) {
+            EXPECT_EQ(PanelRows(panel).size(), static_cast<size_t>(nRows));
             const RECT rect = WindowRect(panel);
             EXPECT_TRUE(Inside(rect, work)) << rect << " in " << work;
             // A bottom corner keeps the panel's bottom on the work area's.
@@ -274,21 +276,24 @@ template <class Param> void RowsFixture<Param>::CheckPlaces(int nRows)
     }
     // A custom place that holds five rows just above the bottom edge holds every count.
     LONG fiveHigh = 0;
-    ASSERT_TRUE(PrepareCities(TwelveStoredWithCount(5)));
     PrepareStore({{"aboutpos", Dword(21)}, {"position_x", Dword(300)}, {"position_y", Dword(100)}});
+    ASSERT_TRUE(PrepareCities(TwelveStoredWithCount(5)));
     this->RunPanel([&](HWND panel) { fiveHigh = WindowRect(panel).bottom - WindowRect(panel).top; });
     ASSERT_GT(fiveHigh, 0);
-    ASSERT_TRUE(PrepareCities(TwelveStoredWithCount(nRows)));
     const int y = work.bottom - fiveHigh - 4;
     PrepareStore({{"aboutpos", Dword(21)}, {"position_x", Dword(300)}, {"position_y", Dword(y)}});
+    ASSERT_TRUE(PrepareCities(TwelveStoredWithCount(nRows)));
     const std::optional<DWORD> status = this->RunPanel([&](HWND panel) {
+        EXPECT_EQ(PanelRows(panel).size(), static_cast<size_t>(nRows));
         const RECT rect = WindowRect(panel);
         EXPECT_TRUE(Inside(rect, work)) << rect << " in " << work;
         EXPECT_EQ(rect.left, 300);
         if (nRows <= 5) {
             EXPECT_EQ(rect.top, y) << "a place that holds the panel is kept";
         } else {
-            EXPECT_EQ(rect.bottom, work.bottom - 4) << "up by what the rows added, no more";
+            // Up by the least that keeps it inside, less than the rows added.
+            EXPECT_EQ(rect.bottom, work.bottom);
+            EXPECT_LT(rect.top, y);
         }
     });
     EXPECT_EQ(status, std::optional<DWORD>(0));
@@ -305,6 +310,49 @@ INSTANTIATE_TEST_SUITE_P(Counts, RowsTest, testing::Values(1, 5, 8, 12),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "Rows";
                          });
+
+// Without the face ("show" 15) the panel is as high as its rows: fewer than five rows make it
+// lower, five as high as ever, more higher; the rows stay inside the client area.
+class RowsFaceOffTest : public StoreTest {
+protected:
+    void TearDown() override
+    {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, Widen(kCitiesKey).c_str());
+        StoreTest::TearDown();
+    }
+};
+
+TEST_F(RowsFaceOffTest, PanelHeightFollowsTheRows)
+{
+    std::vector<LONG> heights;
+    for (const int nRows : {1, 4, 5, 6, 12}) {
+        SCOPED_TRACE(nRows);
+        PrepareStore({{"show", Dword(15)}});
+        ASSERT_TRUE(PrepareCities(TwelveStoredWithCount(nRows)));
+        LONG height = 0;
+        const std::optional<DWORD> status = RunPanel([&](HWND panel) {
+            EXPECT_EQ(PanelRows(panel).size(), static_cast<size_t>(nRows));
+            height = WindowRect(panel).bottom - WindowRect(panel).top;
+            const RECT client = ClientRectOnScreen(panel);
+            const RowIds last = IdsOfRow(static_cast<size_t>(nRows - 1));
+            EXPECT_LE(WindowRect(::GetDlgItem(panel, last.day)).bottom, client.bottom);
+            EXPECT_TRUE(Inside(WindowRect(panel), WorkArea()));
+        });
+        EXPECT_EQ(status, std::optional<DWORD>(0));
+        heights.push_back(height);
+    }
+    ASSERT_EQ(heights.size(), 5u);
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_LT(heights[1], heights[2]);
+    EXPECT_LT(heights[2], heights[3]);
+    EXPECT_LT(heights[3], heights[4]);
+    // With the face, five rows or fewer are as high as the face, the same height.
+    PrepareStore({});
+    ASSERT_TRUE(PrepareCities(TwelveStoredWithCount(1)));
+    LONG oneWithFace = 0;
+    RunPanel([&](HWND panel) { oneWithFace = WindowRect(panel).bottom - WindowRect(panel).top; });
+    EXPECT_EQ(oneWithFace, heights[2]);
+}
 
 // At 144 DPI on a 1024 x 768 display ("dpi-usual") and 192 on a 2560 x 1600 one ("dpi"): the
 // case is looked at only on its own display.

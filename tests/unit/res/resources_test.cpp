@@ -490,7 +490,7 @@ RECT RoomInPanel(HWND panel, HWND edit)
 
 // The panel made from its template in this process, hidden, in the font the dialog manager picks
 // for it (the font set of the test run), with nRows rows made as the panel makes them.
-HWND MakeHiddenPanel(size_t nRows)
+HWND MakeHiddenPanel(size_t nRows, bool bFace = true)
 {
     const std::vector<BYTE> bytes = ResourceBytes(IDD_PANEL, MAKEINTRESOURCEW(5) /* RT_DIALOG */);
     if (bytes.size() < 16u) {
@@ -502,7 +502,7 @@ HWND MakeHiddenPanel(size_t nRows)
     HWND panel = ::CreateDialogIndirectParamW(
         ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(aligned.data()), nullptr, &QuietDialog, 0);
     if (panel) {
-        MakeRowFields(panel, nRows);
+        MakeRowFields(panel, nRows, bFace);
     }
     return panel;
 }
@@ -529,12 +529,15 @@ TEST(PanelRows, EachRowIsMadeOfThreeFieldsInsideItsOwnRow)
 {
     // Every count the panel takes: the fields of one row never reach into another's, the rows
     // stand apart by at least a field's height, the name ends where the time begins, the day before
-    // the face, and the panel is as high as the face for a few rows and as the rows for more.
+    // the face, and the panel is as high as the face for a few rows and as the rows for more;
+    // without the face, as the rows, five as high as the face.
     const DialogTemplate panelTemplate = ReadDialog(IDD_PANEL);
     ASSERT_TRUE(panelTemplate.complete);
+    for (const bool bFace : {true, false})
     for (const size_t nRows : {1u, 2u, 5u, 6u, 8u, 12u}) {
         SCOPED_TRACE(nRows);
-        HWND panel = MakeHiddenPanel(nRows);
+        SCOPED_TRACE(bFace ? "face" : "no face");
+        HWND panel = MakeHiddenPanel(nRows, bFace);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(RowFieldCount(panel), nRows);
         RECT client{};
@@ -543,7 +546,10 @@ TEST(PanelRows, EachRowIsMadeOfThreeFieldsInsideItsOwnRow)
         ::MapDialogRect(panel, &faceClient);
         RECT rowsClient{0, 0, 0, ROW_TOP + static_cast<int>(nRows) * ROW_PITCH + ROW_BOTTOM_MARGIN};
         ::MapDialogRect(panel, &rowsClient);
-        EXPECT_EQ(client.bottom, std::max(faceClient.bottom, rowsClient.bottom));
+        EXPECT_EQ(client.bottom, bFace ? std::max(faceClient.bottom, rowsClient.bottom) : rowsClient.bottom);
+        if (nRows == 5) {
+            EXPECT_EQ(client.bottom, faceClient.bottom);
+        }
         const RECT face = BoxInPanel(panel, ::GetDlgItem(panel, IDC_FACE_AREA));
         LONG previousBottom = 0;
         for (size_t i = 0; i < nRows; ++i) {
@@ -592,7 +598,7 @@ TEST(PanelRows, RowsMadeAgainForAnotherCountGoAndComeWithTheHeight)
     ASSERT_NE(panel, nullptr);
     RECT tall{};
     ::GetWindowRect(panel, &tall);
-    MakeRowFields(panel, 1);
+    MakeRowFields(panel, 1, true);
     EXPECT_EQ(RowFieldCount(panel), 1u);
     EXPECT_EQ(::GetDlgItem(panel, RowControlsOf(1).nNameId), nullptr);
     EXPECT_EQ(::GetDlgItem(panel, RowControlsOf(11).nDayId), nullptr);
@@ -600,7 +606,7 @@ TEST(PanelRows, RowsMadeAgainForAnotherCountGoAndComeWithTheHeight)
     ::GetWindowRect(panel, &small);
     EXPECT_LT(small.bottom - small.top, tall.bottom - tall.top);
     EXPECT_EQ(small.right - small.left, tall.right - tall.left);
-    MakeRowFields(panel, 12);
+    MakeRowFields(panel, 12, true);
     RECT again{};
     ::GetWindowRect(panel, &again);
     EXPECT_EQ(again.bottom - again.top, tall.bottom - tall.top);
