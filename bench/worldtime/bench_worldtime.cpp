@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "CityTexts.h"
 #include "CliInstant.h"
 #include "CliRun.h"
+#include "PanelModel.h"
 #include "RowFacts.h"
 #include "Territory.h"
 #include "TzdbZoneDatabase.h"
@@ -263,5 +265,37 @@ void BM_ZonePeriodAt(benchmark::State& state) { ZonePeriods(state, false); }
 void BM_ZoneNextPeriod(benchmark::State& state) { ZonePeriods(state, true); }
 BENCHMARK(BM_ZonePeriodAt)->Arg(1735689600)->Arg(2208988800);  // 2025, 2040
 BENCHMARK(BM_ZoneNextPeriod)->Arg(1735689600)->Arg(2208988800);
+
+// The panel's once-a-minute update as its model gives it, for the number of rows in the argument
+// (five and twelve): the UTC line, the title, and each row's time and weekday, every row a zone
+// of the tz database. The minutes go round one year.
+void BM_PanelModelView(benchmark::State& state)
+{
+    const char* zoneKeys[] = {"Asia/Kolkata",   "Australia/Sydney", "Asia/Kathmandu", "America/Santiago",
+                              "Pacific/Chatham", "Europe/Kyiv",     "America/Denver", "Asia/Tehran",
+                              "Pacific/Auckland", "Pacific/Honolulu", "Africa/Cairo",  "Europe/London"};
+    CityChoices rows;
+    for (int i = 0; i < state.range(0); ++i) {
+        const char* key = zoneKeys[static_cast<size_t>(i) % std::size(zoneKeys)];
+        rows.push_back(CityChoice{key, key});
+    }
+    TzdbZoneDatabase zones;
+    PanelModel model(zones, zones);
+    model.SetRows(rows);
+    const TwentyFourHourFormat format;
+    const PanelTexts texts{format, &FormatTitleTime, ShiftWords{"day", "days"}};
+    const std::chrono::sys_seconds yearStart{std::chrono::seconds{1735689600}};  // 2025-01-01 00:00 UTC
+    std::chrono::sys_seconds now = yearStart + std::chrono::days{181};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model.KeepReadableRows(now));
+        PanelView view = model.View(now, texts);
+        benchmark::DoNotOptimize(view);
+        now += std::chrono::minutes{1};
+        if (now >= yearStart + std::chrono::days{365}) {
+            now = yearStart;
+        }
+    }
+}
+BENCHMARK(BM_PanelModelView)->Arg(5)->Arg(12);
 
 }  // namespace

@@ -3,8 +3,8 @@
 CityChoices BuiltInCityChoices()
 {
     CityChoices choices;
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        choices[static_cast<size_t>(i)].strName = CITY_TABLE[static_cast<size_t>(i)].szName;
+    for (const CityRow& row : CITY_TABLE) {
+        choices.push_back(CityChoice{row.szName, ""});
     }
     return choices;
 }
@@ -24,6 +24,9 @@ WallTime CityChoiceWallTime(const CityChoice& choice, int nRow, WallTime tUtcWal
             return *tZone;
         }
     }
+    if (nRow < 0 || nRow >= CITY_COUNT) {
+        return tUtcWall;
+    }
     return GetCityTime(CITY_TABLE[static_cast<size_t>(nRow)], tUtcWall, transitions);
 }
 
@@ -31,9 +34,16 @@ bool KeepReadableCities(CityChoices& choices, WallTime tUtcWall, ZoneOffsetSourc
 {
     const CityChoices builtIn = BuiltInCityChoices();
     bool bChanged = false;
-    for (size_t i = 0; i < choices.size(); ++i) {
-        if (!choices[i].IsBuiltIn() && !ZoneTimeAt(zones, choices[i].strZoneKey, tUtcWall)) {
-            choices[i] = builtIn[i];
+    for (size_t i = choices.size(); i-- > 0;) {
+        if (choices[i].IsBuiltIn() && i < builtIn.size()) {
+            continue;
+        }
+        if (choices[i].IsBuiltIn() || !ZoneTimeAt(zones, choices[i].strZoneKey, tUtcWall)) {
+            if (i < builtIn.size()) {
+                choices[i] = builtIn[i];
+            } else {
+                choices.erase(choices.begin() + static_cast<std::ptrdiff_t>(i));
+            }
             bChanged = true;
         }
     }

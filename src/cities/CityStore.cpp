@@ -21,10 +21,23 @@ bool IsPlausibleZoneKey(std::string_view key)
                         [](Utf16Char unit) { return unit == 0x5C /* '\\' */ || IsControlCharacter(unit); });
 }
 
+int StoredRowCount(const StoredValue& count)
+{
+    constexpr std::uint32_t kRegDword = 4;  // REG_DWORD: four bytes, little-endian
+    if (!count.bPresent || count.nType != kRegDword || count.data.size() != 4) {
+        return DEFAULT_CITY_ROWS;
+    }
+    const std::uint32_t n = count.data[0] | count.data[1] << 8 | count.data[2] << 16 |
+                            static_cast<std::uint32_t>(count.data[3]) << 24;
+    return n >= 1 && n <= static_cast<std::uint32_t>(MAX_CITY_ROWS) ? static_cast<int>(n) : DEFAULT_CITY_ROWS;
+}
+
 CityChoices ParseCityValues(const StoredCityValues& values)
 {
+    const size_t nStored = std::min({values.names.size(), values.zones.size(), static_cast<size_t>(MAX_CITY_ROWS)});
     CityChoices choices = BuiltInCityChoices();
-    for (size_t i = 0; i < choices.size(); ++i) {
+    choices.resize(std::max(choices.size(), nStored));
+    for (size_t i = 0; i < nStored; ++i) {
         const std::string key = DecodeStoredString(values.zones[i]).value_or("");
         if (!IsPlausibleZoneKey(key)) {
             continue;
@@ -37,9 +50,9 @@ CityChoices ParseCityValues(const StoredCityValues& values)
 
 CityChoices ResolveCityChoices(const CityChoices& stored, ZoneCatalog& catalog)
 {
-    const CityChoices builtIn = BuiltInCityChoices();
-    CityChoices choices = builtIn;
-    for (size_t i = 0; i < choices.size(); ++i) {
+    CityChoices choices = BuiltInCityChoices();
+    choices.resize(std::max(choices.size(), stored.size()));
+    for (size_t i = 0; i < stored.size(); ++i) {
         if (stored[i].IsBuiltIn() || !IsPlausibleZoneKey(stored[i].strZoneKey)) {
             continue;
         }
@@ -53,14 +66,48 @@ CityChoices ResolveCityChoices(const CityChoices& stored, ZoneCatalog& catalog)
     return choices;
 }
 
-std::array<CityValueText, 2 * CITY_COUNT> CityValuesToStore(const CityChoices& choices)
+CityChoices ChooseCityRows(const CityChoices& resolved, int nCount)
 {
-    std::array<CityValueText, 2 * CITY_COUNT> values;
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        const CityChoice& choice = choices[static_cast<size_t>(i)];
+    CityChoices rows;
+    for (size_t i = 0; i < resolved.size() && i < static_cast<size_t>(std::max(nCount, 0)); ++i) {
+        if (i < static_cast<size_t>(CITY_COUNT) || !resolved[i].IsBuiltIn()) {
+            rows.push_back(resolved[i]);
+        }
+    }
+    return rows;
+}
+
+CityChoices CitySlotsToEdit(const CityChoices& rows, const CityChoices& slots)
+{
+    CityChoices edit = BuiltInCityChoices();
+    for (size_t i = 0; i < edit.size(); ++i) {
+        if (i < rows.size()) {
+            edit[i] = rows[i];
+        } else if (i < slots.size()) {
+            edit[i] = slots[i];
+        }
+    }
+    return edit;
+}
+
+CityChoices RowsAfterEdit(const CityChoices& rows, const CityChoices& edited)
+{
+    CityChoices after = rows;
+    for (size_t i = 0; i < after.size() && i < edited.size(); ++i) {
+        after[i] = edited[i];
+    }
+    return after;
+}
+
+std::vector<CityValueText> CityValuesToStore(const CityChoices& choices)
+{
+    std::vector<CityValueText> values(2 * choices.size());
+    for (size_t i = 0; i < choices.size(); ++i) {
+        const CityChoice& choice = choices[i];
         const bool bZone = !choice.IsBuiltIn() && IsPlausibleZoneKey(choice.strZoneKey);
-        values[static_cast<size_t>(i)] = {CityNameValueName(i), bZone ? CleanCityName(choice.strName) : ""};
-        values[static_cast<size_t>(CITY_COUNT + i)] = {CityZoneValueName(i), bZone ? choice.strZoneKey : ""};
+        const int nRow = static_cast<int>(i);
+        values[i] = {CityNameValueName(nRow), bZone ? CleanCityName(choice.strName) : ""};
+        values[choices.size() + i] = {CityZoneValueName(nRow), bZone ? choice.strZoneKey : ""};
     }
     return values;
 }

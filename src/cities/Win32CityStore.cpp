@@ -9,16 +9,23 @@ StoredCityValues ReadCityValues(const std::string& keyPath)
     if (!key.OpenToRead(keyPath)) {
         return values;
     }
-    for (int i = 0; i < CITY_COUNT; ++i) {
+    values.count = key.QueryValue(kCityCountValueName);
+    for (int i = 0; i < MAX_CITY_ROWS; ++i) {
         values.names[static_cast<size_t>(i)] = key.QueryValue(CityNameValueName(i));
         values.zones[static_cast<size_t>(i)] = key.QueryValue(CityZoneValueName(i));
     }
     return values;
 }
 
-CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog)
+CityChoices LoadCitySlots(const std::string& keyPath, ZoneCatalog& catalog)
 {
     return ResolveCityChoices(ParseCityValues(ReadCityValues(keyPath)), catalog);
+}
+
+CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog)
+{
+    const StoredCityValues values = ReadCityValues(keyPath);
+    return ChooseCityRows(ResolveCityChoices(ParseCityValues(values), catalog), StoredRowCount(values.count));
 }
 
 bool WriteCityValues(const std::string& keyPath, const CityChoices& choices)

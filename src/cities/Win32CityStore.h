@@ -8,12 +8,17 @@
 // settings file's [Cities] section (CProfileSection). keyPath is relative to HKEY_CURRENT_USER, as
 // ProfileKeyPath gives it for kCitiesSection.
 
-// The ten values as stored; all absent when the key does not open.
+// Count and every row's two values as stored; all absent when the key does not open. Nothing is
+// written.
 StoredCityValues ReadCityValues(const std::string& keyPath);
 
-// The rows' choices as stored: ResolveCityChoices(ParseCityValues(ReadCityValues(keyPath))).
+// Every row's choice as stored, MAX_CITY_ROWS of them whatever Count says:
+// ResolveCityChoices(ParseCityValues(ReadCityValues(keyPath))).
+CityChoices LoadCitySlots(const std::string& keyPath, ZoneCatalog& catalog);
+// The rows the panel shows, as Count and the rows' values say (ChooseCityRows).
 CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog);
 
-// Writes all ten values (CityValuesToStore), creating the key. False when the key cannot be opened
-// for writing or any value fails; the caller then goes on showing what it had read before.
+// Writes the two values of each choice, row 1 on (CityValuesToStore), creating the key; Count and
+// the rows after the choices are left as they are. False when the key cannot be opened for
+// writing or any value fails; the caller then goes on showing what it had read before.
 bool WriteCityValues(const std::string& keyPath, const CityChoices& choices);

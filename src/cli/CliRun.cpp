@@ -34,7 +34,7 @@ constexpr std::string_view USAGE =
     "  --next-common      the first quarter hour of UTC after INSTANT (or now) that starts a time\n"
     "                     in which every city is in its working hours, within 14 days; exit\n"
     "                     status 1 when there is none\n"
-    "  --city NAME=ZONE   a city of your own, by the zone database; up to five, and the cities given\n"
+    "  --city NAME=ZONE   a city of your own, by the zone database; up to twelve, and the cities given\n"
     "                     are the rows, in the order given. An empty NAME takes the zone's first place.\n"
     "                     ZONE in tallimer-cli.exe: a Windows time zone's key, as tzutil /l lists them\n"
     "                     (\"AUS Eastern Standard Time\"); in the native build: an IANA name\n"
@@ -107,8 +107,8 @@ std::string ParseStep(std::string_view value, std::optional<long long>* pStep)
 // NAME=ZONE, split at the last '=': a name may hold one, a zone's name never does.
 std::string ParseCity(std::string_view value, ZoneCatalog& catalog, std::vector<CityChoice>* pCities)
 {
-    if (pCities->size() == CITY_COUNT) {
-        return "--city is given more than five times: the panel has five rows";
+    if (pCities->size() == static_cast<size_t>(MAX_CITY_ROWS)) {
+        return "--city is given more than twelve times: the panel has at most twelve rows";
     }
     const size_t equals = value.rfind('=');
     if (equals == std::string_view::npos) {

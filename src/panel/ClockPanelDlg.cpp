@@ -1,7 +1,6 @@
 #include "ClockPanelDlg.h"
 
 #include <cstdio>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,55 +8,32 @@
 #include <commctrl.h>
 
 #include "AccessibleName.h"
+#include "CaptionToggle.h"
 #include "CitiesDlg.h"
-#include "CityName.h"
-#include "CityStore.h"
 #include "CityTable.h"
 #include "CityTexts.h"
 #include "Clipboard.h"
 #include "Dpi.h"
-#include "DstRule.h"
 #include "FaceTime.h"
 #include "FieldNames.h"
-#include "Gdi.h"
+#include "InnerLoops.h"
 #include "Menu.h"
-#include "Milliseconds.h"
-#include "MinuteGate.h"
 #include "Monitors.h"
 #include "OptionsDlg.h"
+#include "PanelMenu.h"
 #include "RowControls.h"
 #include "RowLayout.h"
-#include "RowTip.h"
-#include "RowsText.h"
-#include "ZoneChange.h"
+#include "RowNames.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "SystemMenu.h"
 #include "TickSchedule.h"
-#include "TitleBar.h"
 #include "Utf16.h"
-#include "WallClock.h"
 #include "Win32SystemLook.h"
 #include "Win32CityStore.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
 #include "resource.h"
-
-namespace {
-
-// Ends a modal dialog of the panel's thread (options, Cities, a message box): every owned
-// top-level dialog but the panel itself.
-BOOL CALLBACK EndOwnedDialog(HWND hWnd, LPARAM lParam)
-{
-    wchar_t className[8] = {};
-    if (hWnd != reinterpret_cast<HWND>(lParam) && ::GetWindow(hWnd, GW_OWNER) && ::GetClassNameW(hWnd, className, 8) &&
-        lstrcmpW(className, L"#32770") == 0) {
-        ::EndDialog(hWnd, IDCANCEL);
-    }
-    return TRUE;
-}
-
-}  // namespace
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
     : CDialog(IDD_PANEL),
@@ -71,6 +47,8 @@ CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& sto
 bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
+    MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
     m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
 
@@ -80,30 +58,10 @@ bool CClockPanelDlg::OnInitDialog()
 
     PlaceWindow(rcFace.right - rcFace.left);
 
-    if (CMenu sysMenu(GetSystemMenu(false)); sysMenu) {
-        if (const CString str24 = AfxLoadString(IDS_FORMAT_24_HOUR); !str24.IsEmpty()) {
-            sysMenu.AppendMenu(MF_SEPARATOR);
-            sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_24_HOUR, str24);
-            sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_12_HOUR, AfxLoadString(IDS_FORMAT_12_HOUR));
-            sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_LOCALE, AfxLoadString(IDS_FORMAT_LOCALE));
-            ShowFormatChoice();
-        }
-        const CString strOptions = AfxLoadString(IDS_OPTIONS);
-        if (!strOptions.IsEmpty()) {
-            sysMenu.AppendMenu(MF_SEPARATOR);
-            sysMenu.AppendMenu(MF_STRING, IDM_OPTIONS, strOptions);
-        }
-        if (const CString strCities = AfxLoadString(IDS_CITIES); !strCities.IsEmpty()) {
-            sysMenu.AppendMenu(MF_STRING, IDM_CITIES, strCities);
-        }
-        if (const CString strCopy = AfxLoadString(IDS_COPY_TIMES); !strCopy.IsEmpty()) {
-            sysMenu.AppendMenu(MF_STRING, IDM_COPY_TIMES, strCopy);
-        }
-        if (m_pStartWithWindows) {
-            sysMenu.AppendMenu(MF_STRING, IDM_START_WITH_WINDOWS, AfxLoadString(IDS_START_WITH_WINDOWS));
-            ShowStartWithWindows();
-        }
+    if (AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), m_pStartWithWindows != nullptr)) {
+        ShowFormatChoice();
     }
+    ShowStartWithWindows();
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
     }
@@ -112,20 +70,20 @@ bool CClockPanelDlg::OnInitDialog()
     m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
 
     m_bCaption = 1;
-    m_strMinuteKey = "  ";
+    m_strShiftDay = AfxLoadString(IDS_SHIFT_DAY);
+    m_strShiftDays = AfxLoadString(IDS_SHIFT_DAYS);
 
-    // "Local" and the built-in names come with the template.
+    // "Local" comes with the template, the built-in names with their fields.
     SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
-    m_cities = LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
     ShowCityNames(false);
 
-    const unsigned ms = CurrentMilliseconds();
-    std::printf("Plus milliseconds:\t\t\t%u\n", ms);
+    const TickView tick = m_model.Tick(*m_pClock, ::GetTickCount64());
+    std::printf("Plus milliseconds:\t\t\t%u\n", tick.nMilliseconds);
     std::fflush(stdout);
-    m_nTickPeriod = TickInterval(ms);
+    m_nTickPeriod = TickInterval(tick.nMilliseconds);
     SetTimer(TICK_TIMER_ID, m_nTickPeriod);
 
-    UpdateClocks();
+    ShowTick(tick);
     m_input.Start(m_hWnd, *this);
 
     // The template has no visible control that takes the focus, so the dialog manager would give
@@ -152,9 +110,12 @@ void CClockPanelDlg::PlaceWindow(int nFaceWidth)
                                                       screen.height, width, height, nFaceWidth, m_place.x, m_place.y});
     PixelPoint at{place.x, place.y};
     if (!IsCornerPosition(m_settings.nPosition)) {
-        // A remembered place on a monitor that is gone would keep the panel lost for good.
+        // A remembered place on a monitor that is gone would keep the panel lost for good; one
+        // that held five rows holds more.
+        const std::vector<Monitor> monitors = DisplayMonitors();
         at = KeepOnScreen(at, place.keepSize ? width : place.width, height, ::GetSystemMetrics(SM_CYSMCAPTION),
-                          DisplayMonitors());
+                          monitors);
+        at = KeepGrowthOnScreen(at, height, RowsGrowth(m_hWnd, KeepsFace(m_settings.nMode)), monitors);
     }
     SetWindowPos(nullptr, at.x, at.y, place.width, place.height, place.keepSize ? SWP_NOSIZE : 0);
 }
@@ -217,57 +178,46 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     PlaceAgain();
 }
 
-void CClockPanelDlg::UpdateClocks()
+void CClockPanelDlg::ShowTick(const TickView& tick)
 {
-    char szTime[9] = {};
-    _strtime(szTime);
-    std::printf("OS time:\t\t\t\t%s\n", szTime);
+    std::printf("OS time:\t\t\t\t%s\n", tick.strOsTime.c_str());
     std::fflush(stdout);
-    if (m_shift.IsShifted()) {
-        UpdateShiftedClocks();
-        return;
+    if (tick.bBackToNow) {
+        m_face.SetShifted(false);
     }
-    ShowTime(szTime);
-    if (PassMinuteGate(m_strTime, m_strMinuteKey)) {
-        UpdateRows();
+    ShowTime(tick.strFaceTime);
+    if (tick.bRowsDue) {
+        UpdateRows(tick.now);
     }
-}
-
-void CClockPanelDlg::UpdateShiftedClocks()
-{
-    if (m_shift.ReturnIfIdle(::GetTickCount64())) {
-        ShowShift();
-        return;
+    if (tick.bBackToNow) {
+        m_tips.Refresh();
     }
-    ShowTime(ShiftedTimeText());
-    if (PassMinuteGate(m_strTime, m_strMinuteKey)) {
-        UpdateRows();
-    }
-}
-
-CString CClockPanelDlg::ShiftedTimeText() const
-{
-    return CTime(m_shift.Shown(std::time(nullptr))).Format("%H:%M:%S");
 }
 
 void CClockPanelDlg::ShowShift()
 {
-    m_face.SetShifted(m_shift.IsShifted());
-    if (m_shift.IsShifted()) {
-        ShowTime(ShiftedTimeText());
-    } else {
-        char szTime[9] = {};
-        _strtime(szTime);
-        ShowTime(szTime);
-    }
-    PassMinuteGate(m_strTime, m_strMinuteKey);
-    UpdateRows();
+    m_face.SetShifted(m_model.Shift().IsShifted());
+    const TickView tick = m_model.TickAll(*m_pClock);
+    ShowTime(tick.strFaceTime);
+    UpdateRows(tick.now);
     m_tips.Refresh();
+}
+
+std::chrono::sys_seconds CClockPanelDlg::ReadNow() const
+{
+    return std::chrono::floor<std::chrono::seconds>(m_pClock->Now());
+}
+
+PanelTexts CClockPanelDlg::Texts() const
+{
+    // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
+    return PanelTexts{ShownFormat(), m_nFormat == FORMAT_LOCALE ? &FormatLocaleTitleTime : &FormatTitleTime,
+                      ShiftWords{m_strShiftDay.str(), m_strShiftDays.str()}};
 }
 
 bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
 {
-    if (!m_shift.OnKey(key, bCtrl, ::GetTickCount64())) {
+    if (!m_model.Shift().OnKey(key, bCtrl, ::GetTickCount64())) {
         return false;
     }
     ShowShift();
@@ -276,62 +226,70 @@ bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
 
 void CClockPanelDlg::OnShiftWheel(int nDelta, bool bCtrl)
 {
-    if (m_shift.OnWheel(nDelta, bCtrl, ::GetTickCount64())) {
+    if (m_model.Shift().OnWheel(nDelta, bCtrl, ::GetTickCount64())) {
         ShowShift();
     }
 }
 
 void CClockPanelDlg::OnPanelClick()
 {
-    if (m_shift.ReturnToNow()) {
+    if (m_model.Shift().ReturnToNow()) {
         ShowShift();
     }
 }
 
 void CClockPanelDlg::OnFirstMouseMove(const MSG& msg)
 {
-    std::vector<HWND> fields;
-    for (const RowControls& row : ROW_CONTROLS) {
-        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
-            fields.push_back(GetDlgItem(nID));
-        }
-    }
-    if (m_tips.Create(m_hWnd, fields)) {
+    if (m_tips.Create(m_hWnd)) {
+        m_tips.Track(RowFields(0));
         m_tips.Relay(msg);
     }
 }
 
+std::vector<HWND> CClockPanelDlg::RowFields(size_t nFirstRow) const
+{
+    std::vector<HWND> fields;
+    for (size_t i = nFirstRow; i < RowFieldCount(m_hWnd); ++i) {
+        const RowControls row = RowControlsOf(i);
+        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
+            fields.push_back(::GetDlgItem(m_hWnd, nID));
+        }
+    }
+    return fields;
+}
+
+void CClockPanelDlg::FitRowsToCount()
+{
+    const size_t nMade = RowFieldCount(m_hWnd);
+    if (m_model.Rows().size() == nMade) {
+        return;
+    }
+    // The fields laid out anew for the rows they now are, the panel's height and place after them.
+    m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
+    MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
+    m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
+    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
+    m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
+    PlaceAgain();
+    m_shown.rows.clear();
+    if (m_tips.IsCreated() && m_model.Rows().size() > nMade) {
+        m_tips.Track(RowFields(nMade));
+    }
+    Invalidate();
+}
+
 void CClockPanelDlg::CopyTimes()
 {
-    const std::string text =
-        FormatRowsText(m_cities, GetUtcWallTime(m_shift.Shown(std::time(nullptr))), m_zones, "\r\n");
+    const std::string text = m_model.RowsText(ReadNow(), "\r\n");
     if (!SetClipboardText(m_hWnd, text)) {
         ::MessageBeep(MB_ICONWARNING);
     }
 }
 
-std::string CClockPanelDlg::RowTipText(int nRow)
+std::string CClockPanelDlg::RowTipText(size_t nRow)
 {
-    const size_t i = static_cast<size_t>(nRow);
-    const time_t shown = m_shift.Shown(std::time(nullptr));
-    const CityChoice& choice = m_cities[i];
-    RowTipFacts facts;
-    const std::optional<WallTime> zoneWall =
-        choice.IsBuiltIn() ? std::nullopt : ZoneTimeAt(m_zones, choice.strZoneKey, GetUtcWallTime(shown));
-    if (zoneWall) {
-        facts.strZone = m_zones.DisplayName(choice.strZoneKey).value_or(std::string());
-        facts.tWall = *zoneWall;
-        facts.nOffset = static_cast<int>((*zoneWall - GetUtcWallTime(shown)).count() / 60);
-        facts.bChangeKnown = true;
-        facts.next = NextZoneChange(m_zones, choice.strZoneKey, shown);
-    } else {
-        // A built-in row, or a zone without rules, which the row shows as its built-in city.
-        facts = BuiltInRowFacts(CITY_TABLE[i], shown);
-    }
-    if (m_shownNames[i] != choice.strName) {
-        facts.strFullName = choice.strName;
-    }
-    return FormatRowTip(facts);
+    const bool bCut = nRow < m_shownNames.size() && m_shownNames[nRow] != m_model.Rows().at(nRow).strName;
+    return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut));
 }
 
 bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
@@ -341,8 +299,8 @@ bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
         return false;
     }
     const HWND field = reinterpret_cast<HWND>(pInfo->hdr.idFrom);
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        const RowControls& row = ROW_CONTROLS[static_cast<size_t>(i)];
+    for (size_t i = 0; i < m_model.Rows().size(); ++i) {
+        const RowControls row = RowControlsOf(i);
         if (field == GetDlgItem(row.nNameId) || field == GetDlgItem(row.nTimeId) || field == GetDlgItem(row.nDayId)) {
             const Utf16String text = Utf8ToUtf16(RowTipText(i));
             m_strTip.assign(text.begin(), text.end());
@@ -353,14 +311,14 @@ bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
     return false;
 }
 
-void CClockPanelDlg::ShowTime(const char* szTime)
+void CClockPanelDlg::ShowTime(const CString& strTime)
 {
-    m_strTime = szTime;
+    m_strTime = strTime;
     m_face.SetTime(m_strTime);
     // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
     m_face.RepaintIfNeeded();
     // Read when a screen reader asks; announcing a clock's every second would drown the rest.
-    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_shift.IsShifted()), AccessibleValue::kStandard,
+    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_model.Shift().IsShifted()), AccessibleValue::kStandard,
                       false);
 }
 
@@ -370,16 +328,17 @@ void CClockPanelDlg::OnTimeChange()
     // rows' zone records read again.
     ResetRuntimeZone();
     m_zones.Forget();
-    char szTime[9] = {};
-    _strtime(szTime);
-    ShowTime(szTime);
     // The rows follow at once: a clock set back by exactly an hour keeps its minute digits, so the
-    // gate alone would wait for the next minute. The key takes the digits shown now.
-    PassMinuteGate(m_strTime, m_strMinuteKey);
-    UpdateRows();
+    // gate alone would wait for the next minute.
+    const TickView tick = m_model.TickAll(*m_pClock);
+    ShowTime(tick.strFaceTime);
+    // Every text written again, not only those the model changed: after a change of the clock
+    // nothing shown is trusted.
+    m_shown = PanelView{};
+    UpdateRows(tick.now);
     // The timer's place in the second is the old clock's: it is set again whatever now's is.
     m_nTickPeriod = 0;
-    ArmTick();
+    ArmTick(tick.nMilliseconds);
 }
 
 void CClockPanelDlg::OnEndSession()
@@ -389,64 +348,51 @@ void CClockPanelDlg::OnEndSession()
     StorePositionAtExit(m_store, m_settings, m_place.x, m_place.y);
 }
 
-void CClockPanelDlg::UpdateRows()
+void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
 {
-    const time_t now = m_shift.Shown(std::time(nullptr));
-    const WallTime tUtc = GetUtcWallTime(now);
-    // The rules are of the UTC year; every change lies months away from a year's end.
-    const YearTransitions transitions = FindYearTransitions(ReadWallClock(tUtc).nYear);
-
-    SetDlgItemText(IDC_GMT_LINE, FormatUtcLine(tUtc));
-
-    struct tm local {};
-    const bool bLocal = CTime(now).GetLocalTm(&local) != nullptr;
-
-    if (m_shift.IsShifted()) {
-        const CString strDay = AfxLoadString(IDS_SHIFT_DAY);
-        const CString strDays = AfxLoadString(IDS_SHIFT_DAYS);
-        const std::string strTitle =
-            FormatShiftPrefix(m_shift.Seconds(), {strDay.str(), strDays.str()}) + TitleTime(CTime(now)).str();
-        SetWindowText(strTitle.c_str());
-    } else {
-        m_strScratch = TitleTime(CTime::GetCurrentTime());
-        SetWindowText(" " + m_strScratch);
-    }
-
-    if (!bLocal || std::mktime(&local) == static_cast<time_t>(-1)) {
-        std::perror("mktime failed");
-    }
-
-    if (KeepReadableCities(m_cities, tUtc, m_zones)) {
+    if (m_model.KeepReadableRows(now)) {
+        FitRowsToCount();
         ShowCityNames(true);
     }
-    const RowFormat& format = ShownFormat();
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        const RowControls& controls = ROW_CONTROLS[static_cast<size_t>(i)];
-        const WallTime tWall = CityChoiceWallTime(m_cities[static_cast<size_t>(i)], i, tUtc, transitions, m_zones);
-        SetDlgItemText(controls.nTimeId, format.Time(tWall));
-        SetTextIfChanged(GetDlgItem(controls.nDayId), format.Day(tWall));
+    const PanelView view = m_model.View(now, Texts());
+    if (view.strUtcLine != m_shown.strUtcLine) {
+        SetDlgItemText(IDC_GMT_LINE, view.strUtcLine);
     }
+    if (view.strTitle != m_shown.strTitle) {
+        SetWindowText(view.strTitle.c_str());
+    }
+    if (view.bLocalUnreadable) {
+        std::perror("mktime failed");
+    }
+    for (size_t i = 0; i < view.rows.size(); ++i) {
+        const RowControls controls = RowControlsOf(i);
+        const RowView* pOld = i < m_shown.rows.size() ? &m_shown.rows[i] : nullptr;
+        if (!pOld || pOld->strTime != view.rows[i].strTime) {
+            SetDlgItemText(controls.nTimeId, view.rows[i].strTime);
+        }
+        if (!pOld || pOld->strDay != view.rows[i].strDay) {
+            SetDlgItemText(controls.nDayId, view.rows[i].strDay);
+        }
+    }
+    m_shown = view;
 }
 
 void CClockPanelDlg::ApplyCities(const CityChoices& cities)
 {
-    m_cities = cities;
+    m_model.SetRows(cities);
+    FitRowsToCount();
     ShowCityNames(true);
-    UpdateRows();
+    UpdateRows(ReadNow());
 }
 
 void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
 {
-    for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
-        const RowControls& controls = ROW_CONTROLS[i];
-        const CityChoice& choice = m_cities[i];
-        const std::string city = choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName;
-        SetAccessibleName(GetDlgItem(controls.nNameId), RowFieldName(city, RowField::kName),
-                          AccessibleValue::kWindowText);
-        SetAccessibleName(GetDlgItem(controls.nTimeId), RowFieldName(city, RowField::kTime),
-                          AccessibleValue::kWindowText);
-        SetAccessibleName(GetDlgItem(controls.nDayId), RowFieldName(city, RowField::kDay),
-                          AccessibleValue::kWindowText);
+    const CityChoices& rows = m_model.Rows();
+    m_shownNames.resize(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const RowControls controls = RowControlsOf(i);
+        const CityChoice& choice = rows[i];
+        NameRowFields(m_hWnd, controls, choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName);
         if (choice.IsBuiltIn()) {
             if (bBuiltInToo) {
                 SetDlgItemText(controls.nNameId, CITY_TABLE[i].szName);
@@ -454,15 +400,7 @@ void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
             m_shownNames[i] = CITY_TABLE[i].szName;
             continue;
         }
-        // A long name is cut with an ellipsis, measured in the field's own font as the field draws
-        // it, so that it never runs under the time beside it and its ellipsis always shows.
-        HWND field = GetDlgItem(controls.nNameId);
-        const CClientDC dc(field);
-        const CControlFontSelection font(dc, field);
-        const std::string shown = FitCityName(choice.strName, EditTextWidth(field),
-                                              [&dc](std::string_view text) { return dc.MeasureDrawnText(text); });
-        SetDlgItemText(controls.nNameId, shown.c_str());
-        m_shownNames[i] = shown;
+        m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, choice.strName);
     }
 }
 
@@ -566,9 +504,10 @@ bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent != TICK_TIMER_ID) {
         return false;
     }
-    ArmTick();
+    const TickView tick = m_model.Tick(*m_pClock, ::GetTickCount64());
+    ArmTick(tick.nMilliseconds);
     RememberPosition();
-    UpdateClocks();
+    ShowTick(tick);
     return true;
 }
 
@@ -584,28 +523,17 @@ void CClockPanelDlg::EndPanel(int nResult)
     }
     m_bEnding = true;
     RememberPosition();
-    // Whether a move or size loop runs, asked before WM_CANCELMODE takes the capture that says so.
-    GUITHREADINFO gui{};
-    gui.cbSize = sizeof(gui);
-    const bool bMoving = ::GetGUIThreadInfo(::GetCurrentThreadId(), &gui) && (gui.flags & GUI_INMOVESIZE) != 0;
-    ::EndMenu();
-    SendMessage(WM_CANCELMODE);
-    if (bMoving) {
-        // Wine's move loop ignores WM_CANCELMODE; Escape ends it on every system, the panel back
-        // where the move began.
-        ::PostMessageW(m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
-    }
-    ::EnumThreadWindows(::GetCurrentThreadId(), &EndOwnedDialog, reinterpret_cast<LPARAM>(m_hWnd));
+    EndInnerLoops(m_hWnd);
     EndDialog(nResult);
     ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
 
-void CClockPanelDlg::ArmTick()
+void CClockPanelDlg::ArmTick(unsigned ms)
 {
     // Kept aligned to the second: a timer fires late by its granularity, and a fixed 1000 ms left
     // alone would drift until the shown second jumped by two. Setting a timer of the same id
     // replaces it.
-    if (const unsigned nPeriod = NextTickPeriod(CurrentMilliseconds(), m_nTickPeriod)) {
+    if (const unsigned nPeriod = NextTickPeriod(ms, m_nTickPeriod)) {
         m_nTickPeriod = nPeriod;
         SetTimer(TICK_TIMER_ID, nPeriod);
     }
@@ -620,10 +548,12 @@ bool CClockPanelDlg::OnSysCommand(UINT nID)
         return true;
     }
     if (IsCitiesCommand(nID)) {
-        // Modal too; what it stores shows at once.
-        CCitiesDlg dlgCities(this, m_cities, AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones);
+        // Modal too; what it stores shows at once. It edits the first rows' values.
+        const std::string keyPath = AfxGetApp()->ProfileKeyPath(kCitiesSection);
+        CCitiesDlg dlgCities(this, CitySlotsToEdit(m_model.Rows(), LoadCitySlots(keyPath, m_zones)), keyPath,
+                             m_zones);
         if (dlgCities.DoModal() == IDOK) {
-            ApplyCities(dlgCities.Stored());
+            ApplyCities(RowsAfterEdit(m_model.Rows(), dlgCities.Stored()));
         }
         return true;
     }
@@ -654,12 +584,6 @@ const RowFormat& CClockPanelDlg::ShownFormat() const
     }
 }
 
-CString CClockPanelDlg::TitleTime(CTime t) const
-{
-    // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
-    return m_nFormat == FORMAT_LOCALE ? FormatLocaleTitleTime(t) : FormatTitleTime(t);
-}
-
 void CClockPanelDlg::ChooseFormat(int nFormat)
 {
     m_store.WriteInt(kSection, kKeyFormat, nFormat);
@@ -676,7 +600,7 @@ void CClockPanelDlg::LayOutRows()
     m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
-    UpdateRows();
+    UpdateRows(ReadNow());
     m_tips.Refresh();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
+#include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "AnalogFace.h"
 #include "CString.h"
@@ -10,11 +11,12 @@
 #include "Dialog.h"
 #include "LocaleRowFormat.h"
 #include "PanelInput.h"
+#include "PanelModel.h"
 #include "RowLayout.h"
 #include "Placement.h"
-#include "RowTips.h"
+#include "RowTipWindow.h"
 #include "Settings.h"
-#include "TimeShift.h"
+#include "SystemPanelClock.h"
 #include "Win32ZoneDatabase.h"
 
 // The panel's one timer.
@@ -49,6 +51,9 @@ public:
     void SetStartWithWindows(StartWithWindows* pStart) { m_pStartWithWindows = pStart; }
     // Before DoModal: the name of the window property by which a second start finds this panel.
     void SetInstanceMark(std::wstring strMark) { m_strInstanceMark = std::move(strMark); }
+    // Before DoModal: the clock the panel reads, once a tick; the system's without it. It
+    // outlives the panel.
+    void SetClock(PanelClock& clock) { m_pClock = &clock; }
 
 protected:
     bool OnInitDialog() override;
@@ -60,28 +65,32 @@ protected:
     void OnOK() override { EndPanel(IDOK); }
     void OnCancel() override { EndPanel(IDCANCEL); }
 
-    // Brings the whole panel up to date: the face every call, the rows, the UTC line and the title
-    // once the minute digits change.
-    void UpdateClocks();
+    // Shows one tick: the "OS time:" line and the face every call, the rows, the UTC line and the
+    // title when the model says they are due.
+    void ShowTick(const TickView& tick);
     // The face at the given HH:MM:SS text.
-    void ShowTime(const char* szTime);
-    // The rows, the UTC line and the title, for the shown instant.
-    void UpdateRows();
-    // A tick while the panel shows another time: the shifted face, or now again after the idle time.
-    void UpdateShiftedClocks();
+    void ShowTime(const CString& strTime);
+    // The rows, the UTC line and the title at now, only what changed since they were last shown.
+    void UpdateRows(std::chrono::sys_seconds now);
     // The shift changed: face, rows and title at once for the instant now shown.
     void ShowShift();
-    // The shown instant's local time as HH:MM:SS, as _strtime writes the real one.
-    CString ShiftedTimeText() const;
+    // The clock read once, for an event that is not a tick (a copy, a tip).
+    std::chrono::sys_seconds ReadNow() const;
+    // How the model writes the texts in the shown format.
+    PanelTexts Texts() const;
     // The rows at the shown instant on the clipboard, as the cli prints them.
     void CopyTimes();
-    // The tooltip text of row nRow (0..CITY_COUNT-1) at the shown instant.
-    std::string RowTipText(int nRow);
+    // The tooltip text of row nRow at the shown instant.
+    std::string RowTipText(size_t nRow);
     // TTN_GETDISPINFOW: the text of the row whose field the tip stands over.
     bool OnRowTipText(LPARAM lParam);
+    // The fields of the rows from nFirstRow on, three a row.
+    std::vector<HWND> RowFields(size_t nFirstRow) const;
+    // Rows made or destroyed to match the model's, the panel's height and place after them.
+    void FitRowsToCount();
     // The rows' cities from now on: names, times and weekdays change at once.
     void ApplyCities(const CityChoices& cities);
-    // Each row's name; a built-in one only when bBuiltInToo (the template holds them at start).
+    // Each row's name; a built-in one only when bBuiltInToo (its field is made with it).
     void ShowCityNames(bool bBuiltInToo);
     // The system's clock or zone changed: everything again at once, the tick aligned anew.
     void OnTimeChange();
@@ -116,36 +125,35 @@ protected:
     // The user's language or region changed: the locale's format writes other texts.
     void OnSettingChange(const wchar_t* pszArea);
     const RowFormat& ShownFormat() const;
-    // The title's local time and date of t in the shown format.
-    CString TitleTime(CTime t) const;
     // Radio marks on the format entries, the shown one chosen.
     void ShowFormatChoice();
 
-    CString m_strTime;
+    CString m_strTime;  // the face's HH:MM:SS
     int m_bCaption = 0;
 
     const ClockSettings& m_settings;
     SettingsStore& m_store;
     PixelPoint m_place;
 
-    // The rows' cities, and the zone database their chosen zones are read from (each zone's rules
-    // once a year, kept).
-    CityChoices m_cities;
+    // The zone database the rows' chosen zones are read from (each zone's rules once a year,
+    // kept), and the rows with the shown instant over it.
     Win32ZoneDatabase m_zones;
+    PanelModel m_model{m_zones, m_zones};
+    SystemPanelClock m_systemClock;
+    PanelClock* m_pClock = &m_systemClock;
+    PanelView m_shown;  // what the rows, the UTC line and the title show now
+    CString m_strShiftDay;   // the shift's words from the string table
+    CString m_strShiftDays;
 
-    CString m_strMinuteKey;
-    CString m_strScratch;
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
     CAnalogFace m_face;
     StartWithWindows* m_pStartWithWindows = nullptr;
     std::wstring m_strInstanceMark;
     bool m_bEnding = false;
 
-    // The shown instant; now unless the user moved it. Never stored.
-    TimeShift m_shift;
     CPanelInput m_input;
     CRowTips m_tips;  // made at the first mouse move over the panel
-    std::array<std::string, CITY_COUNT> m_shownNames;  // each row's name as its field shows it
+    std::vector<std::string> m_shownNames;  // each row's name as its field shows it
     std::wstring m_strTip;  // the text a tip shows, kept while it shows
 
     // How the rows write times and weekdays; chosen in the system menu, stored at once.
@@ -174,7 +182,8 @@ private:
     void EndPanel(int nResult);
     // The face area's rectangle in client coordinates: where the face window lies.
     RECT FaceArea() const;
-    // At each tick: the timer set again only when the tick drifted from its place in the second.
-    void ArmTick();
+    // At each tick, ms after its second began: the timer set again only when the tick drifted
+    // from its place in the second.
+    void ArmTick(unsigned ms);
     unsigned m_nTickPeriod = 0;  // the tick timer's period as last set, ms
 };

@@ -111,6 +111,24 @@ PixelPoint KeepOnScreen(PixelPoint place, int width, int height, int titleHeight
     return PlaceInside(place, width, height, into->work);
 }
 
+PixelPoint KeepGrowthOnScreen(PixelPoint place, int height, int growth, std::span<const Monitor> monitors)
+{
+    if (growth <= 0) {
+        return place;
+    }
+    for (const Monitor& m : monitors) {
+        if (place.x >= m.bounds.left && place.x < m.bounds.right && place.y >= m.bounds.top &&
+            place.y < m.bounds.bottom) {
+            const std::int64_t overhang = std::int64_t{place.y} + height - m.work.bottom;
+            const std::int64_t up = std::clamp<std::int64_t>(overhang, 0, growth);
+            // Never above the work area's top, nor lower than it stood.
+            return {place.x,
+                    static_cast<int>(std::max<std::int64_t>(place.y - up, std::min<std::int64_t>(place.y, m.work.top)))};
+        }
+    }
+    return place;
+}
+
 PixelPoint PlaceAfterDisplayChange(int nPosition, int screenWidth, int screenHeight, int width, int height,
                                    int titleHeight, PixelPoint current, std::span<const Monitor> monitors)
 {

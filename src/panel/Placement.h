@@ -46,6 +46,12 @@ PixelPoint CornerOrCustomPlace(int nPosition, int screenWidth, int screenHeight,
 // monitor when none shows any. Any place is accepted, INT_MAX included.
 PixelPoint KeepOnScreen(PixelPoint place, int width, int height, int titleHeight, std::span<const Monitor> monitors);
 
+// A custom place of a panel grown taller than its first look by growth pixels (rows after the
+// fifth): where its bottom hangs past the work area of the monitor its top-left stands on, it
+// moves up by what hangs over, by growth at most, so that a place that held five rows inside the
+// work area holds every count inside it, and a place that was partly off the screen stays as it was.
+PixelPoint KeepGrowthOnScreen(PixelPoint place, int height, int growth, std::span<const Monitor> monitors);
+
 // Where the panel goes when the display changes, visible or minimised (then it is the place it is
 // restored to): a corner again by the same rule for the new screen size, a custom place kept while
 // a monitor shows enough of it and otherwise brought onto one (KeepOnScreen). width and height are

@@ -26,5 +26,6 @@ struct RowTexts {
 // The columns that hold every text whole, each with at least `gap` pixels before the next text or
 // the face. A column that holds its text already keeps its place, so the template's layout comes
 // back unchanged for the font it was made for; otherwise each column grows right and everything
-// right of it moves by what it grew. The rows' growth is result.faceLeft - columns.faceLeft.
+// right of it moves by what it grew. No field's box reaches into the next one's. The rows' growth
+// is result.faceLeft - columns.faceLeft.
 RowColumns FitRowColumns(const RowColumns& columns, const RowTexts& texts, int gap);

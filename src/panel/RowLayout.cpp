@@ -1,5 +1,6 @@
 #include "RowLayout.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Gdi.h"
 #include "RowColumns.h"
 #include "RowControls.h"
+#include "RowGrid.h"
 #include "WallClock.h"
 #include "resource.h"
 
@@ -27,6 +29,9 @@ RECT FieldBox(HWND hPanel, HWND field)
 void MoveField(HWND hPanel, int id, int left, int right)
 {
     HWND field = ::GetDlgItem(hPanel, id);
+    if (!field) {
+        return;
+    }
     const RECT box = FieldBox(hPanel, field);
     ::SetWindowPos(field, nullptr, left, box.top, right - left, box.bottom - box.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
@@ -62,12 +67,87 @@ std::vector<std::string> DayTexts(const RowFormat& format)
 
 int LeftMargin(HWND field) { return LOWORD(static_cast<DWORD>(::SendMessageW(field, EM_GETMARGINS, 0, 0))); }
 
+// The panel's pixels of a box in its dialog units.
+RECT PixelBox(HWND hPanel, const UnitRect& units)
+{
+    RECT box{units.x, units.y, units.x + units.cx, units.y + units.cy};
+    ::MapDialogRect(hPanel, &box);
+    return box;
+}
+
+// The fields of a row as the template's edit controls were: read-only, the name disabled (the
+// look of the first panel), none a tab stop.
+constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL;
+
+HWND MakeField(HWND hPanel, int nID, DWORD style, const UnitRect& units, const char* szText, HFONT font)
+{
+    const RECT box = PixelBox(hPanel, units);
+    HWND field = ::CreateWindowExA(0, "Edit", szText, kFieldStyle | style, box.left, box.top, box.right - box.left,
+                                   box.bottom - box.top, hPanel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nID)),
+                                   ::GetModuleHandleW(nullptr), nullptr);
+    if (field) {
+        ::SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    return field;
+}
+
+std::vector<RowControls> MadeRows(HWND hPanel)
+{
+    std::vector<RowControls> rows;
+    for (size_t i = 0; ::GetDlgItem(hPanel, RowControlsOf(i).nNameId); ++i) {
+        rows.push_back(RowControlsOf(i));
+    }
+    return rows;
+}
+
 }  // namespace
+
+size_t RowFieldCount(HWND hPanel) { return MadeRows(hPanel).size(); }
+
+int RowsGrowth(HWND hPanel, bool bFace)
+{
+    const int nRows = static_cast<int>(RowFieldCount(hPanel));
+    const int faceUnits = bFace ? PANEL_FACE_CLIENT_UNITS : 0;
+    return std::max<int>(0, PixelBox(hPanel, {0, 0, 0, PanelClientUnits(nRows, faceUnits)}).bottom -
+                           PixelBox(hPanel, {0, 0, 0, PanelClientUnits(CITY_COUNT, faceUnits)}).bottom);
+}
+
+void MakeRowFields(HWND hPanel, size_t nRows, bool bFace)
+{
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(hPanel, WM_GETFONT, 0, 0));
+    size_t nMade = RowFieldCount(hPanel);
+    for (; nMade > nRows; --nMade) {
+        const RowControls row = RowControlsOf(nMade - 1);
+        for (const int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
+            ::DestroyWindow(::GetDlgItem(hPanel, nID));
+        }
+    }
+    for (; nMade < nRows; ++nMade) {
+        const RowControls row = RowControlsOf(nMade);
+        const int nRow = static_cast<int>(nMade);
+        const char* szName = nMade < CITY_TABLE.size() ? CITY_TABLE[nMade].szName : "";
+        MakeField(hPanel, row.nNameId, WS_DISABLED | ES_LEFT, RowFieldUnits(RowField::kName, nRow), szName, font);
+        MakeField(hPanel, row.nTimeId, ES_RIGHT, RowFieldUnits(RowField::kTime, nRow), "", font);
+        MakeField(hPanel, row.nDayId, ES_LEFT, RowFieldUnits(RowField::kDay, nRow), "", font);
+    }
+
+    RECT client{};
+    ::GetClientRect(hPanel, &client);
+    const int faceUnits = bFace ? PANEL_FACE_CLIENT_UNITS : 0;
+    const int height = PixelBox(hPanel, {0, 0, 0, PanelClientUnits(static_cast<int>(nRows), faceUnits)}).bottom;
+    if (height != client.bottom) {
+        RECT window{};
+        ::GetWindowRect(hPanel, &window);
+        ::SetWindowPos(hPanel, nullptr, 0, 0, window.right - window.left,
+                       window.bottom - window.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
 
 int PrepareRowFields(HWND hPanel, const RowFormat& format)
 {
+    const std::vector<RowControls> made = MadeRows(hPanel);
     std::vector<std::string> names;
-    for (const RowControls& row : ROW_CONTROLS) {
+    for (const RowControls& row : made) {
         // The time fields hold exactly their text: no margin may clip it. Names and days keep
         // their left margin; a right margin would clip "Los Angeles" and "Wed" where the font grows
         // faster than the dialog units.
@@ -80,7 +160,10 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format)
     }
 
     // The rows share one font and one set of columns: the first row speaks for all.
-    const RowControls& first = ROW_CONTROLS[0];
+    if (made.empty()) {
+        return 0;
+    }
+    const RowControls& first = made.front();
     HWND name = ::GetDlgItem(hPanel, first.nNameId);
     HWND time = ::GetDlgItem(hPanel, first.nTimeId);
     HWND day = ::GetDlgItem(hPanel, first.nDayId);
@@ -103,7 +186,7 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format)
         return 0;
     }
 
-    for (const RowControls& row : ROW_CONTROLS) {
+    for (const RowControls& row : made) {
         MoveField(hPanel, row.nNameId, fit.nameLeft, fit.nameRight);
         MoveField(hPanel, row.nTimeId, fit.timeLeft, fit.timeRight);
         MoveField(hPanel, row.nDayId, fit.dayLeft, fit.dayRight);
@@ -120,7 +203,7 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format)
 RowFieldBoxes RowFieldBoxes::Capture(HWND hPanel)
 {
     RowFieldBoxes boxes;
-    for (const RowControls& row : ROW_CONTROLS) {
+    for (const RowControls& row : MadeRows(hPanel)) {
         for (const int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
             if (HWND field = ::GetDlgItem(hPanel, nID)) {
                 boxes.m_boxes.emplace_back(nID, FieldBox(hPanel, field));

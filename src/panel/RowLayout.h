@@ -1,10 +1,21 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "RowFormat.h"
 #include "Win32.h"
+
+// Makes the panel's rows nRows (1 to MAX_CITY_ROWS): each row's fields at the row layout's boxes
+// (RowGrid.h) in the panel's font, a built-in row's name in its name field; rows after nRows are
+// destroyed, and the panel's height follows the rows: never less than the face's with bFace, the
+// rows' alone without it.
+void MakeRowFields(HWND hPanel, size_t nRows, bool bFace);
+// How many rows the panel has made.
+size_t RowFieldCount(HWND hPanel);
+// How much taller, in pixels, the rows made the panel than five rows would (0 for five or fewer).
+int RowsGrowth(HWND hPanel, bool bFace);
 
 // Prepares the panel's row fields for the font the system gave the panel: the margins that would
 // clip a text go, and where a column of the template is too narrow for its widest text (every

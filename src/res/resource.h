@@ -69,6 +69,9 @@
 #define IDC_LONDON_DAY  1020
 #define IDC_BERLIN_DAY  1022
 #define IDC_TOKYO_DAY   1024
+// The panel makes its rows at run time: rows 1 to 5 keep the ids above, row 6 on takes three ids
+// a row from here (name, time, day).
+#define IDC_ROW_FIELDS_FROM_6 1100
 
 // Options dialog (IDD_OPTIONS). Within a group the id is the stored code plus a fixed amount:
 // 1026 for the scheme and the face, 1030 for the hands and the mode, 1034 for the position.

@@ -18,18 +18,21 @@ struct CityRow {
     const DstRule* pRule;  // RULE_NONE: never daylight time
 };
 
-inline constexpr int CITY_COUNT = 5;
-
 // In display order. The United States change at 02:00 of the clock then in force: the standard
 // clock in spring, the daylight clock in autumn. The European changes are both at 01:00 UTC, which
-// is the standard clock of London and of Berlin at their stated hours.
-inline constexpr std::array<CityRow, CITY_COUNT> CITY_TABLE = {{
+// is the standard clock of London and of Berlin at their stated hours. Its size is its
+// initialiser's: a row more or less can never leave a row of zeros.
+inline constexpr auto CITY_TABLE = std::to_array<CityRow>({
     {"Los Angeles", -8, -7, -8, -7, &RULE_US},
     {"New York", -5, -4, -5, -4, &RULE_US},
     {"London", 0, 1, 0, 0, &RULE_LONDON},
     {"Berlin", 1, 2, 1, 1, &RULE_BERLIN},
     {"Tokyo", 9, 9, 9, 9, RULE_NONE},
-}};
+});
+
+// The built-in cities: the rows a panel shows until the user chooses others, and the city each
+// of the first rows falls back to.
+inline constexpr int CITY_COUNT = static_cast<int>(CITY_TABLE.size());
 
 // The UTC wall time U of the instant now: what a clock on UTC reads then.
 WallTime GetUtcWallTime(time_t now);

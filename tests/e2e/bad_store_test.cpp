@@ -144,5 +144,163 @@ TEST_F(ReadOnlyStoreTest, VendorKeyTheUserMayNotWriteGetsNoConfigKey)
     EXPECT_FALSE(KeyExists(kAppKey));
 }
 
+// ---- The Cities key: Count and the rows' values, whatever they hold
+
+constexpr char kCitiesKey[] = "Software\\Corvanta\\tallimer\\Cities";
+
+void PutCities(const RegValues& values)
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, Widen(kCitiesKey).c_str());
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, Widen(kCitiesKey).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                                &key, nullptr),
+              ERROR_SUCCESS);
+    for (const auto& [name, value] : values) {
+        EXPECT_EQ(::RegSetValueExW(key, Widen(name).c_str(), 0, value.type, value.bytes.data(),
+                                   static_cast<DWORD>(value.bytes.size())),
+                  ERROR_SUCCESS);
+    }
+    ::RegCloseKey(key);
+}
+
+std::optional<RegValues> ReadCitiesKey()
+{
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, Widen(kCitiesKey).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    RegValues values;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD nameLength = 256;
+        DWORD type = 0;
+        DWORD size = 0;
+        if (::RegEnumValueW(key, i, name, &nameLength, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+            break;
+        }
+        std::vector<std::uint8_t> bytes(size);
+        nameLength = 256;
+        ::RegEnumValueW(key, i, name, &nameLength, nullptr, &type, bytes.data(), &size);
+        bytes.resize(size);
+        values[Narrow(name)] = Raw(type, bytes);
+    }
+    ::RegCloseKey(key);
+    return values;
+}
+
+// The names the panel's rows show, top to bottom: the first five rows' ids, then three a row
+// from 1100.
+std::vector<std::string> RowNames(HWND panel)
+{
+    const int firstNames[] = {1005, 1007, 1009, 1011, 1013};
+    std::vector<std::string> names;
+    for (int i = 0;; ++i) {
+        const int id = i < 5 ? firstNames[i] : 1100 + 3 * (i - 5);
+        if (!::GetDlgItem(panel, id)) {
+            break;
+        }
+        names.push_back(Narrow(ControlTextW(panel, id).value_or(L"?")));
+    }
+    return names;
+}
+
+struct BadCitiesCase {
+    const char* name;
+    RegValues values;               // beside rows 7 and 8, always good
+    std::vector<std::string> rows;  // the names the rows show, top to bottom
+};
+
+void PrintTo(const BadCitiesCase& c, std::ostream* out) { *out << c.name; }
+
+class BadCitiesTest : public StoreTestWithParam<BadCitiesCase> {
+protected:
+    void TearDown() override
+    {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, Widen(kCitiesKey).c_str());
+        StoreTest::TearDown();
+    }
+};
+
+// Rows 7 and 8 are good in every case: they show exactly when Count reads as 8.
+TEST_P(BadCitiesTest, PanelShowsTheRowsTheRuleSaysAndRewritesNothing)
+{
+    const BadCitiesCase& c = GetParam();
+    RegValues before = {{"Name7", Sz("Tokyo7")},
+                        {"Zone7", Sz("Tokyo Standard Time")},
+                        {"Name8", Sz("Delhi8")},
+                        {"Zone8", Sz("India Standard Time")}};
+    for (const auto& [name, value] : c.values) {
+        before[name] = value;
+    }
+    PutCities(before);
+    const std::optional<DWORD> status = RunPanel([&](HWND panel) { EXPECT_EQ(RowNames(panel), c.rows); });
+    EXPECT_EQ(status, std::optional<DWORD>(0));
+    EXPECT_TRUE(m_stderr.empty());
+    EXPECT_EQ(ReadCitiesKey(), std::optional<RegValues>(before));
+}
+
+const RegValue kNepal = Sz("Nepal Standard Time");
+
+std::vector<BadCitiesCase> BadCitiesCases()
+{
+    const auto countOf = [](RegValue count, RegValues more = {}) {
+        more["Count"] = std::move(count);
+        more["Zone6"] = kNepal;
+        more["Name6"] = Sz("Home6");
+        return more;
+    };
+    const auto row6 = [](RegValues row6) {
+        row6["Count"] = Dword(8);
+        return row6;
+    };
+    const std::vector<std::string> five = {"Los Angeles", "New York", "London", "Berlin", "Tokyo"};
+    // The five, row 6 when it shows, and the good rows 7 and 8.
+    const auto eight = [&five](std::vector<std::string> sixth) {
+        std::vector<std::string> rows = five;
+        rows.insert(rows.end(), sixth.begin(), sixth.end());
+        rows.insert(rows.end(), {"Tokyo7", "Delhi8"});
+        return rows;
+    };
+    return {
+        // Count that reads as five: rows 6 to 8 stay stored, unshown.
+        {"CountAbsentZone9", {{"Zone9", kNepal}, {"Zone6", kNepal}}, five},
+        {"CountZero", countOf(Dword(0)), five},
+        {"CountThirteen", countOf(Dword(13)), five},
+        {"CountAllOnes", countOf(Raw(REG_DWORD, LittleEndian(0xFFFFFFFFu, 4))), five},
+        {"CountIntMin", countOf(Dword(INT_MIN)), five},
+        {"CountMinusEight", countOf(Dword(-8)), five},
+        {"CountSz", countOf(Sz("8")), five},
+        {"CountExpandSz", countOf(Raw(REG_EXPAND_SZ, LittleEndian(8, 4))), five},
+        {"CountBinary", countOf(Binary(LittleEndian(8, 4))), five},
+        {"CountQword", countOf(Qword(8)), five},
+        {"CountBigEndian", countOf(Raw(REG_DWORD_BIG_ENDIAN, LittleEndian(8, 4))), five},
+        {"CountNone", countOf(Raw(REG_NONE, LittleEndian(8, 4))), five},
+        {"CountTwoBytes", countOf(Raw(REG_DWORD, LittleEndian(8, 2))), five},
+        {"CountEightBytes", countOf(Raw(REG_DWORD, LittleEndian(8, 8))), five},
+        {"CountNoBytes", countOf(Raw(REG_DWORD, {})), five},
+        // Count 8 and a row 6 that has no usable zone: left out, the rest shown.
+        {"Zone6Unknown", row6({{"Zone6", Sz("Mars Standard Time")}, {"Name6", Sz("Mars")}}), eight({})},
+        {"Zone6Dword", row6({{"Zone6", Dword(1)}}), eight({})},
+        {"Zone6Empty", row6({{"Zone6", Sz("")}, {"Name6", Sz("Nowhere")}}), eight({})},
+        {"Zone6Subkey", row6({{"Zone6", Sz("Nepal Standard Time\\Dynamic DST")}}), eight({})},
+        {"Zone6TooLong", row6({{"Zone6", Sz(std::string(128, 'x'))}}), eight({})},
+        {"Zone6ControlCharacter", row6({{"Zone6", Sz("Nepal\tStandard Time")}}), eight({})},
+        {"Zone6ExpandSz", row6({{"Zone6", Raw(REG_EXPAND_SZ, {'N', 0, 0, 0})}}), eight({})},
+        {"Zone6NoBytes", row6({{"Zone6", Raw(REG_SZ, {})}}), eight({})},
+        {"Name6WithoutZone", row6({{"Name6", Sz("Nowhere")}}), eight({})},
+        // Count 8 and a row 6 with a good zone under a bad name: the zone's first place.
+        {"Name6Binary", row6({{"Zone6", kNepal}, {"Name6", Binary({'A', 0, 0, 0})}}), eight({"Kathmandu"})},
+        {"Name6ControlsOnly", row6({{"Zone6", kNepal}, {"Name6", Sz("\t\r\n")}}), eight({"Kathmandu"})},
+        // Count 1 over a row 1 whose zone is unknown: its built-in city alone.
+        {"CountOneZone1Unknown", {{"Count", Dword(1)}, {"Zone1", Sz("Mars Standard Time")}}, {"Los Angeles"}},
+        // Count 6 leaves the good rows 7 and 8 out.
+        {"CountSix",
+         {{"Count", Dword(6)}, {"Zone6", kNepal}, {"Name6", Sz("Home6")}},
+         {"Los Angeles", "New York", "London", "Berlin", "Tokyo", "Home6"}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadCitiesTest, testing::ValuesIn(BadCitiesCases()), CaseName{});
+
 }  // namespace
 }  // namespace e2e

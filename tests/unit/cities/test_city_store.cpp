@@ -147,8 +147,102 @@ TEST_F(CityStoreTest, EachRowReadsItsOwnPairOfValues)
                                    {"London", ""},
                                    {"Berlin", ""},
                                    {"\xE6\x9D\xB1\xE4\xBA\xAC", "India Standard Time"}}};
-    EXPECT_EQ(ResolveCityChoices(ParseCityValues(values), zones), expected);
+    EXPECT_EQ(ChooseCityRows(ResolveCityChoices(ParseCityValues(values), zones), StoredRowCount(values.count)),
+              expected);
 }
+
+// What Count and the rows after the fifth may hold, each against the rule: Count is a REG_DWORD of
+// 1 to 12, anything else is five; a row after the fifth shows only with a zone the catalog knows.
+struct CountCase {
+    const char* label;
+    StoredValue count;
+    std::vector<std::pair<int, StoredValue>> zones;  // row (1-based), its ZoneN
+    std::vector<std::pair<int, StoredValue>> names;  // row (1-based), its NameN
+    std::vector<std::string> rows;                   // the names the rows show, top to bottom
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.label; }
+
+StoredValue Dword(std::uint32_t n)
+{
+    return Raw(kRegDword, {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                           static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)});
+}
+
+const std::vector<std::string> kFive = {"Los Angeles", "New York", "London", "Berlin", "Tokyo"};
+
+std::vector<std::string> FivePlus(std::vector<std::string> more)
+{
+    std::vector<std::string> rows = kFive;
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+class StoredCount : public CityStoreTest, public testing::WithParamInterface<CountCase> {};
+
+TEST_P(StoredCount, GivesTheRowsTheRuleSays)
+{
+    const CountCase& c = GetParam();
+    StoredCityValues values;
+    values.count = c.count;
+    for (const auto& [row, value] : c.zones) {
+        values.zones[static_cast<size_t>(row - 1)] = value;
+    }
+    for (const auto& [row, value] : c.names) {
+        values.names[static_cast<size_t>(row - 1)] = value;
+    }
+    const CityChoices rows =
+        ChooseCityRows(ResolveCityChoices(ParseCityValues(values), zones), StoredRowCount(values.count));
+    std::vector<std::string> shown;
+    for (const CityChoice& row : rows) {
+        shown.push_back(row.strName);
+    }
+    EXPECT_EQ(shown, c.rows);
+}
+
+const StoredValue kIndia = Sz(u"India Standard Time");
+const StoredValue kTokyo = Sz(u"Tokyo Standard Time");
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, StoredCount,
+    testing::Values(
+        CountCase{"no Count", kAbsent, {}, {}, kFive},
+        CountCase{"Count 1", Dword(1), {{1, kIndia}}, {{1, Sz(u"Home")}}, {"Home"}},
+        CountCase{"Count 1 of built-in rows", Dword(1), {}, {}, {"Los Angeles"}},
+        CountCase{"Count 3 leaves row 4's zone out", Dword(3), {{4, kIndia}}, {}, {"Los Angeles", "New York", "London"}},
+        CountCase{"Count 5 leaves row 6's zone out", Dword(5), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count 6 leaves row 7's zone out", Dword(6), {{6, kTokyo}, {7, kIndia}}, {}, FivePlus({"Osaka"})},
+        CountCase{"Count 12 with every row a zone",
+                  Dword(12),
+                  {{6, kIndia}, {7, kTokyo}, {8, kIndia}, {9, kTokyo}, {10, kIndia}, {11, kTokyo}, {12, Sz(u"UTC")}},
+                  {{12, Sz(u"Last")}},
+                  FivePlus({"Chennai", "Osaka", "Chennai", "Osaka", "Chennai", "Osaka", "Last"})},
+        CountCase{"Count 12 of built-in rows only", Dword(12), {}, {}, kFive},
+        CountCase{"Zone9 without Count", kAbsent, {{9, kIndia}}, {}, kFive},
+        CountCase{"Count 0", Dword(0), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count 13", Dword(13), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count 0xFFFFFFFF", Dword(0xFFFFFFFFu), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count 0x80000008, negative as an int", Dword(0x80000008u), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count 0x100000008 as a QWORD", Raw(11, {8, 0, 0, 0, 1, 0, 0, 0}), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count as REG_SZ", Sz(u"8"), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count as REG_EXPAND_SZ", Raw(kRegExpandSz, Le(u"8")), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count as REG_BINARY", Raw(kRegBinary, {8, 0, 0, 0}), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count as REG_DWORD_BIG_ENDIAN", Raw(5, {0, 0, 0, 8}), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count of three bytes", Raw(kRegDword, {8, 0, 0}), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count of no bytes", Raw(kRegDword, {}), {{6, kIndia}}, {}, kFive},
+        CountCase{"Count of eight bytes", Raw(kRegDword, {8, 0, 0, 0, 0, 0, 0, 0}), {{6, kIndia}}, {}, kFive},
+        CountCase{"row 6 of an unknown zone", Dword(7), {{6, Sz(u"Mars Standard Time")}, {7, kIndia}}, {},
+                  FivePlus({"Chennai"})},
+        CountCase{"row 6's zone a DWORD", Dword(7), {{6, Dword(1)}, {7, kIndia}}, {}, FivePlus({"Chennai"})},
+        CountCase{"row 6's zone empty", Dword(7), {{6, Sz(u"")}, {7, kIndia}}, {}, FivePlus({"Chennai"})},
+        CountCase{"row 6's zone reaching into a subkey", Dword(7),
+                  {{6, Sz(u"India Standard Time\\Dynamic DST")}, {7, kIndia}}, {}, FivePlus({"Chennai"})},
+        CountCase{"row 6's zone too long", Dword(6), {{6, Sz(std::u16string(128, u'x'))}}, {}, kFive},
+        CountCase{"row 6's name as binary, its zone good", Dword(6), {{6, kIndia}}, {{6, Raw(kRegBinary, {0x41, 0})}},
+                  FivePlus({"Chennai"})},
+        CountCase{"row 6's name without a zone", Dword(6), {}, {{6, Sz(u"Nowhere")}}, kFive},
+        CountCase{"a row-1 zone unknown with Count 1", Dword(1), {{1, Sz(u"Mars Standard Time")}}, {},
+                  {"Los Angeles"}}));
 
 TEST(CityStore, WritesTenValuesCleanedAndBuiltInRowsEmpty)
 {

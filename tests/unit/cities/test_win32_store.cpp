@@ -103,9 +103,62 @@ TEST_F(Win32StoreTest, WritingOverChoicesReplacesAllTenValues)
     ASSERT_TRUE(WriteCityValues(m_path, BuiltInCityChoices()));
     EXPECT_EQ(LoadCityChoices(m_path, m_zones), BuiltInCityChoices());
     const StoredCityValues values = ReadCityValues(m_path);
-    for (const StoredValue& value : values.zones) {
-        EXPECT_EQ(DecodeStoredString(value), std::optional<std::string>(""));
+    for (size_t i = 0; i < values.zones.size(); ++i) {
+        // Five rows written: the values of rows after them are not touched (here: never made).
+        EXPECT_EQ(values.zones[i].bPresent, i < static_cast<size_t>(CITY_COUNT)) << "Zone" << i + 1;
+        if (i < static_cast<size_t>(CITY_COUNT)) {
+            EXPECT_EQ(DecodeStoredString(values.zones[i]), std::optional<std::string>(""));
+        }
     }
+    EXPECT_FALSE(values.count.bPresent) << "Count is not the rows' to write";
+}
+
+// Count and the rows after the fifth from the registry itself; reading them writes nothing.
+TEST_F(Win32StoreTest, CountSaysHowManyRowsAndReadingChangesNothing)
+{
+    const auto dword = [](DWORD n) {
+        return std::vector<BYTE>{static_cast<BYTE>(n), static_cast<BYTE>(n >> 8), static_cast<BYTE>(n >> 16),
+                                 static_cast<BYTE>(n >> 24)};
+    };
+    Put("Zone6", REG_SZ, Bytes(L"Nepal Standard Time"));
+    Put("Name6", REG_SZ, Bytes(L"काठमाडौं"));
+    Put("Zone7", REG_SZ, Bytes(L"No Such Zone Anywhere"));
+    Put("Zone8", REG_SZ, Bytes(L"Tokyo Standard Time"));
+    Put("Zone12", REG_SZ, Bytes(L"India Standard Time"));
+    Put("Zone13", REG_SZ, Bytes(L"India Standard Time"));
+    struct Case {
+        std::optional<std::vector<BYTE>> count;
+        DWORD type;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {std::nullopt, REG_DWORD, 5}, {dword(8), REG_DWORD, 7}, {dword(12), REG_DWORD, 8},
+        {dword(13), REG_DWORD, 5},    {dword(0), REG_DWORD, 5}, {dword(0xFFFFFFFF), REG_DWORD, 5},
+        {Bytes(L"8"), REG_SZ, 5},     {dword(1), REG_DWORD, 1}, {dword(6), REG_BINARY, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        if (c.count) {
+            Put("Count", c.type, *c.count);
+        }
+        const CityChoices rows = LoadCityChoices(m_path, m_zones);
+        EXPECT_EQ(rows.size(), c.rows);
+        if (rows.size() >= 7) {
+            EXPECT_EQ(rows[5], (CityChoice{"\xE0\xA4\x95\xE0\xA4\xBE\xE0\xA4\xA0\xE0\xA4\xAE\xE0\xA4\xBE\xE0"
+                                           "\xA4\xA1\xE0\xA5\x8C\xE0\xA4\x82",
+                                           "Nepal Standard Time"}));
+            EXPECT_EQ(rows[6].strZoneKey, "Tokyo Standard Time") << "row 7's unknown zone is left out";
+        }
+        if (rows.size() == 8) {
+            EXPECT_EQ(rows[7].strZoneKey, "India Standard Time");
+        }
+    }
+    // Nothing was rewritten: every value is as put, Count the last one.
+    const StoredCityValues values = ReadCityValues(m_path);
+    EXPECT_EQ(values.count.nType, static_cast<std::uint32_t>(REG_BINARY));
+    EXPECT_EQ(values.zones[6].data, Bytes(L"No Such Zone Anywhere"));
+    EXPECT_FALSE(values.zones[0].bPresent);
+    EXPECT_FALSE(values.names[6].bPresent);
 }
 
 TEST_F(Win32StoreTest, AWriteThatCannotBeMadeIsReported)

@@ -3,7 +3,7 @@
 #include "MinuteGate.h"
 #include "SystemMenu.h"
 #include "TickSchedule.h"
-#include "TitleBar.h"
+#include "CaptionToggle.h"
 
 namespace {
 

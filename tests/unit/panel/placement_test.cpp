@@ -179,3 +179,37 @@ TEST(Placement, AfterADisplayChangeCornersGoToTheNewCornerAndALostCustomPlaceIsR
 }
 
 }  // namespace
+
+namespace {
+
+// A custom place of a panel taller by its rows after the fifth: it rises by what hangs below the
+// work area, never by more than the rows added, never above the work area's top.
+TEST(KeepGrowthOnScreen, ATallerPanelRisesByWhatItsRowsAddedAtMost)
+{
+    // 1024 x 768 with a 30-pixel taskbar at the bottom; a second monitor to the right, no taskbar.
+    const std::vector<Monitor> monitors = {{{0, 0, 1024, 768}, {0, 0, 1024, 738}},
+                                           {{1024, 0, 2048, 768}, {1024, 0, 2048, 768}}};
+    struct Case {
+        PixelPoint place;
+        int height;
+        int growth;
+        PixelPoint expected;
+    };
+    const Case cases[] = {
+        {{300, 600}, 130, 0, {300, 600}},     // five rows: never moved, even partly off
+        {{300, 600}, 250, 120, {300, 488}},   // twelve rows from a place that held five
+        {{300, 300}, 250, 120, {300, 300}},   // inside already
+        {{300, 700}, 250, 120, {300, 580}},   // five rows hung off already: the rows' part only
+        {{300, 100}, 900, 770, {300, 0}},     // taller than the work area: up to its top
+        {{1100, 600}, 250, 120, {1100, 518}}, // the second monitor's own work area
+        {{300, -50}, 250, 120, {300, -50}},   // above the top: not brought down
+        {{-5000, 600}, 250, 120, {-5000, 600}},  // on no monitor: left to KeepOnScreen
+    };
+    for (const Case& c : cases) {
+        const PixelPoint at = KeepGrowthOnScreen(c.place, c.height, c.growth, monitors);
+        EXPECT_EQ(at.x, c.expected.x) << c.place.x << "," << c.place.y;
+        EXPECT_EQ(at.y, c.expected.y) << c.place.x << "," << c.place.y;
+    }
+}
+
+}  // namespace

@@ -4,9 +4,9 @@
 
 namespace {
 
-// The panel's template at 96 DPI in the font it was made for ("MS Sans Serif" 8, 6 x 13 base
-// units): name 6..69, time 66..96, day 103..130, face from 136.
-constexpr RowColumns kTemplate{6, 69, 66, 96, 103, 130, 136};
+// The panel's row layout at 96 DPI in the font it was made for ("MS Sans Serif" 8, 6 x 13 base
+// units): name 6..66, time 66..96, day 103..130, face from 136.
+constexpr RowColumns kTemplate{6, 66, 66, 96, 103, 130, 136};
 
 TEST(FitRowColumns, TextsThatFitLeaveEveryColumnWhereItIs)
 {
@@ -27,17 +27,18 @@ TEST(FitRowColumns, EachColumnGrowsRightAndMovesWhatLiesRightOfIt)
     };
     const Case cases[] = {
         // Name 1 px too close to the time: the time field and all after it move by one.
-        {"name", {61, 27, 23, 1, 2}, 2, {6, 69, 67, 97, 104, 131, 137}},
-        // A name longer than its field: the field grows past it, the time starts a gap later.
-        {"long name", {70, 27, 23, 1, 2}, 2, {6, 77, 76, 106, 113, 140, 146}},
+        {"name", {61, 27, 23, 1, 2}, 2, {6, 68, 68, 97, 104, 131, 137}},
+        // A name longer than its field: the field grows past it to where the time's field begins,
+        // the time's text a gap later.
+        {"long name", {70, 27, 23, 1, 2}, 2, {6, 77, 77, 106, 113, 140, 146}},
         // A time wider than its field: it grows right, so that the name keeps its gap.
-        {"wide time", {58, 34, 23, 1, 2}, 2, {6, 69, 67, 101, 108, 135, 141}},
+        {"wide time", {58, 34, 23, 1, 2}, 2, {6, 66, 67, 101, 108, 135, 141}},
         // A wider day margin: the day field grows right, the face still has its gap.
-        {"day margin", {58, 27, 23, 1, 7}, 2, {6, 69, 66, 96, 103, 133, 136}},
+        {"day margin", {58, 27, 23, 1, 7}, 2, {6, 66, 66, 96, 103, 133, 136}},
         // A day too wide for its field and the face: the field grows, the face keeps a gap.
-        {"wide day", {58, 27, 34, 1, 2}, 2, {6, 69, 66, 96, 103, 139, 141}},
+        {"wide day", {58, 27, 34, 1, 2}, 2, {6, 66, 66, 96, 103, 139, 141}},
         // A wider gap asked for at a higher DPI moves every column.
-        {"gap", {58, 27, 23, 1, 2}, 6, {6, 69, 68, 98, 105, 132, 138}},
+        {"gap", {58, 27, 23, 1, 2}, 6, {6, 66, 68, 98, 105, 132, 138}},
         // Everything at once adds up.
         {"all", {70, 34, 34, 1, 2}, 2, {6, 77, 79, 113, 120, 156, 158}},
     };
@@ -65,6 +66,10 @@ TEST(FitRowColumns, FittedColumnsHoldTheirTextsWithTheGapAndFitAgainUnchanged)
                     EXPECT_LE(fit.dayLeft + 2 + day, fit.dayRight);
                     EXPECT_LE(fit.dayLeft + 2 + day + gap, fit.faceLeft);
                     EXPECT_GE(fit.faceLeft, kTemplate.faceLeft);
+                    // No box reaches into the next.
+                    EXPECT_LE(fit.nameRight, fit.timeLeft);
+                    EXPECT_LE(fit.timeRight, fit.dayLeft);
+                    EXPECT_LE(fit.dayRight, fit.faceLeft);
                     ASSERT_EQ(FitRowColumns(fit, texts, gap), fit) << name << " " << time << " " << day;
                 }
             }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RowTip.h"
+#include "RowTipFacts.h"
 #include "UtcText.h"
 
 namespace {

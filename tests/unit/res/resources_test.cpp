@@ -23,6 +23,9 @@
 
 #include "expected_cities.h"
 #include "expected_options.h"
+#include "LocaleRowFormat.h"
+#include "RowControls.h"
+#include "RowGrid.h"
 #include "RowLayout.h"
 #include "resource.h"
 
@@ -264,12 +267,7 @@ std::vector<ExpectedControl> PanelControls()
         // The face area, which the face window covers.
         {1006, L"Static", L"", kVisible | WS_DISABLED | SS_LEFT, 0},
     };
-    for (const expected::City& city : expected::kCities) {
-        // The built-in name is in the template, so that start-up need not set it.
-        controls.push_back({city.nameId, L"Edit", Wide(city.name), kCityName, 0});
-        controls.push_back({city.timeId, L"Edit", L"", kCityTime, 0});
-        controls.push_back({city.dayId, L"Edit", L"", kCityDay, 0});
-    }
+    // The rows are made at run time (PanelRows below).
     return controls;
 }
 
@@ -455,31 +453,6 @@ TEST(PanelTemplate, SizeAndFaceAreaThePlacementStartsFrom)
     EXPECT_EQ(Box(*face), (std::array<int, 4>{91, 6, 68, 56}));
 }
 
-TEST(PanelTemplate, RowsRunDownInCityOrderLeftOfTheFace)
-{
-    // Each city's name, time and day share a row, left to right; what a narrowed panel loses
-    // right of the rows is the face area alone.
-    const DialogTemplate panel = ReadDialog(IDD_PANEL);
-    ASSERT_TRUE(panel.complete);
-    const Control* face = Find(panel, 1006);
-    ASSERT_NE(face, nullptr);
-    int previousRow = -1;
-    for (const expected::City& city : expected::kCities) {
-        SCOPED_TRACE(city.name);
-        const Control* name = Find(panel, city.nameId);
-        const Control* time = Find(panel, city.timeId);
-        const Control* day = Find(panel, city.dayId);
-        ASSERT_TRUE(name && time && day);
-        EXPECT_GT(name->y, previousRow);
-        previousRow = name->y;
-        EXPECT_EQ(time->y, name->y);
-        EXPECT_EQ(day->y, name->y);
-        EXPECT_LT(name->x, time->x);
-        EXPECT_LE(Right(*time), day->x);
-        EXPECT_LE(Right(*day), face->x);
-    }
-}
-
 INT_PTR CALLBACK QuietDialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 // The width of the text in the control's font, in pixels.
@@ -515,80 +488,209 @@ RECT RoomInPanel(HWND panel, HWND edit)
     return room;
 }
 
-TEST(PanelTemplate, RowFieldsHoldTheWidestTextsTheyShowWithAGapBeforeTheNext)
+// The panel made from its template in this process, hidden, in the font the dialog manager picks
+// for it (the font set of the test run), with nRows rows made as the panel makes them.
+HWND MakeHiddenPanel(size_t nRows, bool bFace = true)
 {
-    // The panel made from its template in this process, hidden, in the font the dialog manager
-    // picks for it (the font set of the test run), its rows prepared as the panel prepares them.
     const std::vector<BYTE> bytes = ResourceBytes(IDD_PANEL, MAKEINTRESOURCEW(5) /* RT_DIALOG */);
-    ASSERT_GE(bytes.size(), 16u);
+    if (bytes.size() < 16u) {
+        return nullptr;
+    }
     std::vector<DWORD> aligned((bytes.size() + 3) / 4);
     std::memcpy(aligned.data(), bytes.data(), bytes.size());
     aligned[3] &= ~static_cast<DWORD>(WS_VISIBLE);  // the style, after version, help id and extended style
     HWND panel = ::CreateDialogIndirectParamW(
         ::GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(aligned.data()), nullptr, &QuietDialog, 0);
-    ASSERT_NE(panel, nullptr);
-    RECT before{};
-    ::GetWindowRect(panel, &before);
-    const int growth = PrepareRowFields(panel, TwentyFourHourFormat());
-    RECT after{};
-    ::GetWindowRect(panel, &after);
-    EXPECT_EQ(after.right - after.left, before.right - before.left + growth);
-    const std::wstring face = FontFace(panel);
-    std::cout << "Dialog font \"" << Narrow(face) << "\", rows grew by " << growth << " px\n";
-    if (face == L"MS Sans Serif") {
-        // The face the template was made for: the panel stays as it always was.
-        EXPECT_EQ(growth, 0);
+    if (panel) {
+        MakeRowFields(panel, nRows, bFace);
     }
+    return panel;
+}
 
-    std::vector<std::wstring> times;
-    for (int hour = 0; hour < 24; ++hour) {
-        for (int minute = 0; minute < 60; ++minute) {
-            times.push_back(Wide(expected::RowTimeText({1, 1, hour, minute, 0}).c_str()));
+RECT BoxInPanel(HWND panel, HWND window)
+{
+    RECT box{};
+    ::GetWindowRect(window, &box);
+    ::MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+// A text's pixel widths, the widest of the texts.
+int Widest(HWND field, const std::vector<std::wstring>& texts)
+{
+    int widest = 0;
+    for (const std::wstring& text : texts) {
+        widest = std::max(widest, TextWidth(field, text));
+    }
+    return widest;
+}
+
+TEST(PanelRows, EachRowIsMadeOfThreeFieldsInsideItsOwnRow)
+{
+    // Every count the panel takes: the fields of one row never reach into another's, the rows
+    // stand apart by at least a field's height, the name ends where the time begins, the day before
+    // the face, and the panel is as high as the face for a few rows and as the rows for more;
+    // without the face, as the rows, five as high as the face.
+    const DialogTemplate panelTemplate = ReadDialog(IDD_PANEL);
+    ASSERT_TRUE(panelTemplate.complete);
+    for (const bool bFace : {true, false})
+    for (const size_t nRows : {1u, 2u, 5u, 6u, 8u, 12u}) {
+        SCOPED_TRACE(nRows);
+        SCOPED_TRACE(bFace ? "face" : "no face");
+        HWND panel = MakeHiddenPanel(nRows, bFace);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(RowFieldCount(panel), nRows);
+        RECT client{};
+        ::GetClientRect(panel, &client);
+        RECT faceClient{0, 0, 0, panelTemplate.cy};
+        ::MapDialogRect(panel, &faceClient);
+        RECT rowsClient{0, 0, 0, ROW_TOP + static_cast<int>(nRows) * ROW_PITCH + ROW_BOTTOM_MARGIN};
+        ::MapDialogRect(panel, &rowsClient);
+        EXPECT_EQ(client.bottom, bFace ? std::max(faceClient.bottom, rowsClient.bottom) : rowsClient.bottom);
+        if (nRows == 5) {
+            EXPECT_EQ(client.bottom, faceClient.bottom);
         }
-    }
-    std::vector<std::wstring> days;
-    for (int weekday = 0; weekday < 7; ++weekday) {
-        days.push_back(Wide(expected::DayText(weekday)));
-    }
-    const auto widest = [](HWND field, const std::vector<std::wstring>& texts) {
-        int widest = 0;
-        for (const std::wstring& text : texts) {
-            widest = std::max(widest, TextWidth(field, text));
+        const RECT face = BoxInPanel(panel, ::GetDlgItem(panel, IDC_FACE_AREA));
+        LONG previousBottom = 0;
+        for (size_t i = 0; i < nRows; ++i) {
+            SCOPED_TRACE(i);
+            const RowControls ids = RowControlsOf(i);
+            HWND name = ::GetDlgItem(panel, ids.nNameId);
+            HWND time = ::GetDlgItem(panel, ids.nTimeId);
+            HWND day = ::GetDlgItem(panel, ids.nDayId);
+            ASSERT_TRUE(name && time && day);
+            // The template's look: read-only edit fields, the name disabled, a built-in row's name
+            // in its field from the start.
+            EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(name, GWL_STYLE)) & ~WS_CLIPSIBLINGS, kCityName);
+            EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(time, GWL_STYLE)) & ~WS_CLIPSIBLINGS, kCityTime);
+            EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(day, GWL_STYLE)) & ~WS_CLIPSIBLINGS, kCityDay);
+            wchar_t text[64] = {};
+            ::GetWindowTextW(name, text, 64);
+            EXPECT_EQ(std::wstring(text), i < std::size(expected::kCities) ? Wide(expected::kCities[i].name) : L"");
+            if (i < std::size(expected::kCities)) {
+                EXPECT_EQ(ids.nNameId, expected::kCities[i].nameId);
+                EXPECT_EQ(ids.nTimeId, expected::kCities[i].timeId);
+                EXPECT_EQ(ids.nDayId, expected::kCities[i].dayId);
+            }
+            const RECT n = BoxInPanel(panel, name);
+            const RECT t = BoxInPanel(panel, time);
+            const RECT d = BoxInPanel(panel, day);
+            RECT band{0, ROW_TOP + static_cast<int>(i) * ROW_PITCH, 1, ROW_TOP + static_cast<int>(i + 1) * ROW_PITCH};
+            ::MapDialogRect(panel, &band);
+            for (const RECT& field : {n, t, d}) {
+                EXPECT_GE(field.top, band.top);
+                EXPECT_LE(field.bottom, band.bottom);
+                EXPECT_GE(field.top, previousBottom) << "rows apart by a field's height";
+                EXPECT_LE(field.bottom, client.bottom);
+            }
+            EXPECT_LE(n.right, t.left) << "the name inside its column";
+            EXPECT_LE(t.right, d.left);
+            EXPECT_LE(d.right, face.left);
+            previousBottom = n.bottom;
         }
-        return widest;
-    };
-    HWND faceArea = ::GetDlgItem(panel, 1006);
-    ASSERT_NE(faceArea, nullptr);
-    RECT faceBox{};
-    ::GetWindowRect(faceArea, &faceBox);
-    ::MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&faceBox), 2);
-    // A gap of at least a pixel between one text and the next reads as two fields.
-    int nameGap = INT_MAX;
-    int dayGap = INT_MAX;
-    for (const expected::City& city : expected::kCities) {
-        SCOPED_TRACE(city.name);
-        HWND name = ::GetDlgItem(panel, city.nameId);
-        HWND time = ::GetDlgItem(panel, city.timeId);
-        HWND day = ::GetDlgItem(panel, city.dayId);
-        ASSERT_TRUE(name && time && day);
-        const RECT nameRoom = RoomInPanel(panel, name);
-        const RECT timeRoom = RoomInPanel(panel, time);
-        const RECT dayRoom = RoomInPanel(panel, day);
-        const int nameWidth = TextWidth(name, Wide(city.name));
-        const int timeWidth = widest(time, times);
-        const int dayWidth = widest(day, days);
-        EXPECT_LE(nameWidth, nameRoom.right - nameRoom.left);
-        EXPECT_LE(timeWidth, timeRoom.right - timeRoom.left);
-        EXPECT_LE(dayWidth, dayRoom.right - dayRoom.left);
-        // The time is right-aligned in its room, the name and the day left-aligned in theirs.
-        nameGap = std::min<int>(nameGap, (timeRoom.right - timeWidth) - (nameRoom.left + nameWidth));
-        EXPECT_GE(timeRoom.right - timeWidth - (nameRoom.left + nameWidth), 1) << "between name and time";
-        EXPECT_GE(dayRoom.left - timeRoom.right, 1) << "between time and day";
-        dayGap = std::min<int>(dayGap, faceBox.left - (dayRoom.left + dayWidth));
-        EXPECT_GE(faceBox.left - (dayRoom.left + dayWidth), 1) << "between day and face";
+        ::DestroyWindow(panel);
     }
-    std::cout << "Narrowest gaps: name to time " << nameGap << " px, day to face " << dayGap << " px\n";
+}
+
+TEST(PanelRows, RowsMadeAgainForAnotherCountGoAndComeWithTheHeight)
+{
+    HWND panel = MakeHiddenPanel(12);
+    ASSERT_NE(panel, nullptr);
+    RECT tall{};
+    ::GetWindowRect(panel, &tall);
+    MakeRowFields(panel, 1, true);
+    EXPECT_EQ(RowFieldCount(panel), 1u);
+    EXPECT_EQ(::GetDlgItem(panel, RowControlsOf(1).nNameId), nullptr);
+    EXPECT_EQ(::GetDlgItem(panel, RowControlsOf(11).nDayId), nullptr);
+    RECT small{};
+    ::GetWindowRect(panel, &small);
+    EXPECT_LT(small.bottom - small.top, tall.bottom - tall.top);
+    EXPECT_EQ(small.right - small.left, tall.right - tall.left);
+    MakeRowFields(panel, 12, true);
+    RECT again{};
+    ::GetWindowRect(panel, &again);
+    EXPECT_EQ(again.bottom - again.top, tall.bottom - tall.top);
     ::DestroyWindow(panel);
+}
+
+TEST(PanelRows, FieldsHoldTheWidestTextsTheyShowWithAGapBeforeTheNextInEveryFormat)
+{
+    // Each of the rows' formats, twelve rows, prepared as the panel prepares them.
+    const TwentyFourHourFormat format24;
+    const TwelveHourFormat format12;
+    const LocaleRowFormat formatLocale;
+    const std::pair<const char*, const RowFormat*> formats[] = {
+        {"24-hour", &format24}, {"12-hour", &format12}, {"locale", &formatLocale}};
+    for (const auto& [label, format] : formats) {
+        SCOPED_TRACE(label);
+        HWND panel = MakeHiddenPanel(12);
+        ASSERT_NE(panel, nullptr);
+        RECT before{};
+        ::GetWindowRect(panel, &before);
+        const int growth = PrepareRowFields(panel, *format);
+        RECT after{};
+        ::GetWindowRect(panel, &after);
+        EXPECT_EQ(after.right - after.left, before.right - before.left + growth);
+        const std::wstring face = FontFace(panel);
+        std::cout << label << ": dialog font \"" << Narrow(face) << "\", rows grew by " << growth << " px\n";
+        if (face == L"MS Sans Serif" && format == &format24) {
+            // The face the template was made for: the panel stays as it always was.
+            EXPECT_EQ(growth, 0);
+        }
+
+        std::vector<std::wstring> times;
+        for (int hour = 0; hour < 24; ++hour) {
+            for (int minute = 0; minute < 60; ++minute) {
+                const WallTime t = MakeWallTime(std::chrono::local_days{}, hour, minute);
+                times.push_back(Wide(format->Time(t).c_str()));
+            }
+        }
+        std::vector<std::wstring> days;
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            days.push_back(Wide(format->Day(WallTime() + std::chrono::days{weekday}).c_str()));
+        }
+        const RECT faceBox = BoxInPanel(panel, ::GetDlgItem(panel, IDC_FACE_AREA));
+        // A gap of at least a pixel between one text and the next reads as two fields.
+        int nameGap = INT_MAX;
+        int dayGap = INT_MAX;
+        for (size_t i = 0; i < RowFieldCount(panel); ++i) {
+            SCOPED_TRACE(i);
+            const RowControls ids = RowControlsOf(i);
+            HWND name = ::GetDlgItem(panel, ids.nNameId);
+            HWND time = ::GetDlgItem(panel, ids.nTimeId);
+            HWND day = ::GetDlgItem(panel, ids.nDayId);
+            ASSERT_TRUE(name && time && day);
+            const RECT nameRoom = RoomInPanel(panel, name);
+            const RECT timeRoom = RoomInPanel(panel, time);
+            const RECT dayRoom = RoomInPanel(panel, day);
+            // Every built-in name, in every row's field: the widest a row shows whole.
+            std::vector<std::wstring> names;
+            for (const expected::City& city : expected::kCities) {
+                names.push_back(Wide(city.name));
+            }
+            const int nameWidth = Widest(name, names);
+            const int timeWidth = Widest(time, times);
+            const int dayWidth = Widest(day, days);
+            EXPECT_LE(nameWidth, nameRoom.right - nameRoom.left);
+            EXPECT_LE(timeWidth, timeRoom.right - timeRoom.left);
+            EXPECT_LE(dayWidth, dayRoom.right - dayRoom.left);
+            // The time is right-aligned in its room, the name and the day left-aligned in theirs.
+            nameGap = std::min<int>(nameGap, (timeRoom.right - timeWidth) - (nameRoom.left + nameWidth));
+            EXPECT_GE(timeRoom.right - timeWidth - (nameRoom.left + nameWidth), 1) << "between name and time";
+            EXPECT_GE(dayRoom.left - timeRoom.right, 1) << "between time and day";
+            dayGap = std::min<int>(dayGap, faceBox.left - (dayRoom.left + dayWidth));
+            EXPECT_GE(faceBox.left - (dayRoom.left + dayWidth), 1) << "between day and face";
+            // The fields' own boxes never overlap, whatever the columns grew to.
+            const RECT n = BoxInPanel(panel, name);
+            const RECT t = BoxInPanel(panel, time);
+            const RECT d = BoxInPanel(panel, day);
+            EXPECT_LE(n.right, t.left);
+            EXPECT_LE(t.right, d.left);
+            EXPECT_LE(d.right, faceBox.left);
+        }
+        std::cout << label << ": narrowest gaps: name to time " << nameGap << " px, day to face " << dayGap << " px\n";
+        ::DestroyWindow(panel);
+    }
 }
 
 TEST(OptionsTemplate, BannerSpansTheTopAndEveryOtherControlStandsBelowIt)
@@ -691,7 +793,18 @@ TEST(Templates, ControlIdsNameOneControlEach)
             EXPECT_TRUE(added) << "id " << c.id << " in templates " << at->second << " and " << dialog;
         }
     }
-    EXPECT_EQ(templateOfId.size(), 19u + 21u + 11u);  // panel, options, cities
+    EXPECT_EQ(templateOfId.size(), 4u + 21u + 11u);  // panel, options, cities
+    // The panel's rows, made at run time, take ids of their own: none of a template's, none twice.
+    std::set<int> rowIds;
+    for (size_t i = 0; i < 12; ++i) {
+        const RowControls row = RowControlsOf(i);
+        for (const int id : {row.nNameId, row.nTimeId, row.nDayId}) {
+            EXPECT_TRUE(rowIds.insert(id).second) << "row id " << id << " twice";
+            EXPECT_EQ(templateOfId.count(id), 0u) << "row id " << id << " in a template";
+            EXPECT_NE(id, IDOK);
+            EXPECT_NE(id, IDCANCEL);
+        }
+    }
 }
 
 TEST(StringTable, CitiesEntryText)

@@ -115,8 +115,12 @@ if [ ${#emulator[@]} -eq 0 ]; then
 fi
 expect_error "--city: bad value 'Sydney': not of the form NAME=ZONE" --city Sydney
 expect_error "--city: bad value 'Sydney=': no zone after '='" --city Sydney=
-expect_error "--city is given more than five times: the panel has five rows" \
-  --city "=$kolkata" --city "=$kolkata" --city "=$kolkata" --city "=$kolkata" --city "=$kolkata" --city "=$kolkata"
+# Twelve cities are the panel's most rows; a thirteenth is refused.
+twelve=()
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do twelve+=(--city "K=$kolkata"); done
+expect 0 "gmt  12:00  Tue$(printf '\nK\t17:30\tTue%.0s' 1 2 3 4 5 6 7 8 9 10 11 12)"$'\n' \
+  "${twelve[@]}" --at 2025-07-01T12:00Z
+expect_error "--city is given more than twelve times: the panel has at most twelve rows" "${twelve[@]}" --city "=$kolkata"
 
 if [ ${#emulator[@]} -gt 0 ]; then
   # Without --city, tallimer-cli.exe shows the panel's stored cities: the Cities key of tallimer.exe,
@@ -155,6 +159,18 @@ if [ ${#emulator[@]} -gt 0 ]; then
   # A start after the end reads as the default hours.
   reg add "$cities" /v WorkStart /t REG_DWORD /d 1400 /f || fail "cannot write the working hours"
   expect 1 '' --next-common --at 2025-07-01T12:00Z
+  # Count says how many rows: eight, of which row 7's zone Windows lacks is left out; then one.
+  reg add "$cities" /v Count /t REG_DWORD /d 8 /f &&
+    reg add "$cities" /v Name6 /t REG_SZ /d 'Kyiv' /f &&
+    reg add "$cities" /v Zone6 /t REG_SZ /d "$kyiv" /f &&
+    reg add "$cities" /v Name7 /t REG_SZ /d 'Mars' /f &&
+    reg add "$cities" /v Zone7 /t REG_SZ /d 'Mars Standard Time' /f &&
+    reg add "$cities" /v Name8 /t REG_SZ /d 'Sydney' /f &&
+    reg add "$cities" /v Zone8 /t REG_SZ /d "$sydney" /f || fail "cannot write $cities"
+  expect 0 $'gmt  12:00  Tue\nHome 🏠\t17:30\tTue\nCanberra\t22:00\tTue\nLondon\t13:00\tTue\nBerlin\t14:00\tTue\n東京\t21:00\tTue\nKyiv\t15:00\tTue\nSydney\t22:00\tTue\n' \
+    --at 2025-07-01T12:00Z
+  reg add "$cities" /v Count /t REG_DWORD /d 1 /f || fail "cannot write $cities"
+  expect 0 $'gmt  12:00  Tue\nHome 🏠\t17:30\tTue\n' --at 2025-07-01T12:00Z
   reg delete "$cities" /f
   # A zone that exists but whose record cannot be read (month 13): refused, one line and exit 2.
   broken='HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion\Time Zones\Tallimer Broken CLI Zone'

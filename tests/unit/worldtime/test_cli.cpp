@@ -118,7 +118,7 @@ TEST(CliCity, ShowsTheGivenCitiesAsTheRowsInTheOrderGiven)
                       "Canberra\t22:00\tTue\n"
                       "Tab bed\t17:30\tTue\n");
     EXPECT_EQ(at.err, "");
-    // Five is the most; a long name is cut as the panel cuts it.
+    // A long name is cut as the panel cuts it.
     EXPECT_EQ(RunArgs({"--city", "A=India Standard Time", "--city", "B=India Standard Time", "--city",
                        "C=India Standard Time", "--city", "D=India Standard Time", "--city",
                        "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch=AUS Eastern Standard Time", "--at",
@@ -126,6 +126,38 @@ TEST(CliCity, ShowsTheGivenCitiesAsTheRowsInTheOrderGiven)
                   .out,
               "gmt  12:00  Tue\nA\t17:30\tTue\nB\t17:30\tTue\nC\t17:30\tTue\nD\t17:30\tTue\n"
               "Llanfairpwllgwyngyllgogerychwyr\t22:00\tTue\n");
+}
+
+// As many cities as the panel has rows at most: twelve print one line each in the order given, a
+// thirteenth is refused with nothing printed.
+TEST(CliCity, TakesUpToTwelveCities)
+{
+    const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"};
+    std::vector<std::string> values;
+    for (size_t i = 0; i < names.size(); ++i) {
+        values.push_back(names[i] + (i % 2 ? "=AUS Eastern Standard Time" : "=India Standard Time"));
+    }
+    for (size_t count : {1u, 5u, 8u, 12u, 13u}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string_view> args;
+        std::string expected = "gmt  12:00  Tue\n";
+        for (size_t i = 0; i < count; ++i) {
+            args.insert(args.end(), {"--city", values[i]});
+            expected += names[i] + (i % 2 ? "\t22:00\tTue\n" : "\t17:30\tTue\n");
+        }
+        args.insert(args.end(), {"--at", "2025-07-01T12:00Z"});
+        const CliResult result = RunArgs(args);
+        if (count <= 12) {
+            EXPECT_EQ(result.status, 0);
+            EXPECT_EQ(result.out, expected);
+            EXPECT_EQ(result.err, "");
+        } else {
+            EXPECT_EQ(result.status, CLI_EXIT_USAGE);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err,
+                      "tallimer-cli: --city is given more than twelve times: the panel has at most twelve rows\n");
+        }
+    }
 }
 
 TEST(CliCity, TakesANameUpToTheLastEqualsSignWhateverItBeginsWith)
@@ -197,6 +229,28 @@ TEST(CliCity, RefusesAZoneWhoseRulesCannotBeRead)
                                                                     "London\t13:00\tWed\n"
                                                                     "Berlin\t14:00\tWed\n"
                                                                     "Tokyo\t21:00\tWed\n");
+}
+
+// The stored rows as many as they are: one row, or eight of which a zone without rules is left
+// out (a row after the fifth has no built-in city to show instead).
+TEST(CliCity, WithoutCityShowsEveryStoredRow)
+{
+    TestZones zones;
+    zones.fake.AddYear("Broken Place", 2026, WithDaylight(-60, -60, Weekly(13, 0, 5, 3), Weekly(3, 0, 5, 2)));
+    zones.defaultRows = {{"Home", "India Standard Time"}};
+    EXPECT_EQ(RunArgs({"--at", "2026-07-01T12:00Z"}, 0, zones).out, "gmt  12:00  Wed\nHome\t17:30\tWed\n");
+    zones.defaultRows = BuiltInCityChoices();
+    zones.defaultRows.insert(zones.defaultRows.end(), {{"Sydney", "AUS Eastern Standard Time"},
+                                                       {"Broken", "Broken Place"},
+                                                       {"Delhi", "India Standard Time"}});
+    EXPECT_EQ(RunArgs({"--at", "2026-07-01T12:00Z"}, 0, zones).out, "gmt  12:00  Wed\n"
+                                                                    "Los Angeles\t  5:00\tWed\n"
+                                                                    "New York\t  8:00\tWed\n"
+                                                                    "London\t13:00\tWed\n"
+                                                                    "Berlin\t14:00\tWed\n"
+                                                                    "Tokyo\t21:00\tWed\n"
+                                                                    "Sydney\t22:00\tWed\n"
+                                                                    "Delhi\t17:30\tWed\n");
 }
 
 TEST(CliCity, WithoutCityShowsTheDefaultRows)
@@ -286,9 +340,6 @@ TEST(Cli, RejectsBadInputWithOneLineNamingIt)
         {{"--city", "Home=India Standard Time\n"},
          "tallimer-cli: --city: unknown time zone 'India Standard Time\\n'\n"},
         {{"--city"}, "tallimer-cli: --city needs a value\n"},
-        {{"--city", "=India Standard Time", "--city", "=India Standard Time", "--city", "=India Standard Time",
-          "--city", "=India Standard Time", "--city", "=India Standard Time", "--city", "=India Standard Time"},
-         "tallimer-cli: --city is given more than five times: the panel has five rows\n"},
         {{"--city", "=India Standard Time", "--help"}, "tallimer-cli: --help cannot be used with other arguments\n"},
     };
     for (const BadCase& c : CASES) {

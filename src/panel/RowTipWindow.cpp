@@ -1,4 +1,4 @@
-#include "RowTips.h"
+#include "RowTipWindow.h"
 
 #include <commctrl.h>
 
@@ -13,7 +13,7 @@ constexpr int TIP_MAX_WIDTH = 480;
 
 }  // namespace
 
-bool CRowTips::Create(HWND hPanel, std::span<const HWND> fields)
+bool CRowTips::Create(HWND hPanel)
 {
     // comctl32 is loaded here, at the first hover, not at start: a clock no one points at never
     // pays for its load, its classes and its memory (under Wine some 1.7 MiB of private pages).
@@ -32,17 +32,25 @@ bool CRowTips::Create(HWND hPanel, std::span<const HWND> fields)
     // A maximum width is what makes the tip break its text at "\r\n".
     ::SendMessageW(m_hTip, TTM_SETMAXTIPWIDTH, 0, TIP_MAX_WIDTH);
     ::SendMessageW(m_hTip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(TIP_SHOW_MS, 0));
+    m_hPanel = hPanel;
+    return true;
+}
+
+void CRowTips::Track(std::span<const HWND> fields) const
+{
+    if (!m_hTip) {
+        return;
+    }
     for (HWND field : fields) {
         TTTOOLINFOW tool{};
         // The size every comctl32 knows: the program asks for no particular version.
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = hPanel;
+        tool.hwnd = m_hPanel;
         tool.uId = reinterpret_cast<UINT_PTR>(field);
         tool.lpszText = LPSTR_TEXTCALLBACKW;
         ::SendMessageW(m_hTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    return true;
 }
 
 void CRowTips::Relay(const MSG& msg) const

@@ -14,7 +14,9 @@ public:
     CRowTips(const CRowTips&) = delete;
     CRowTips& operator=(const CRowTips&) = delete;
 
-    bool Create(HWND hPanel, std::span<const HWND> fields);
+    bool Create(HWND hPanel);
+    // Each field a tool of the tip, its text asked of the panel.
+    void Track(std::span<const HWND> fields) const;
     bool IsCreated() const { return m_hTip != nullptr; }
     // Hands it a mouse message it has not seen: the one that led to its creation.
     void Relay(const MSG& msg) const;
@@ -23,4 +25,5 @@ public:
 
 private:
     HWND m_hTip = nullptr;
+    HWND m_hPanel = nullptr;
 };

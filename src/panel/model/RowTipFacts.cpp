@@ -1,4 +1,4 @@
-#include "RowTip.h"
+#include "RowTipFacts.h"
 
 std::string FormatRowTip(const RowTipFacts& facts)
 {

@@ -1,0 +1,37 @@
+#include "RowNames.h"
+
+#include <string_view>
+
+#include "AccessibleName.h"
+#include "CityName.h"
+#include "FieldNames.h"
+#include "Gdi.h"
+#include "Utf16.h"
+#include "Wnd.h"
+
+void NameRowFields(HWND hPanel, const RowControls& row, const std::string& city)
+{
+    SetAccessibleName(::GetDlgItem(hPanel, row.nNameId), RowFieldName(city, RowField::kName),
+                      AccessibleValue::kWindowText);
+    SetAccessibleName(::GetDlgItem(hPanel, row.nTimeId), RowFieldName(city, RowField::kTime),
+                      AccessibleValue::kWindowText);
+    SetAccessibleName(::GetDlgItem(hPanel, row.nDayId), RowFieldName(city, RowField::kDay),
+                      AccessibleValue::kWindowText);
+}
+
+std::string ShowFittedName(HWND hPanel, int nNameId, const std::string& name)
+{
+    HWND field = ::GetDlgItem(hPanel, nNameId);
+    if (!field) {
+        return name;
+    }
+    std::string shown;
+    {
+        const CClientDC dc(field);
+        const CControlFontSelection font(dc, field);
+        shown = FitCityName(name, EditTextWidth(field),
+                            [&dc](std::string_view text) { return dc.MeasureDrawnText(text); });
+    }
+    ::SetDlgItemTextW(hPanel, nNameId, Utf8ToUtf16(shown).c_str());
+    return shown;
+}
