@@ -281,22 +281,24 @@ void CClockPanelDlg::OnShiftWheel(int nDelta, bool bCtrl)
 
 void CClockPanelDlg::OnPanelClick()
 {
+    m_tips.OnClick();
     if (m_shift.ReturnToNow()) {
         ShowShift();
     }
 }
 
-void CClockPanelDlg::OnFirstMouseMove(const MSG& msg)
+void CClockPanelDlg::OnMouseMove(const MSG& msg)
 {
-    std::vector<HWND> fields;
-    for (const RowControls& row : ROW_CONTROLS) {
-        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
-            fields.push_back(GetDlgItem(nID));
+    if (!m_tips.IsCreated()) {
+        std::vector<HWND> fields;
+        for (const RowControls& row : ROW_CONTROLS) {
+            for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
+                fields.push_back(GetDlgItem(nID));
+            }
         }
+        m_tips.Create(m_hWnd, fields);
     }
-    if (m_tips.Create(m_hWnd, fields)) {
-        m_tips.Relay(msg);
-    }
+    m_tips.OnMouseMove(msg);
 }
 
 void CClockPanelDlg::CopyTimes()
@@ -567,6 +569,7 @@ bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
     ArmTick();
     RememberPosition();
     UpdateClocks();
+    m_tips.OnTick();
     return true;
 }
 
