@@ -10,10 +10,10 @@ RowTipTrack::Action RowTipTrack::Leave()
     return action;
 }
 
-RowTipTrack::Action RowTipTrack::OnMove(int nTool)
+RowTipTrack::Action RowTipTrack::OnMove(int nTool, bool bMoved)
 {
-    if (nTool != kNoTool && nTool == m_nTool) {
-        return {};  // moving within the tool: a tip that has shown or is about to keeps its course
+    if (nTool != kNoTool && nTool == m_nTool && (m_state != State::Done || !bMoved)) {
+        return {};  // moving within the tool: a tip that shows or is about to keeps its course
     }
     Action action = Leave();
     if (nTool != kNoTool) {
@@ -65,7 +65,7 @@ RowTipTrack::Action RowTipTrack::OnClick()
 
 RowTipTrack::Action RowTipTrack::OnTick(bool bStillOver)
 {
-    if (m_state == State::Idle || bStillOver) {
+    if (m_state != State::Shown || bStillOver) {
         return {};
     }
     return Leave();

@@ -17,8 +17,10 @@ public:
         bool bStopTimer = false;   // no delay is pending any more
     };
 
-    // The pointer moved over tool nTool of the panel, or over a part of it that is none (kNoTool).
-    Action OnMove(int nTool);
+    // The pointer moved over tool nTool of the panel, or over a part of it that is none (kNoTool);
+    // bMoved: to another point than the last move's (the system also sends a move where the
+    // pointer stands, when windows change under it).
+    Action OnMove(int nTool, bool bMoved = true);
     // The delay before showing ran out; bStillOver: the pointer is still over that tool's window.
     Action OnDelay(bool bStillOver);
     // The shown tip's time ran out.
@@ -26,11 +28,13 @@ public:
     // A click on the panel: the tip goes and stays away until the pointer moves to another tool.
     Action OnClick();
     // The panel's tick; bStillOver: the pointer is still over the current tool. The pointer may
-    // leave the panel without any message to it, so the tick is when the tip learns of it.
+    // leave the panel without any message to it, so the tick is when a shown tip learns of it.
     Action OnTick(bool bStillOver);
 
-    // Whether a tick must ask where the pointer is: only while a tool is current.
-    bool IsWatching() const { return m_state != State::Idle; }
+    // Whether a tick must ask where the pointer is: only while a tip shows. Once it has hidden
+    // itself a resting pointer costs nothing; a move to another point of the same tool (the
+    // pointer may have left the panel and come back) lets it show again.
+    bool IsWatching() const { return m_state == State::Shown; }
     bool IsShown() const { return m_state == State::Shown; }
     int Tool() const { return m_nTool; }
 

@@ -61,8 +61,13 @@ void CRowTips::OnMouseMove(const MSG& msg)
         over = ::ChildWindowFromPointEx(m_hPanel, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
     }
     const auto found = std::find(m_fields.begin(), m_fields.end(), over);
-    Apply(m_track.OnMove(found == m_fields.end() ? RowTipTrack::kNoTool
-                                                 : static_cast<int>(found - m_fields.begin())));
+    POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+    ::ClientToScreen(msg.hwnd, &at);
+    const DWORD point = static_cast<DWORD>(MAKELONG(at.x, at.y));
+    const bool bMoved = point != m_lastMove;
+    m_lastMove = point;
+    Apply(m_track.OnMove(found == m_fields.end() ? RowTipTrack::kNoTool : static_cast<int>(found - m_fields.begin()),
+                         bMoved));
 }
 
 void CRowTips::OnClick()
@@ -72,7 +77,8 @@ void CRowTips::OnClick()
 
 void CRowTips::OnTick()
 {
-    // Nothing is asked while no tool is current: a tick of a clock no one points at stays as it was.
+    // Nothing is asked while no tip shows: a tick of a clock no one points at, or of one whose tip
+    // has hidden itself over a resting pointer, stays as it was.
     if (m_track.IsWatching()) {
         Apply(m_track.OnTick(PointerOver(m_track.Tool())));
     }

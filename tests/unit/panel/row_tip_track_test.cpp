@@ -10,7 +10,8 @@ namespace {
 // One event of a pointer's story, and what the window is told to do after it, written out as
 // "hide", "show N", "delay", "pop" and "stop" in that order ("" for nothing).
 struct Step {
-    const char* event;  // "move N", "move none", "delay over", "delay gone", "pop", "click", "tick over", "tick gone"
+    const char* event;  // "move N", "move N still", "move none", "delay over", "delay gone", "pop", "click",
+                        // "tick over", "tick gone"
     const char* expect;
 };
 
@@ -18,8 +19,13 @@ std::string Happen(RowTipTrack& track, const std::string& event)
 {
     RowTipTrack::Action a;
     if (event.rfind("move ", 0) == 0) {
-        const std::string tool = event.substr(5);
-        a = track.OnMove(tool == "none" ? RowTipTrack::kNoTool : std::stoi(tool));
+        std::string tool = event.substr(5);
+        // "move N still": a move the system sends where the pointer already stands.
+        const bool bStill = tool.size() > 6 && tool.substr(tool.size() - 6) == " still";
+        if (bStill) {
+            tool.resize(tool.size() - 6);
+        }
+        a = track.OnMove(tool == "none" ? RowTipTrack::kNoTool : std::stoi(tool), !bStill);
     } else if (event == "delay over" || event == "delay gone") {
         a = track.OnDelay(event == "delay over");
     } else if (event == "pop") {
@@ -47,10 +53,11 @@ std::string Happen(RowTipTrack& track, const std::string& event)
 TEST(RowTipTrack, ShowsAfterTheDelayAndHidesWhenThePointerGoes)
 {
     const std::vector<std::vector<Step>> stories = {
-        // Rest on a field: the tip shows after the delay, stays its time, and a rest after that
-        // asks nothing more than whether the pointer is still there.
+        // Rest on a field: the tip shows after the delay and stays its time; a move the system
+        // sends where the pointer stands brings it back no more than the ticks do, a move of
+        // the pointer over the same field (it may have left the panel and come back) does.
         {{"move 3", "delay"}, {"move 3", ""}, {"delay over", "show 3 pop"}, {"tick over", ""}, {"pop", "hide"},
-         {"tick over", ""}, {"move 3", ""}, {"tick gone", ""}, {"move 3", "delay"}},
+         {"tick over", ""}, {"move 3 still", ""}, {"tick gone", ""}, {"move 3", "delay"}},
         // From field to field, and off the fields onto the face.
         {{"move 1", "delay"}, {"delay over", "show 1 pop"}, {"move 2", "hide delay"}, {"move none", "stop"},
          {"delay over", ""}},
@@ -59,9 +66,9 @@ TEST(RowTipTrack, ShowsAfterTheDelayAndHidesWhenThePointerGoes)
          {"tick gone", ""}},
         // Out of the panel before the delay ran out: the tip never shows.
         {{"move 4", "delay"}, {"delay gone", "stop"}, {"tick over", ""}, {"move 4", "delay"}},
-        // A click takes the tip away until the pointer comes to another field.
-        {{"move 5", "delay"}, {"delay over", "show 5 pop"}, {"click", "hide stop"}, {"pop", ""}, {"move 5", ""},
-         {"click", ""}, {"move 6", "delay"}, {"click", "stop"}, {"delay over", ""}},
+        // A click takes the tip away until the pointer moves again.
+        {{"move 5", "delay"}, {"delay over", "show 5 pop"}, {"click", "hide stop"}, {"pop", ""}, {"move 5 still", ""},
+         {"click", ""}, {"move 6", "delay"}, {"click", "stop"}, {"delay over", ""}, {"move 6", "delay"}},
         // Nothing is current before the first move: events of stale timers do nothing.
         {{"delay over", ""}, {"pop", ""}, {"tick gone", ""}, {"click", ""}, {"move none", ""}},
     };
@@ -74,19 +81,18 @@ TEST(RowTipTrack, ShowsAfterTheDelayAndHidesWhenThePointerGoes)
     }
 }
 
-TEST(RowTipTrack, TicksAskOnlyWhileAToolIsCurrent)
+TEST(RowTipTrack, TicksAskOnlyWhileATipShows)
 {
     RowTipTrack track;
     EXPECT_FALSE(track.IsWatching());
     track.OnMove(2);
-    EXPECT_TRUE(track.IsWatching());
+    EXPECT_FALSE(track.IsWatching());
     track.OnDelay(true);
     EXPECT_TRUE(track.IsShown());
-    track.OnPop();
     EXPECT_TRUE(track.IsWatching());
-    EXPECT_FALSE(track.IsShown());
-    track.OnTick(false);
+    track.OnPop();
     EXPECT_FALSE(track.IsWatching());
+    EXPECT_FALSE(track.IsShown());
 }
 
 }  // namespace
