@@ -12,6 +12,8 @@ namespace {
 constexpr UINT TIP_SHOW_MS = 30000;
 // Wide enough for a zone's display name on one line; wider texts wrap.
 constexpr int TIP_MAX_WIDTH = 480;
+// How often a shown tip asks whether the pointer is still over its field, in ticks.
+constexpr int kTicksPerPointerCheck = 3;
 
 }  // namespace
 
@@ -79,7 +81,14 @@ void CRowTips::OnTick()
 {
     // Nothing is asked while no tip shows: a tick of a clock no one points at, or of one whose tip
     // has hidden itself over a resting pointer, stays as it was.
-    if (m_track.IsWatching()) {
+    if (!m_track.IsWatching()) {
+        m_nTicksShown = 0;
+        return;
+    }
+    // Under Wine each question is a server request and an X round trip, a fifth of a tick's cost:
+    // a shown tip asks every few ticks, and hides within as many seconds of a pointer that left
+    // the panel (one that moves to another part of the panel hides it at once).
+    if (++m_nTicksShown % kTicksPerPointerCheck == 0) {
         Apply(m_track.OnTick(PointerOver(m_track.Tool())));
     }
 }

@@ -46,5 +46,6 @@ private:
     Pending m_pending = Pending::None;
     int m_nShown = RowTipTrack::kNoTool;
     LPARAM m_tipAt = 0;  // the screen point the shown tip stands at, as TTM_TRACKPOSITION takes it
-    DWORD m_lastMove = 0xFFFFFFFF;  // the screen point of the last mouse move (GetMessagePos's form)
+    DWORD m_lastMove = 0xFFFFFFFF;
+    int m_nTicksShown = 0;  // ticks since the tip showed  // the screen point of the last mouse move (GetMessagePos's form)
 };

@@ -221,9 +221,9 @@ TEST_F(RowTipTest, ARestingPointerShowsTheTipAndItGoesWithThePointer)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         ASSERT_TRUE(PointAt(step.over));
-        // The delay before a tip shows is a double click's time; a pointer that left is seen at
-        // the next tick. A tip of the field before may still show for a moment.
-        EXPECT_TRUE(WaitUntil([&] { return step.shown ? TipBelowPointer(pid) : !TipShown(pid); }, 3000));
+        // The delay before a tip shows is a double click's time; a pointer that left the panel is
+        // seen within three ticks. A tip of the field before may still show for a moment.
+        EXPECT_TRUE(WaitUntil([&] { return step.shown ? TipBelowPointer(pid) : !TipShown(pid); }, 6000));
     }
     // A click takes the tip away.
     ASSERT_TRUE(PointAt(::GetDlgItem(panel, expected::kCities[1].timeId)));
