@@ -372,7 +372,9 @@ def bench(args):
     growth_limit_kib = 64
     cpu_goal, cpu_goal_seconds = 0.6, 1.0
     rest_seconds = 60 if full else 30
-    rest_window = 15
+    # Short windows: the tip's showing and hiding, and the rows' minute, are single events that
+    # the median leaves out alike with the pointer away and resting; the whole phase is given too.
+    rest_window = 5
     rounds = 50
     rest_margin = 1.1
     frame_ms, cities_goal_ms = 16.0, 50.0
@@ -494,9 +496,11 @@ def bench(args):
          f"{cpu_ms[clock]:.0f}", f"{cpu_ms[base]:.0f}", ratio(cpu_ms[clock], cpu_ms[base])],
         [f"The same with the second hand (median of {with_seconds['windows']} windows; goal ≤ {cpu_goal_seconds} × baseline)",
          f"{cpu_s[clock_s]:.0f}", f"{cpu_s[base_s]:.0f}", ratio(cpu_s[clock_s], cpu_s[base_s])],
-        [f"CPU time per 60 s with the pointer away / resting on a row field, its tip shown (median of "
-         f"{resting['windows']} windows of {rest_window} s; goal resting ≤ away + 10 % and ≤ {cpu_goal} × baseline)",
-         f"{c_away:.0f} / {c_rest:.0f}", f"{b_away:.0f} / {b_rest:.0f}",
+        [f"CPU time per 60 s with the pointer away / resting on a row field, its tip shown for the first "
+         f"23 s (median of {resting['windows']} windows of {rest_window} s; the whole "
+         f"phase in brackets; goal resting ≤ away + 10 % and ≤ {cpu_goal} × baseline)",
+         f"{c_away:.1f} / {c_rest:.1f} ({away['phase'][clock_p][0]:.1f} / {resting['phase'][clock_p][0]:.1f})",
+         f"{b_away:.1f} / {b_rest:.1f} ({away['phase'][base_p][0]:.1f} / {resting['phase'][base_p][0]:.1f})",
          f"{ratio(c_rest, c_away)} of away, {ratio(c_rest, b_rest)} of the baseline"],
         ["The tip on the screen 2 s after the pointer came to rest", "yes" if tip_shown else "no", "—", "—"],
         [f"Opening the Cities dialog until it is visible, ms (median / p95 of openings 2 to {rounds}; goal ≤ "

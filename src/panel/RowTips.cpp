@@ -56,16 +56,15 @@ void CRowTips::OnMouseMove(const MSG& msg)
     if (!m_hTip) {
         return;
     }
-    HWND over = msg.hwnd;
-    if (over == m_hPanel) {
-        // The name fields are disabled, so the pointer's messages over them come to the panel.
-        const POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-        over = ::ChildWindowFromPointEx(m_hPanel, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    }
+    const POINT client{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+    // The name fields are disabled, so the pointer's messages over them come to the panel.
+    const HWND over = msg.hwnd == m_hPanel
+                          ? ::ChildWindowFromPointEx(m_hPanel, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT)
+                          : msg.hwnd;
     const auto found = std::find(m_fields.begin(), m_fields.end(), over);
-    POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-    ::ClientToScreen(msg.hwnd, &at);
-    const DWORD point = static_cast<DWORD>(MAKELONG(at.x, at.y));
+    POINT screen = client;
+    ::ClientToScreen(msg.hwnd, &screen);
+    const DWORD point = static_cast<DWORD>(MAKELONG(screen.x, screen.y));
     const bool bMoved = point != m_lastMove;
     m_lastMove = point;
     Apply(m_track.OnMove(found == m_fields.end() ? RowTipTrack::kNoTool : static_cast<int>(found - m_fields.begin()),
