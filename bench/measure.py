@@ -692,10 +692,15 @@ def soak(args):
             second_starts.append(second_start())
             # From the middle on the pointer rests on a row field between the rounds, as a person
             # leaves it where they last looked: it comes anew each round, so the tip shows again.
-            if done + 1 >= rounds // 2:
+            # It first comes in the first round, before memory is judged: the first tip loads
+            # comctl32 (some 1.7 MiB of private pages, once).
+            if done == 0 or done + 1 >= rounds // 2:
                 session.driver.ask(f"point {clock.name} away")
                 session.driver.ask(f"point {clock.name} field")
                 pointed += 1
+                if done == 0:
+                    time.sleep(2)  # the tip shows after a double click's time
+                    session.driver.ask(f"point {clock.name} away")
             # Flatness is judged on the anonymous pages, where a leak shows; the image's file pages
             # are resident as its code paths first run.
             samples.append((time.time() - began, clock.memory_kib("RssAnon")))
