@@ -50,7 +50,7 @@ bool CCitiesDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetWindowIcons(m_hWnd, IDR_MAINFRAME);
 
-    // Read now and dropped with the dialog: the list costs nothing while the dialog is closed.
+    // The database's kept list: only the first opening of a run reads it from the registry.
     m_zoneList = m_zones.ListZones();
     FillZoneLists();
     for (int i = 0; i < CITY_COUNT; ++i) {
