@@ -295,6 +295,29 @@ def imported_dlls(exe):
                   key=str.lower)
 
 
+def spread(values):
+    """Median and 95th percentile of a list of figures."""
+    ordered = sorted(values)
+    return statistics.median(ordered), ordered[min(len(ordered) - 1, round(0.95 * (len(ordered) - 1)))]
+
+
+def latencies(session, exe, what, rounds):
+    """The driver's milliseconds of each answer (see bench/driver: latency), and the words before them."""
+    fields = session.driver.ask(f"latency {Path(exe).name} {what} {rounds}", 600)[1].split()
+    count_at = 2
+    lines = []
+    if fields[2] == "lines":
+        # "lines WHOLE AFTER-KEY-1 ..." then the count.
+        count_at = 3
+        while count_at < len(fields) and count_at + 1 + int(fields[count_at]) != len(fields):
+            lines.append(int(fields[count_at]))
+            count_at += 1
+    figures = [float(field) for field in fields[count_at + 1:]]
+    if len(figures) != int(fields[count_at]) or not figures:
+        raise MeasureError(f"driver's latency answer '{' '.join(fields[:8])} ...' does not add up")
+    return figures, lines
+
+
 def ratio(ours, theirs):
     return f"{ours / theirs:.2f}" if theirs else "—"
 
@@ -335,6 +358,8 @@ def tick_phase(programs, seconds, window):
 # others cover paints less, and at 144 DPI and above the baseline's dialogs, all made at (0, 0), would
 # cover each other and the clock. The clock keeps its default place, (300, 100) in the first quarter.
 APART = {"baseline": ("1024", "0"), "floor-wake": ("0", "768"), "floor-face": ("1024", "768")}
+# The baseline with a tooltip stands where the floor's first program stood.
+TIP_PLACE = (*APART["floor-wake"], "tip")
 
 
 def bench(args):
@@ -346,6 +371,13 @@ def bench(args):
     repaints = 100_000
     growth_limit_kib = 64
     cpu_goal, cpu_goal_seconds = 0.6, 1.0
+    rest_seconds = 60 if full else 30
+    # Short windows: the tip's showing and hiding, and the rows' minute, are single events that
+    # the median leaves out alike with the pointer away and resting; the whole phase is given too.
+    rest_window = 5
+    rounds = 50
+    rest_margin = 1.1
+    frame_ms, cities_goal_ms = 16.0, 50.0
 
     print("== native micro-benchmarks (median of 5 repetitions)", flush=True)
     update = run_native_benchmarks(args.worldtime_bench, ["BM_PanelFullUpdate"])["BM_PanelFullUpdate"]
@@ -407,6 +439,35 @@ def bench(args):
             if session.close(program) != 0:
                 goals.append(f"{program.name} ended with a non-zero status")
 
+        print(f"== a person at the clock: the pointer away, then resting on a row field, {rest_seconds} s each; "
+              f"{rounds} rounds of each answer", flush=True)
+        session.driver.ask("reset")
+        clock_p = session.start(args.tallimer)
+        base_p = session.start(args.baseline, arguments=APART["baseline"])
+        base_tip = session.start(args.baseline_tip, arguments=TIP_PLACE)
+        session.driver.ask(f"point {clock_p.name} away")
+        away = tick_phase([clock_p, base_p], rest_seconds, rest_window)
+        session.driver.ask(f"point {clock_p.name} field")
+        time.sleep(2)  # the tip shows after a double click's time
+        tip_shown = session.driver.ask(f"tip {clock_p.name}")[1] == "tip shown"
+        resting = tick_phase([clock_p, base_p], rest_seconds, rest_window)
+        session.driver.ask(f"point {clock_p.name} away")
+        time.sleep(2)
+        cities_ms, _ = latencies(session, args.tallimer, "cities", rounds)
+        find_ms, find_lines = latencies(session, args.tallimer, "find", rounds)
+        format_ms, _ = latencies(session, args.tallimer, "format", rounds)
+        floor_ms, _ = latencies(session, args.baseline, "floor", rounds)
+        session.driver.ask(f"shift {clock_p.name} 10", 120)
+        # Once more on a field, the tip shown, and away: then the memory a person leaves it with.
+        session.driver.ask(f"point {clock_p.name} field")
+        time.sleep(2)
+        session.driver.ask(f"point {clock_p.name} away")
+        time.sleep(3)
+        memory_after = {program: program.memory_map() for program in (clock_p, base_tip)}
+        for program in (clock_p, base_p, base_tip):
+            if session.close(program) != 0:
+                goals.append(f"{program.name} (a person at the clock) ended with a non-zero status")
+
         print(f"== with the second hand: {seconds_run} s side by side", flush=True)
         session.driver.ask("reset")
         session.driver.ask(f"set show {MODE_SHOW_SECONDS}")
@@ -426,12 +487,38 @@ def bench(args):
     c_size, b_size = Path(args.tallimer).stat().st_size / 1024, Path(args.baseline).stat().st_size / 1024
     cpu_s = with_seconds["median"]
     c_mem, b_mem = memory[clock], memory[base]
+    c_away, b_away = away["median"][clock_p], away["median"][base_p]
+    c_rest, b_rest = resting["median"][clock_p], resting["median"][base_p]
+    a_mem, t_mem = memory_after[clock_p], memory_after[base_tip]
     rows = [
         [f"CPU time per 60 s of ticking, ms (median of {ticking['windows']} windows of {cpu_window} s; "
          f"goal ≤ {cpu_goal} × baseline)",
          f"{cpu_ms[clock]:.0f}", f"{cpu_ms[base]:.0f}", ratio(cpu_ms[clock], cpu_ms[base])],
         [f"The same with the second hand (median of {with_seconds['windows']} windows; goal ≤ {cpu_goal_seconds} × baseline)",
          f"{cpu_s[clock_s]:.0f}", f"{cpu_s[base_s]:.0f}", ratio(cpu_s[clock_s], cpu_s[base_s])],
+        [f"CPU time per 60 s with the pointer away / resting on a row field, its tip shown for the first "
+         f"23 s (median of {resting['windows']} windows of {rest_window} s; the whole "
+         f"phase in brackets; goal resting ≤ away + 10 % and ≤ {cpu_goal} × baseline)",
+         f"{c_away:.1f} / {c_rest:.1f} ({away['phase'][clock_p][0]:.1f} / {resting['phase'][clock_p][0]:.1f})",
+         f"{b_away:.1f} / {b_rest:.1f} ({away['phase'][base_p][0]:.1f} / {resting['phase'][base_p][0]:.1f})",
+         f"{ratio(c_rest, c_away)} of away, {ratio(c_rest, b_rest)} of the baseline"],
+        ["The tip on the screen 2 s after the pointer came to rest", "yes" if tip_shown else "no", "—", "—"],
+        [f"Opening the Cities dialog until it is visible, ms (median / p95 of openings 2 to {rounds}; goal ≤ "
+         f"{cities_goal_ms:.0f}); the baseline's column: a posted and a sent message answered, the floor of any answer",
+         "{:.1f} / {:.1f}".format(*spread(cities_ms[1:])), "{:.2f} / {:.2f}".format(*spread(floor_ms)),
+         f"first opening {cities_ms[0]:.1f}"],
+        [f"Type to find: each key of \"lo\" and two Backspaces until the list is painted (lines "
+         f"{' → '.join(str(n) for n in find_lines)}), ms (median / p95 of {len(find_ms)}; goal ≤ {frame_ms:.0f}); "
+         "the first letter, which drops the list down",
+         "{:.1f} / {:.1f}; {:.1f} / {:.1f}".format(*spread(find_ms), *spread(find_ms[0::4])),
+         "{:.2f} / {:.2f}".format(*spread(floor_ms)), "—"],
+        [f"A format change (12-hour and back) until the first row shows it and the panel has painted, ms "
+         f"(median / p95 of {len(format_ms)}; goal ≤ {frame_ms:.0f})",
+         "{:.1f} / {:.1f}".format(*spread(format_ms)), "{:.2f} / {:.2f}".format(*spread(floor_ms)), "—"],
+        ["Private memory after tooltips, the Cities dialog, the answers above and shifts, KiB, against the baseline "
+         "that loaded comctl32 and showed a tooltip (goal ≤ that baseline + 1024)",
+         f"{a_mem['private']:,}", f"{t_mem['private']:,}",
+         f"{ratio(a_mem['private'], t_mem['private'])} ({a_mem['private'] - t_mem['private']:+,} KiB)"],
         ["Floor: a dialog that only wakes once a second / that also paints ten times a minute, ms per 60 s",
          "—", f"{cpu_ms[wake]:.0f} / {cpu_ms[faced]:.0f}", "—"],
         ["Private memory (anonymous pages, /proc/PID/smaps) after the ticks, KiB (goal ≤ baseline + 1024)",
@@ -477,6 +564,18 @@ def bench(args):
     if cpu_s[clock_s] > cpu_goal_seconds * cpu_s[base_s]:
         goals.append(f"CPU time with the second hand {cpu_s[clock_s]:.0f} ms > {cpu_goal_seconds} × "
                      f"{cpu_s[base_s]:.0f} ms")
+    if c_rest > rest_margin * c_away or c_rest > cpu_goal * b_rest:
+        goals.append(f"CPU time with the pointer resting {c_rest:.0f} ms against {c_away:.0f} away and "
+                     f"{b_rest:.0f} for the baseline")
+    if not tip_shown:
+        goals.append("no tip showed over the resting pointer")
+    for name, values, goal in (("opening the Cities dialog", cities_ms[1:], cities_goal_ms),
+                               ("type to find", find_ms, frame_ms), ("a format change", format_ms, frame_ms)):
+        if spread(values)[0] > goal:
+            goals.append(f"{name} {spread(values)[0]:.1f} ms (median) > {goal:.0f}")
+    if a_mem["private"] > t_mem["private"] + 1024:
+        goals.append(f"private memory after tooltips {a_mem['private'] - t_mem['private']:+} KiB over the baseline "
+                     "with a tooltip")
     if c_mem["private"] > b_mem["private"] + 1024:
         goals.append(f"private memory {c_mem['private'] - b_mem['private']:+} KiB over the baseline")
     if start_ms[args.tallimer] > start_ms[args.baseline] + 50:
@@ -501,7 +600,9 @@ def bench(args):
         f"{mode}; Wine {subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()}, "
         f"Xvfb 2048x1536x24 at {args.dpi} DPI, {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}, load average "
         f"{os.getloadavg()[0]:.1f}. The programs ran side by side on one Wine server: Tallimer, the baseline and "
-        "the two floor programs, then Tallimer with the second hand beside the baseline. CPU time "
+        "the two floor programs; Tallimer with a person's pointer and answers beside the baseline and the "
+        "baseline with a tooltip; then Tallimer with the second hand beside the baseline. Every program's "
+        "standard output is a pipe, as a console would be. CPU time "
         + ("from the threads' schedstat (ns); over the whole phase "
            f"{phase[clock][0]:.0f} and {phase[base][0]:.0f} ms per 60 s, utime + stime "
            f"{phase[clock][1]:.0f} and {phase[base][1]:.0f}. " if ticking["fine"] else "from utime + stime. ")
@@ -534,19 +635,21 @@ def soak(args):
         clock = session.start(args.tallimer)
         time.sleep(2)  # the first paints reach the screen
         began = time.time()
-        options_done = cities_done = shifts_done = repaints_done = resizes_done = 0
+        options_done = cities_done = shifts_done = repaints_done = resizes_done = pointed = 0
         second_starts = []  # per second start: what went wrong, or "" when it handed over
 
         def second_start():
             """Another tallimer.exe against the running clock: it must hand over and end with status 0,
             leaving the clock running and no process of its own."""
+            # Its output to a pipe too, as every program's here.
             second = subprocess.Popen(["wine", str(args.tallimer)], stdin=subprocess.DEVNULL,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=wine_env())
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=wine_env())
             try:
-                status = second.wait(timeout=20)
+                second.communicate(timeout=20)
+                status = second.returncode
             except subprocess.TimeoutExpired:
                 second.kill()
-                second.wait(timeout=10)
+                second.communicate(timeout=10)
                 return "a second process still ran after 20 s"
             if clock.process.poll() is not None:
                 return "no clock left"
@@ -566,6 +669,7 @@ def soak(args):
                 "forced repaints": f"{repaints_done:,}",
                 "face size changes (a pixel larger and back)": str(resizes_done),
                 "second starts / faults": f"{len(second_starts)} / {sum(1 for fault in second_starts if fault)}",
+                "rounds with the pointer resting on a row field": str(pointed),
                 "ticks / skipped / repeated": f"{figures['lines']} / {figures['skipped']} / {figures['repeated']}",
                 "face paints right": "yes" if session.face(clock).startswith("face ok") else "no",
             }
@@ -586,6 +690,17 @@ def soak(args):
             session.driver.ask(f"resize {clock.name} 1", 60)
             resizes_done += 2
             second_starts.append(second_start())
+            # From the middle on the pointer rests on a row field between the rounds, as a person
+            # leaves it where they last looked: it comes anew each round, so the tip shows again.
+            # It first comes in the first round, before memory is judged: the first tip loads
+            # comctl32 (some 1.7 MiB of private pages, once).
+            if done == 0 or done + 1 >= rounds // 2:
+                session.driver.ask(f"point {clock.name} away")
+                session.driver.ask(f"point {clock.name} field")
+                pointed += 1
+                if done == 0:
+                    time.sleep(2)  # the tip shows after a double click's time
+                    session.driver.ask(f"point {clock.name} away")
             # Flatness is judged on the anonymous pages, where a leak shows; the image's file pages
             # are resident as its code paths first run.
             samples.append((time.time() - began, clock.memory_kib("RssAnon")))
@@ -629,6 +744,7 @@ def main():
     parser.add_argument("mode", choices=["bench", "soak"])
     parser.add_argument("--tallimer", required=True, type=Path)
     parser.add_argument("--baseline", type=Path)
+    parser.add_argument("--baseline-tip", type=Path)
     parser.add_argument("--floor-wake", type=Path)
     parser.add_argument("--floor-face", type=Path)
     parser.add_argument("--driver", required=True, type=Path)

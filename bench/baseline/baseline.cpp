@@ -4,10 +4,15 @@
 // Built twice more as the bench's floor: TALLIMER_PAINT_EVERY 0 only wakes once a second, and 6
 // repaints its ellipse every sixth tick, ten times a minute, as the clock's face without the second
 // hand repaints about as often. A command line "X Y" puts the dialog at that screen pixel, so that
-// the bench can lay its programs out apart.
+// the bench can lay its programs out apart; "X Y tip" also loads comctl32 at start, as the clock
+// does at the first hover, and shows a tooltip over the dialog for its first three seconds: what
+// any program with a tooltip pays under Wine, for the clock's memory after its tooltips.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -17,10 +22,56 @@ namespace {
 #endif
 constexpr int kPaintEvery = TALLIMER_PAINT_EVERY;  // ticks between forced repaints; 0 never
 constexpr UINT_PTR kTimer = 1;
+constexpr int kTipTicks = 3;  // ticks the tooltip shows for
+
+// Where the dialog stands, and whether it shows a tooltip.
+struct Place {
+    POINT at;
+    bool bTip;
+};
+
+HWND g_tip = nullptr;
+TTTOOLINFOW g_tool{};
+
+// A tracking tooltip over the dialog, shown at its middle; comctl32 is loaded by name, as the
+// clock loads it, so that the program without "tip" never maps it.
+void ShowTip(HWND hWnd)
+{
+    using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const HMODULE comctl = ::LoadLibraryW(L"comctl32.dll");
+    const auto init = comctl ? reinterpret_cast<InitFn>(reinterpret_cast<void*>(::GetProcAddress(comctl, "InitCommonControlsEx")))
+                             : nullptr;
+    const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_TAB_CLASSES};
+    if (!init || !init(&classes)) {
+        return;
+    }
+    g_tip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hWnd, nullptr,
+                              ::GetModuleHandleW(nullptr), nullptr);
+    if (!g_tip) {
+        return;
+    }
+    static wchar_t text[] = L"Built-in rule: no daylight time\r\nUTC+09:00\r\nSat 26 Dec 2026\r\nNo clock changes ahead";
+    g_tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    g_tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
+    g_tool.hwnd = hWnd;
+    g_tool.uId = reinterpret_cast<UINT_PTR>(hWnd);
+    g_tool.lpszText = text;
+    ::SendMessageW(g_tip, TTM_SETMAXTIPWIDTH, 0, 480);
+    ::SendMessageW(g_tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&g_tool));
+    RECT rc{};
+    ::GetWindowRect(hWnd, &rc);
+    ::SendMessageW(g_tip, TTM_TRACKPOSITION, 0, MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    ::SendMessageW(g_tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&g_tool));
+}
 
 void Tick(HWND hWnd)
 {
     static int ticks = 0;
+    static int shown = 0;
+    if (g_tip && ++shown == kTipTicks) {
+        ::SendMessageW(g_tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&g_tool));
+    }
     char szTime[9] = {};
     _strtime(szTime);
     std::printf("OS time:\t\t\t\t%s\n", szTime);
@@ -34,8 +85,11 @@ INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     switch (message) {
     case WM_INITDIALOG:
-        if (const auto* place = reinterpret_cast<const POINT*>(lParam)) {
-            ::SetWindowPos(hWnd, nullptr, place->x, place->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (const auto* place = reinterpret_cast<const Place*>(lParam)) {
+            ::SetWindowPos(hWnd, nullptr, place->at.x, place->at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            if (place->bTip) {
+                ShowTip(hWnd);
+            }
         }
         ::SetTimer(hWnd, kTimer, 1000, nullptr);
         Tick(hWnd);
@@ -76,8 +130,11 @@ struct alignas(4) Template {
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int)
 {
-    POINT place{};
-    const bool placed = lpCmdLine && std::sscanf(lpCmdLine, "%ld %ld", &place.x, &place.y) == 2;
+    Place place{};
+    char word[8] = {};
+    const int fields = lpCmdLine ? std::sscanf(lpCmdLine, "%ld %ld %7s", &place.at.x, &place.at.y, word) : 0;
+    const bool placed = fields >= 2;
+    place.bTip = fields == 3 && std::strcmp(word, "tip") == 0;
     Template t{};
     t.header.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
     t.header.dwExtendedStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;

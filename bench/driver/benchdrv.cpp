@@ -17,6 +17,22 @@
 //   cities EXE COUNT           the same with the Cities dialog
 //   shift EXE COUNT            show another time and return to now, COUNT times: a Page Up then Home,
 //                              and a wheel notch then a click, each waited for in the title
+//   point EXE WHERE            rest the pointer (SetCursorPos, as a moved mouse does) on the first
+//                              row's time field ("field"), on the face ("face"), or on the screen
+//                              outside every window of ours ("away"); answers the screen point
+//   latency EXE WHAT COUNT     the milliseconds from a user's action to its answer on the screen, COUNT
+//                              times, answered as "latency WHAT N ms1 ms2 ...": WHAT is
+//                              "cities" (the Cities dialog opened from the system menu until it is
+//                              visible; each cancelled and waited for), "find" ("lo" typed into
+//                              the first zone list and two Backspaces, each key until the list
+//                              has its new lines and is painted: four figures a round, the answer
+//                              starting "lines" and the list's lines before and after each key of
+//                              the first round), "format"
+//                              (12-hour and back to 24-hour from the system menu until the first
+//                              row's time shows it and the panel has painted: two a round), or
+//                              "floor" (a posted message and a sent one answered by EXE, and its
+//                              windows painted: the least any answer costs)
+//   tip EXE                    whether the program's tooltip is on the screen: "tip shown" or "tip hidden"
 //   close EXE                  send IDCANCEL to the panel
 //   quit
 //
@@ -36,6 +52,12 @@ namespace {
 
 constexpr UINT kSysOptions = 0x0010;  // the panel's "&Options..." system-menu command
 constexpr UINT kSysCities = 0x0040;   // and its "&Cities..."
+constexpr UINT kSys24Hour = 0x0070;   // its row formats: 24-hour
+constexpr UINT kSys12Hour = 0x0080;   // and 12-hour
+constexpr int kFirstZoneList = 1061;  // the Cities dialog's first zone list (IDC_CITY_ZONE_1)
+// Typed into the zone list, letter by letter: every zone's name has "(UTC" and its key "Standard
+// Time", so most single letters would keep nearly the whole list; "l" keeps about half, "lo" a few.
+constexpr wchar_t kFindWord[] = L"lo";
 constexpr char kFaceClass[] = "TallimerWnd";
 constexpr char kDialogClass[] = "#32770";
 constexpr char kSettingsKey[] = "Software\\Corvanta\\tallimer";
@@ -468,6 +490,241 @@ void ShiftAndReturn(const char* exe, int count)
     });
 }
 
+// A point of the screen that none of the bench's programs covers: the clock's quarter is the
+// top left one, its panel near its top, the others start at x 1024 or y 768.
+constexpr POINT kAway{8, 700};
+constexpr int kFirstTimeField = 1002;  // the first row's time field (the template's IDC_LA_TIME)
+
+void Point(const char* exe, const char* where)
+{
+    POINT at = kAway;
+    if (std::strcmp(where, "away") != 0) {
+        HWND panel = FindPanel(exe);
+        if (!panel) {
+            Answer("error no panel of %s", exe);
+            return;
+        }
+        HWND target = std::strcmp(where, "face") == 0 ? ::FindWindowExA(panel, nullptr, kFaceClass, nullptr)
+                      : std::strcmp(where, "field") == 0 ? ::GetDlgItem(panel, kFirstTimeField)
+                                                         : nullptr;
+        if (!target) {
+            Answer("error %s has no %s", exe, where);
+            return;
+        }
+        RECT rc{};
+        ::GetClientRect(target, &rc);
+        at = {rc.right / 2, rc.bottom / 2};
+        ::ClientToScreen(target, &at);
+    }
+    if (!::SetCursorPos(at.x, at.y)) {
+        Answer("error cannot move the pointer to %ld,%ld", at.x, at.y);
+        return;
+    }
+    Answer("pointed %ld %ld", at.x, at.y);
+}
+
+// The visible top-level windows of a class that a process owns (a combo box's dropped list is one).
+struct ClassSearch {
+    DWORD pid;
+    const char* className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectClass(HWND hWnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<ClassSearch*>(lParam);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    if (pid == search->pid && ::IsWindowVisible(hWnd) && HasClass(hWnd, search->className)) {
+        search->found.push_back(hWnd);
+    }
+    return TRUE;
+}
+
+std::vector<HWND> ShownOfClass(HWND ofProcess, const char* className)
+{
+    ClassSearch search{0, className, {}};
+    ::GetWindowThreadProcessId(ofProcess, &search.pid);
+    ::EnumWindows(&CollectClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+LRESULT Sent(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(hWnd, message, wParam, lParam, SMTO_ABORTIFHUNG, 2000, &result) ? result : -1;
+}
+
+std::wstring TextOf(HWND hWnd)
+{
+    wchar_t text[128] = {};
+    DWORD_PTR copied = 0;
+    ::SendMessageTimeoutW(hWnd, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &copied);
+    return text;
+}
+
+// The milliseconds from act() until done() holds, polled every millisecond; -1 after 5 s.
+template <typename Act, typename Done> double TimeAnswer(Act act, Done done)
+{
+    const double start = Seconds();
+    act();
+    if (!WaitFor(done, 5000)) {
+        return -1;
+    }
+    return (Seconds() - start) * 1000.0;
+}
+
+void Latency(const char* exe, const char* what, int count)
+{
+    HWND panel = FindPanel(exe);
+    if (!panel) {
+        Answer("error no panel of %s", exe);
+        return;
+    }
+    std::vector<double> ms;
+    std::string lines;  // for "find": the lines of the whole list and of the narrowed one
+    const auto fail = [&](const char* step) { Answer("error %s: %s did not answer in round %d", what, step, static_cast<int>(ms.size())); };
+    const auto painted = [](HWND window) { return !::GetUpdateRect(window, nullptr, FALSE); };
+    if (std::strcmp(what, "cities") == 0) {
+        for (int n = 0; n < count; ++n) {
+            HWND dialog = nullptr;
+            const double t = TimeAnswer([&] { ::PostMessageW(panel, WM_SYSCOMMAND, kSysCities, 0); },
+                                        [&] { return (dialog = OwnedDialog(panel)) != nullptr; });
+            if (t < 0) {
+                return fail("the dialog");
+            }
+            ms.push_back(t);
+            ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            if (!WaitFor([&] { return !::IsWindow(dialog); }, 5000)) {
+                return fail("the cancel");
+            }
+        }
+    } else if (std::strcmp(what, "find") == 0) {
+        ::PostMessageW(panel, WM_SYSCOMMAND, kSysCities, 0);
+        HWND dialog = nullptr;
+        if (!WaitFor([&] { return (dialog = OwnedDialog(panel)) != nullptr; }, 5000)) {
+            return fail("the dialog");
+        }
+        HWND list = ::GetDlgItem(dialog, kFirstZoneList);
+        const LRESULT whole = Sent(list, CB_GETCOUNT);
+        lines = " lines " + std::to_string(whole);
+        // Tabbed to, as the keyboard reaches it: the keys go where the focus is.
+        ::PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
+        const DWORD thread = ::GetWindowThreadProcessId(dialog, nullptr);
+        if (!WaitFor([&] {
+                GUITHREADINFO gui{};
+                gui.cbSize = sizeof gui;
+                return ::GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == list;
+            }, 5000)) {
+            return fail("the focus");
+        }
+        // The dropped list and the combo box itself painted: what the person sees.
+        const auto listPainted = [&] {
+            for (HWND dropped : ShownOfClass(dialog, "ComboLBox")) {
+                if (!painted(dropped)) {
+                    return false;
+                }
+            }
+            return painted(list);
+        };
+        // Each key answers when the list shows a new number of lines and is painted: the first
+        // letter drops the list down, the second narrows it further, the Backspaces widen it back.
+        const wchar_t keys[] = {kFindWord[0], kFindWord[1], VK_BACK, VK_BACK};
+        for (int n = 0; n < count; ++n) {
+            for (const wchar_t key : keys) {
+                const LRESULT before = Sent(list, CB_GETCOUNT);
+                LRESULT now = 0;
+                const double t = TimeAnswer([&] { ::PostMessageW(list, WM_CHAR, key, 1); }, [&] {
+                    now = Sent(list, CB_GETCOUNT);
+                    return now > 0 && now != before && listPainted();
+                });
+                if (t < 0) {
+                    return fail(key == VK_BACK ? "a backspace" : "a letter");
+                }
+                if (n == 0) {
+                    lines += " " + std::to_string(now);
+                }
+                ms.push_back(t);
+            }
+        }
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        if (!WaitFor([&] { return !::IsWindow(dialog); }, 5000)) {
+            return fail("the cancel");
+        }
+    } else if (std::strcmp(what, "format") == 0) {
+        HWND time = ::GetDlgItem(panel, kFirstTimeField);
+        const auto panelPainted = [&] {
+            if (!painted(panel)) {
+                return false;
+            }
+            for (HWND child = ::GetWindow(panel, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+                if (::IsWindowVisible(child) && !painted(child)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        for (int n = 0; n < 2 * count; ++n) {
+            const bool twelve = n % 2 == 0;
+            const double t = TimeAnswer(
+                [&] { ::PostMessageW(panel, WM_SYSCOMMAND, twelve ? kSys12Hour : kSys24Hour, 0); },
+                [&] {
+                    const std::wstring text = TextOf(time);
+                    const bool marked = text.find(L"AM") != std::wstring::npos || text.find(L"PM") != std::wstring::npos;
+                    return marked == twelve && panelPainted();
+                });
+            if (t < 0) {
+                return fail("the rows");
+            }
+            ms.push_back(t);
+        }
+    } else if (std::strcmp(what, "floor") == 0) {
+        for (int n = 0; n < count; ++n) {
+            const double t = TimeAnswer([&] { ::PostMessageW(panel, WM_NULL, 0, 0); },
+                                        [&] { return Sent(panel, WM_NULL) == 0 && painted(panel); });
+            if (t < 0) {
+                return fail("the program");
+            }
+            ms.push_back(t);
+        }
+    } else {
+        Answer("error unknown latency %s", what);
+        return;
+    }
+    std::string line = "latency " + std::string(what) + lines + " " + std::to_string(ms.size());
+    for (const double t : ms) {
+        char figure[32];
+        std::snprintf(figure, sizeof figure, " %.2f", t);
+        line += figure;
+    }
+    Answer("%s", line.c_str());
+}
+
+struct TipSearch {
+    const char* exe;
+    bool shown;
+};
+
+BOOL CALLBACK FindShownTip(HWND hWnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<TipSearch*>(lParam);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    if (::IsWindowVisible(hWnd) && HasClass(hWnd, "tooltips_class32") &&
+        _stricmp(ProcessName(pid).c_str(), search->exe) == 0) {
+        search->shown = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void Tip(const char* exe)
+{
+    TipSearch search{exe, false};
+    ::EnumWindows(&FindShownTip, reinterpret_cast<LPARAM>(&search));
+    Answer("tip %s", search.shown ? "shown" : "hidden");
+}
+
 void Close(const char* exe)
 {
     HWND panel = FindPanel(exe);
@@ -504,7 +761,9 @@ int main()
         char command[32] = {};
         char exe[MAX_PATH] = {};
         int number = 0;
+        char word[32] = {};
         const int fields = std::sscanf(line, "%31s %259s %d", command, exe, &number);
+        std::sscanf(line, "%*s %*s %31s", word);
         if (fields < 1) {
             continue;
         }
@@ -533,6 +792,14 @@ int main()
             OpenAndCancel(exe, number, kSysCities, "cities");
         } else if (verb == "shift") {
             ShiftAndReturn(exe, number);
+        } else if (verb == "point") {
+            Point(exe, word);
+        } else if (verb == "latency") {
+            int rounds = 0;
+            std::sscanf(line, "%*s %*s %*s %d", &rounds);
+            Latency(exe, word, rounds);
+        } else if (verb == "tip") {
+            Tip(exe);
         } else if (verb == "close") {
             Close(exe);
         } else {

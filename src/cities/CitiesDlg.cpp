@@ -68,7 +68,7 @@ bool CCitiesDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetWindowIcons(m_hWnd, IDR_MAINFRAME);
 
-    // Read now and dropped with the dialog: the list costs nothing while the dialog is closed.
+    // The database's kept list: only the first opening of a run reads it from the registry.
     m_zoneList = m_zones.ListZones();
     m_strLanguage = UiLanguage();
     FillZoneLists();
@@ -124,22 +124,57 @@ void CCitiesDlg::FillZoneLists()
 void CCitiesDlg::FillList(int nRow, const std::vector<int>& entries)
 {
     HWND list = ZoneList(nRow);
-    ::SendMessageW(list, CB_RESETCONTENT, 0, 0);
-    const auto add = [&](int nEntry) {
+    const auto row = static_cast<size_t>(nRow);
+    const auto linesOf = [&](const std::vector<int>& listed) {
+        if (!listed.empty()) {
+            return listed;
+        }
+        std::vector<int> all(m_zoneList.size() + 1);
+        for (size_t line = 0; line < all.size(); ++line) {
+            all[line] = static_cast<int>(line);
+        }
+        return all;
+    };
+    const auto count = static_cast<int>(::SendMessageW(list, CB_GETCOUNT, 0, 0));
+    const std::vector<int> from = count > 0 ? linesOf(m_listed[row]) : std::vector<int>();
+    const std::vector<int> to = linesOf(entries);
+    // Only the lines that differ are removed and added: a key typed into a search, or Backspace,
+    // touches the lines it changes, not the list's hundred and forty.
+    ListEdits edits = EditsBetween(from, to);
+    // The line that says nothing matches is the only one and names what was typed, which a key
+    // changes: it is written again each time.
+    if (to.size() == 1 && to[0] == kNothingFound && edits.addLines.empty()) {
+        edits = ListEdits{{0}, {0}};
+    }
+    m_listed[row] = entries;
+    if (edits.removeLines.empty() && edits.addLines.empty()) {
+        return;
+    }
+    // Without a repaint (and, under Wine, a scroll bar's update) for each line: the list is drawn
+    // once, when all of them are in.
+    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    if (from.empty()) {
+        ::SendMessageW(list, CB_INITSTORAGE, to.size(), 0);
+    }
+    for (const int line : edits.removeLines) {
+        ::SendMessageW(list, CB_DELETESTRING, static_cast<WPARAM>(line), 0);
+    }
+    for (const int line : edits.addLines) {
+        const int nEntry = to[static_cast<size_t>(line)];
         const Utf16String own = nEntry == 0               ? Utf8ToUtf16(BuiltInEntryText(nRow))
-                                : nEntry == kNothingFound ? NothingFoundText(m_search[static_cast<size_t>(nRow)])
+                                : nEntry == kNothingFound ? NothingFoundText(m_search[row])
                                                           : Utf16String();
         const Utf16String& text = nEntry <= 0 ? own : m_zoneTexts[static_cast<size_t>(nEntry) - 1];
-        ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    };
-    if (entries.empty()) {
-        for (int nEntry = 0; nEntry <= static_cast<int>(m_zoneList.size()); ++nEntry) {
-            add(nEntry);
-        }
-    } else {
-        std::for_each(entries.begin(), entries.end(), add);
+        ::SendMessageW(list, CB_INSERTSTRING, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.c_str()));
     }
-    m_listed[static_cast<size_t>(nRow)] = entries;
+    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    // The box and, when it is dropped, its list (a window of its own) are drawn again once.
+    ::RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (::GetComboBoxInfo(list, &info) && info.hwndList && ::IsWindowVisible(info.hwndList)) {
+        ::RedrawWindow(info.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    }
 }
 
 void CCitiesDlg::PlaceOverPanel()

@@ -81,7 +81,7 @@ private:
     CityChoices m_shown;
     std::string m_strKeyPath;
     const Win32ZoneDatabase& m_zones;
-    std::vector<ZoneEntry> m_zoneList;           // read once per opening, for all five lists
+    std::vector<ZoneEntry> m_zoneList;           // the database's kept list, for all five lists
     std::vector<Utf16String> m_zoneTexts;        // their display names, as the lists show them
     std::array<int, CITY_COUNT> m_openEntry{};   // each row's full entry when the dialog opened
     std::array<int, CITY_COUNT> m_shownEntry{};  // each row's full entry before its last change

@@ -70,19 +70,51 @@ std::optional<std::string> Win32ZoneDatabase::DisplayName(const std::string& zon
     }
     CRegKey zones;
     CRegKey zone;
-    if (zones.Open(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS) != ERROR_SUCCESS ||
-        zone.Open(zones, zoneKey, KEY_QUERY_VALUE) != ERROR_SUCCESS) {
+    if (zones.Open(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    ++m_nZoneKeysRead;
+    if (zone.Open(zones, zoneKey, KEY_QUERY_VALUE) != ERROR_SUCCESS) {
         return std::nullopt;
     }
     return zone.QueryString("Display").value_or(zoneKey);
 }
 
-std::vector<ZoneEntry> Win32ZoneDatabase::ListZones() const
+bool Win32ZoneDatabase::ListChanged() const
 {
-    std::vector<ZoneEntry> entries;
+    if (!m_changed) {
+        m_changed = COwnedHandle(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    } else if (::WaitForSingleObject(m_changed.Get(), 0) != WAIT_OBJECT_0) {
+        return false;
+    }
+    // The registry signals once a watch: it is set again before the list is read, so that a change
+    // during the reading is seen at the next call. Where no watch can be set the list is still
+    // kept: a changed zone database comes with WM_TIMECHANGE, which forgets it. Without an event
+    // at all it is read at every call, as before.
+    if (m_changed) {
+        ::ResetEvent(m_changed.Get());
+        if (!m_watched) {
+            m_watched.Open(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_NOTIFY);
+        }
+        if (m_watched) {
+            ::RegNotifyChangeKeyValue(m_watched, TRUE, REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET,
+                                      m_changed.Get(), TRUE);
+        }
+    }
+    return true;
+}
+
+const std::vector<ZoneEntry>& Win32ZoneDatabase::ListZones() const
+{
+    if (!ListChanged() && m_list) {
+        return *m_list;
+    }
+    std::vector<ZoneEntry>& entries = m_list.emplace();
     CRegKey zones;
     if (zones.Open(HKEY_LOCAL_MACHINE, kTimeZonesKey, KEY_ENUMERATE_SUB_KEYS) != ERROR_SUCCESS) {
-        return entries;
+        m_list.reset();  // read again next time rather than keep a list the registry would not give
+        static const std::vector<ZoneEntry> none;
+        return none;
     }
     for (DWORD index = 0;; ++index) {
         wchar_t name[256];  // a key name has at most 255 characters
@@ -97,7 +129,11 @@ std::vector<ZoneEntry> Win32ZoneDatabase::ListZones() const
         ZoneEntry entry;
         entry.strKey = Utf16ToUtf8(Utf16View(name, length));
         CRegKey zone;
-        if (!IsPlausibleZoneKey(entry.strKey) || zone.Open(zones, entry.strKey, KEY_QUERY_VALUE) != ERROR_SUCCESS) {
+        if (!IsPlausibleZoneKey(entry.strKey)) {
+            continue;
+        }
+        ++m_nZoneKeysRead;
+        if (zone.Open(zones, entry.strKey, KEY_QUERY_VALUE) != ERROR_SUCCESS) {
             continue;
         }
         entry.strDisplay = zone.QueryString("Display").value_or(entry.strKey);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "OwnedHandle.h"
 #include "RecordOffsets.h"
+#include "RegKey.h"
 #include "ZoneList.h"
 #include "ZoneOffsets.h"
 
@@ -26,11 +28,21 @@ public:
     // The zone's "Display" value; the key itself for a zone without one.
     std::optional<std::string> DisplayName(const std::string& zoneKey) override;
 
-    // Every zone, in Windows' order (SortZoneList). Reads the registry on each call.
-    std::vector<ZoneEntry> ListZones() const;
+    // Every zone, in Windows' order (SortZoneList). Read from the registry at the first call and
+    // kept (some 280 key opens and 560 value reads, 56 ms under Wine); read again after Forget()
+    // or once the Time Zones key or one of its zones has changed, which the registry signals.
+    const std::vector<ZoneEntry>& ListZones() const;
 
-    // Forgets the kept records, for when the system's zone data may have changed (WM_TIMECHANGE).
-    void Forget() { m_cache.Clear(); }
+    // Forgets the kept records and list, for when the system's zone data may have changed
+    // (WM_TIMECHANGE).
+    void Forget()
+    {
+        m_cache.Clear();
+        m_list.reset();
+    }
+
+    // How many zone keys (subkeys of Time Zones) this object has opened: what keeping saves.
+    int ZoneKeysRead() const { return m_nZoneKeysRead; }
 
     // One year's record as Windows gives it, unchecked and not kept.
     class YearReader : public ZoneRulesSource {
@@ -39,7 +51,14 @@ public:
     };
 
 private:
+    // Whether the Time Zones key changed since the list was read; the first call starts watching.
+    bool ListChanged() const;
+
     YearReader m_reader;
     ZoneRulesCache m_cache{m_reader};
     RecordZoneOffsets m_offsets{m_cache};
+    mutable std::optional<std::vector<ZoneEntry>> m_list;
+    mutable CRegKey m_watched;       // Time Zones, open for as long as it is watched
+    mutable COwnedHandle m_changed;  // signalled by the registry at a change under it
+    mutable int m_nZoneKeysRead = 0;
 };

@@ -38,3 +38,32 @@ void SortZoneList(std::vector<ZoneEntry>& zones)
                std::forward_as_tuple(OffsetOf(b), b.strDisplay, b.strKey);
     });
 }
+
+ListEdits EditsBetween(const std::vector<int>& from, const std::vector<int>& to)
+{
+    // common[i][j]: the longest common subsequence of from[i..] and to[j..]; a few hundred lines.
+    const size_t n = from.size();
+    const size_t m = to.size();
+    std::vector<std::vector<unsigned short>> common(n + 1, std::vector<unsigned short>(m + 1, 0));
+    for (size_t i = n; i-- > 0;) {
+        for (size_t j = m; j-- > 0;) {
+            common[i][j] = from[i] == to[j] ? static_cast<unsigned short>(common[i + 1][j + 1] + 1)
+                                            : std::max(common[i + 1][j], common[i][j + 1]);
+        }
+    }
+    ListEdits edits;
+    size_t i = 0;
+    size_t j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && from[i] == to[j]) {
+            ++i;
+            ++j;
+        } else if (j == m || (i < n && common[i + 1][j] >= common[i][j + 1])) {
+            edits.removeLines.push_back(static_cast<int>(i++));
+        } else {
+            edits.addLines.push_back(static_cast<int>(j++));
+        }
+    }
+    std::reverse(edits.removeLines.begin(), edits.removeLines.end());
+    return edits;
+}

@@ -19,3 +19,12 @@ std::optional<int> DisplayOffsetMinutes(std::string_view display);
 // The order of Windows' own list: by offset from UTC, west to east (the display name's prefix, or
 // -nBias without one), then by display name.
 void SortZoneList(std::vector<ZoneEntry>& zones);
+
+// How a list's lines become others with the fewest lines removed and added: the lines that the two
+// have in the same order stay (the longest common subsequence). Lines are compared as numbers (a
+// Cities list's entries).
+struct ListEdits {
+    std::vector<int> removeLines;  // lines of the old list to remove, last first
+    std::vector<int> addLines;     // lines of the new list to add, first first, once the removals are done
+};
+ListEdits EditsBetween(const std::vector<int>& from, const std::vector<int>& to);

@@ -233,17 +233,18 @@ void CClockPanelDlg::OnShiftWheel(int nDelta, bool bCtrl)
 
 void CClockPanelDlg::OnPanelClick()
 {
+    m_tips.OnClick();
     if (m_model.Shift().ReturnToNow()) {
         ShowShift();
     }
 }
 
-void CClockPanelDlg::OnFirstMouseMove(const MSG& msg)
+void CClockPanelDlg::OnMouseMove(const MSG& msg)
 {
-    if (m_tips.Create(m_hWnd)) {
-        m_tips.Track(RowFields(0));
-        m_tips.Relay(msg);
+    if (!m_tips.IsCreated()) {
+        m_tips.Create(m_hWnd, RowFields(0));
     }
+    m_tips.OnMouseMove(msg);
 }
 
 std::vector<HWND> CClockPanelDlg::RowFields(size_t nFirstRow) const
@@ -508,6 +509,7 @@ bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
     ArmTick(tick.nMilliseconds);
     RememberPosition();
     ShowTick(tick);
+    m_tips.OnTick();
     return true;
 }
 

@@ -169,7 +169,7 @@ private:
     void OnShiftWheel(int nDelta, bool bCtrl) override;
     void OnCopyKey() override { CopyTimes(); }
     void OnPanelClick() override;
-    void OnFirstMouseMove(const MSG& msg) override;
+    void OnMouseMove(const MSG& msg) override;
 
     PixelSize ScreenSize();
     void PlaceWindow(int nFaceWidth);

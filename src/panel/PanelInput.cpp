@@ -48,9 +48,6 @@ bool CPanelInput::Filter(const MSG& msg)
     case WM_LBUTTONDOWN:
         break;
     case WM_MOUSEMOVE:
-        if (m_bMouseSeen) {
-            return false;  // the tooltip, once made, watches the mouse itself
-        }
         break;
     default:
         return false;
@@ -79,10 +76,8 @@ bool CPanelInput::Filter(const MSG& msg)
         m_pSink->OnPanelClick();
         return false;
     case WM_MOUSEMOVE:
-        if (!m_bMouseSeen) {
-            m_bMouseSeen = true;
-            m_pSink->OnFirstMouseMove(msg);
-        }
+        // Only while the pointer moves: one resting sends none.
+        m_pSink->OnMouseMove(msg);
         return false;
     default:
         return false;

@@ -14,8 +14,9 @@ public:
     virtual void OnCopyKey() = 0;
     // A press of the left button on the panel or one of its fields; it goes on to the window.
     virtual void OnPanelClick() = 0;
-    // The first mouse move over the panel: time to make what only a mouse needs (the tooltips).
-    virtual void OnFirstMouseMove(const MSG& msg) = 0;
+    // A mouse move over the panel or one of its fields; the first is the time to make what only a
+    // mouse needs (the tooltips).
+    virtual void OnMouseMove(const MSG& msg) = 0;
 };
 
 // Sees the panel's input before the dialog manager turns arrows into focus moves and Escape into
@@ -36,5 +37,4 @@ public:
 private:
     HWND m_hPanel = nullptr;
     PanelInputSink* m_pSink = nullptr;
-    bool m_bMouseSeen = false;
 };

@@ -156,5 +156,84 @@ TEST_F(RowTipTest, EachRowSaysItsZoneOffsetDateAndNextChange)
     ExpectNormalEnd(app);
 }
 
+
+// Where a person's pointer is: the middle of a window of the panel, or the screen's corner.
+bool PointAt(HWND window)
+{
+    POINT at{0, 0};
+    if (window) {
+        RECT rc{};
+        ::GetWindowRect(window, &rc);
+        at = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    }
+    return ::SetCursorPos(at.x, at.y) != FALSE;
+}
+
+// Whether the program's tip is on the screen; when it is, below the pointer, as a tooltip stands.
+bool TipShown(DWORD pid)
+{
+    for (HWND tip : TopLevelWindows(pid, "tooltips_class32")) {
+        if (::IsWindowVisible(tip)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TipBelowPointer(DWORD pid)
+{
+    POINT pointer{};
+    ::GetCursorPos(&pointer);
+    for (HWND tip : TopLevelWindows(pid, "tooltips_class32")) {
+        RECT rc{};
+        if (::IsWindowVisible(tip) && ::GetWindowRect(tip, &rc) && rc.top > pointer.y && rc.left <= pointer.x &&
+            pointer.x < rc.right) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(RowTipTest, ARestingPointerShowsTheTipAndItGoesWithThePointer)
+{
+    // A real pointer, moved as a mouse moves it: the tip is the panel's to show and hide, since it
+    // tracks no pointer of its own.
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND face = ::FindWindowExW(panel, nullptr, L"TallimerWnd", nullptr);
+    ASSERT_NE(face, nullptr);
+    const DWORD pid = app.Pid();
+    struct Step {
+        HWND over;  // nullptr: off the panel, at the screen's corner
+        bool shown;
+        const char* what;
+    };
+    const Step steps[] = {
+        {::GetDlgItem(panel, expected::kCities[0].timeId), true, "resting on a time field"},
+        {face, false, "on the face"},
+        // The name fields are disabled: the pointer's messages over them go to the panel.
+        {::GetDlgItem(panel, expected::kCities[2].nameId), true, "resting on a name field"},
+        {::GetDlgItem(panel, expected::kCities[4].dayId), true, "on another row's day"},
+        {nullptr, false, "off the panel, which no message tells it of"},
+        {::GetDlgItem(panel, expected::kCities[4].dayId), true, "back on the same field"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(PointAt(step.over));
+        // The delay before a tip shows is a double click's time; a pointer that left the panel is
+        // seen within three ticks. A tip of the field before may still show for a moment.
+        EXPECT_TRUE(WaitUntil([&] { return step.shown ? TipBelowPointer(pid) : !TipShown(pid); }, 6000));
+    }
+    // A click takes the tip away.
+    ASSERT_TRUE(PointAt(::GetDlgItem(panel, expected::kCities[1].timeId)));
+    ASSERT_TRUE(WaitUntil([&] { return TipShown(pid); }, 3000));
+    ASSERT_TRUE(Post(::GetDlgItem(panel, expected::kCities[1].timeId), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4)));
+    ASSERT_TRUE(Post(::GetDlgItem(panel, expected::kCities[1].timeId), WM_LBUTTONUP, 0, MAKELPARAM(4, 4)));
+    EXPECT_TRUE(WaitUntil([&] { return !TipShown(pid); }, 3000));
+    ASSERT_TRUE(PointAt(nullptr));
+    ExpectNormalEnd(app);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -500,6 +500,21 @@ TEST_F(CitiesDialog, BuiltInRowsListEveryZoneInWindowsOrderCentredOnThePanel)
     EXPECT_EQ(ReadKey(m_path), StoredMap{}) << "opening and cancelling writes nothing";
 }
 
+TEST_F(CitiesDialog, ASecondOpeningReadsNoZoneKey)
+{
+    // The panel keeps one zone database for its life: the first opening reads the zone list,
+    // the later ones take it as kept, counted by the database itself.
+    std::vector<std::wstring> first;
+    std::vector<std::wstring> second;
+    EXPECT_EQ(Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) { first = dlg.Entries(2); }, CloseBy::Cancel), IDCANCEL);
+    const int read = m_zones.ZoneKeysRead();
+    EXPECT_GE(read, static_cast<int>(ZoneCount()));
+    EXPECT_EQ(Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) { second = dlg.Entries(2); }, CloseBy::Cancel), IDCANCEL);
+    EXPECT_EQ(m_zones.ZoneKeysRead(), read);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(first.size(), ZoneCount() + 1);
+}
+
 TEST_F(CitiesDialog, ShowsThePanelsRowsInAnyScript)
 {
     const CityChoices shown = {{{"S\xC3\xA3o Paulo", "E. South America Standard Time"},

@@ -2,7 +2,9 @@
 
 #include "Win32.h"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -254,6 +256,43 @@ TEST_F(BrokenZone, MakesItsWholeRowTheBuiltInCity)
     EXPECT_TRUE(KeepReadableCities(choices, At("2025-07-01 00:00"), zones));
     EXPECT_EQ(choices[0], BuiltInCityChoices()[0]);
     EXPECT_EQ(choices[1], (CityChoice{"Kathmandu", "Nepal Standard Time"}));
+}
+
+// The list is read once and kept, and read again when the Time Zones key changes (here: a zone
+// added and removed) or after Forget (WM_TIMECHANGE); the zone keys opened are counted by the
+// database itself.
+TEST_F(BrokenZone, TheKeptZoneListFollowsTheTimeZonesKey)
+{
+    TearDown();  // the zone comes later
+    Win32ZoneDatabase zones;
+    const auto listed = [&] {
+        const std::vector<ZoneEntry>& list = zones.ListZones();
+        return std::any_of(list.begin(), list.end(), [&](const ZoneEntry& zone) { return zone.strKey == m_key; });
+    };
+    const size_t count = zones.ListZones().size();
+    const int read = zones.ZoneKeysRead();
+    EXPECT_GE(read, static_cast<int>(count));
+    EXPECT_FALSE(listed());
+    EXPECT_EQ(zones.ZoneKeysRead(), read) << "a second listing read the registry again";
+
+    SetUp();
+    // The registry signals the change on its own time: a second or two at most.
+    const auto within = [](const std::function<bool()>& done) {
+        for (int wait = 0; wait < 100 && !done(); ++wait) {
+            ::Sleep(20);
+        }
+        return done();
+    };
+    EXPECT_TRUE(within([&] { return listed(); })) << "an added zone was not listed";
+    TearDown();
+    EXPECT_TRUE(within([&] { return !listed(); })) << "a removed zone was still listed";
+
+    const int before = zones.ZoneKeysRead();
+    zones.ListZones();
+    EXPECT_EQ(zones.ZoneKeysRead(), before);
+    zones.Forget();
+    EXPECT_EQ(zones.ListZones().size(), count);
+    EXPECT_GE(zones.ZoneKeysRead(), before + static_cast<int>(count));
 }
 
 TEST(Win32Zones, ChosenZoneRowReadsLikeABuiltInOne)

@@ -71,4 +71,49 @@ TEST(ZoneList, IsOrderedByOffsetThenByDisplayNameAsWindowsOrdersIt)
     EXPECT_EQ(keys, expected);
 }
 
+// The edits, applied as a list box takes them (removals last line first, then additions first
+// line first), turn the old lines into the new; the lines the two share in order are not touched.
+TEST(ZoneList, EditsKeepTheLinesBothListsShareInOrder)
+{
+    struct Case {
+        std::vector<int> from;
+        std::vector<int> to;
+        size_t kept;
+    };
+    std::vector<int> whole(141);
+    for (int i = 0; i < 141; ++i) {
+        whole[static_cast<size_t>(i)] = i;
+    }
+    const std::vector<int> narrowed = {3, 17, 40, 41, 90, 140, 5, 60};  // matches at a word first
+    const Case cases[] = {
+        {whole, whole, 141},
+        {whole, narrowed, 6},                 // 5 and 60 come after 140: two of them go and come again
+        {narrowed, whole, 6},
+        {narrowed, {3, 17, 40, 5}, 4},        // a longer search narrows further
+        {{3, 17, 40, 5}, narrowed, 4},        // Backspace widens it again
+        {{}, whole, 0},
+        {whole, {}, 0},
+        {{1, 2, 3}, {3, 2, 1}, 1},
+        {{0}, {0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.size() << " -> " << c.to.size());
+        const ListEdits edits = EditsBetween(c.from, c.to);
+        std::vector<int> lines = c.from;
+        for (size_t k = 0; k < edits.removeLines.size(); ++k) {
+            if (k > 0) {
+                ASSERT_LT(edits.removeLines[k], edits.removeLines[k - 1]) << "removals go last line first";
+            }
+            lines.erase(lines.begin() + edits.removeLines[k]);
+        }
+        for (const int line : edits.addLines) {
+            ASSERT_LE(static_cast<size_t>(line), lines.size());
+            lines.insert(lines.begin() + line, c.to[static_cast<size_t>(line)]);
+        }
+        EXPECT_EQ(lines, c.to);
+        EXPECT_EQ(c.from.size() - edits.removeLines.size(), c.kept);
+        EXPECT_EQ(c.to.size() - edits.addLines.size(), c.kept);
+    }
+}
+
 }  // namespace
