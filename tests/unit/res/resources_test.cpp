@@ -705,9 +705,9 @@ TEST(Templates, ControlIdsNameOneControlEach)
     EXPECT_EQ(templateOfId.size(), 19u + 21u + 11u);  // panel, options, cities
 }
 
-// The system menu's entries and the shift's words, whole (a string cut short or padded would
-// load with another length). The menu's access keys are its own: none is taken twice, nor by one
-// of the system's entries (Restore, Move, Size, Minimize, Maximize, Close).
+// Every entry the panel adds to its system menu, and the shift's words, whole (a string cut short
+// or padded would load with another length). The menu's access keys are its own: none is taken
+// twice, nor by one of the system's entries (Restore, Move, Size, Minimize, Maximize, Close).
 TEST(StringTable, SystemMenuEntriesAndTheShiftsWords)
 {
     struct Case {
@@ -717,8 +717,11 @@ TEST(StringTable, SystemMenuEntriesAndTheShiftsWords)
     };
     std::wstring keys = L"rmsnxc";
     for (const Case c : {Case{IDS_OPTIONS, L"&Options...", true}, Case{IDS_CITIES, L"C&ities...", true},
-                         Case{IDS_COPY_TIMES, L"Copy &times", true}, Case{IDS_SHIFT_DAY, L"day", false},
-                         Case{IDS_SHIFT_DAYS, L"days", false}}) {
+                         Case{IDS_COPY_TIMES, L"Copy &times", true},
+                         Case{IDS_START_WITH_WINDOWS, L"Start with &Windows", true},
+                         Case{IDS_FORMAT_24_HOUR, L"&24-hour clock", true}, Case{IDS_FORMAT_12_HOUR, L"&12-hour clock", true},
+                         Case{IDS_FORMAT_LOCALE, L"As in my &language and region", true},
+                         Case{IDS_SHIFT_DAY, L"day", false}, Case{IDS_SHIFT_DAYS, L"days", false}}) {
         SCOPED_TRACE(c.id);
         wchar_t text[64] = L"unchanged";
         const int length = LoadStringW(GetModuleHandleW(nullptr), c.id, text, 64);
