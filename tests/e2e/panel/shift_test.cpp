@@ -310,9 +310,11 @@ TEST_F(ShiftTest, AClickEscapeAndIdlenessReturnToNow)
     ASSERT_TRUE(app.Running()) << "Escape while shifted only returns to now";
     {
         SCOPED_TRACE("the idle time without input");
+        // Read before the wheel turns: the program counts its idle time from when it took the
+        // turn, which is later, so the return comes at least kIdleMs after this.
+        const std::int64_t shiftedAt = WallClockMs();
         ASSERT_TRUE(PostWheel(panel, 1, false));
         ASSERT_TRUE(WaitUntil([&] { return TitleStartsWith(panel, "+0:15 "); }, 3000));
-        const std::int64_t shiftedAt = WallClockMs();
         ::Sleep(kIdleMs - 2000);
         EXPECT_TRUE(TitleStartsWith(panel, "+0:15 ")) << "back to now too soon";
         EXPECT_TRUE(WaitUntil([&] { return TitleAtNow(panel); }, 5000));
