@@ -81,3 +81,25 @@ tallimer_wine_prefix() {
     fi
   ) 9>"$WINEPREFIX.lock"
 }
+
+# tallimer_tier_prefix NAME: a prefix of this font set for one test tier alone (build/wineprefixes/NAME),
+# copied afresh from the set's own, so that tiers run side by side, each with its Wine session on
+# its own display, and start from the same state. The system DLLs, never written, are hard links.
+tallimer_tier_prefix() {
+  local name=$1
+  tallimer_wine_prefix || return 1
+  local base=$WINEPREFIX dst=$repo_root/build/wineprefixes/$1 big
+  rm -rf "$dst"
+  mkdir -p "$dst"
+  (
+    cd "$base" &&
+      find . \( -path ./drive_c/windows/system32 -o -path ./drive_c/windows/winsxs \) -prune \
+        -o -type d -print0 | (cd "$dst" && xargs -0 mkdir -p) &&
+      find . \( -path ./drive_c/windows/system32 -o -path ./drive_c/windows/winsxs \) -prune \
+        -o ! -type d -print0 | xargs -0 -r cp -a --parents -t "$dst"
+  ) || return 1
+  for big in system32 winsxs; do
+    cp -al "$base/drive_c/windows/$big" "$dst/drive_c/windows/$big" || return 1
+  done
+  export TALLIMER_WINEPREFIX=$dst WINEPREFIX=$dst
+}

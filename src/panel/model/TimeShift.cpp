@@ -1,7 +1,10 @@
 #include "TimeShift.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +18,18 @@ long long KeyStep(ShiftKey key, bool bCtrl)
 }
 
 }  // namespace
+
+unsigned long long ShiftIdleMs()
+{
+    const char* text = std::getenv("TALLIMER_TEST_SHIFT_IDLE_MS");
+    if (text == nullptr) {
+        return SHIFT_IDLE_MS;
+    }
+    const char* end = text + std::strlen(text);
+    unsigned long long nMs = 0;
+    const auto [last, error] = std::from_chars(text, end, nMs);
+    return error == std::errc() && last == end && nMs >= 1000 && nMs <= SHIFT_IDLE_MS ? nMs : SHIFT_IDLE_MS;
+}
 
 bool TimeShift::OnKey(ShiftKey key, bool bCtrl, unsigned long long nNowMs)
 {
@@ -59,7 +74,7 @@ bool TimeShift::ReturnToNow()
 
 bool TimeShift::ReturnIfIdle(unsigned long long nNowMs)
 {
-    if (!IsShifted() || nNowMs - m_nLastInputMs < SHIFT_IDLE_MS) {
+    if (!IsShifted() || nNowMs - m_nLastInputMs < m_nIdleMs) {
         return false;
     }
     return ReturnToNow();

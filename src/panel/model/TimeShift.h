@@ -14,6 +14,10 @@ inline constexpr long long SHIFT_DAY = 24 * SHIFT_HOUR;  // either with Ctrl
 inline constexpr long long SHIFT_LIMIT = 366 * SHIFT_DAY;
 // Input-free time after which a shifted panel goes back to now.
 inline constexpr unsigned long long SHIFT_IDLE_MS = 30000;
+// SHIFT_IDLE_MS, or the shorter time (1000 ms or more) that the end-to-end tests put in the
+// environment as TALLIMER_TEST_SHIFT_IDLE_MS, so that they need not wait half a minute for the
+// return. Any other value is ignored.
+unsigned long long ShiftIdleMs();
 // A wheel notch, as Windows counts it (WHEEL_DELTA).
 inline constexpr int WHEEL_NOTCH = 120;
 
@@ -22,6 +26,8 @@ inline constexpr int WHEEL_NOTCH = 120;
 // that only goes forward (GetTickCount64).
 class TimeShift {
 public:
+    explicit TimeShift(unsigned long long nIdleMs = ShiftIdleMs()) : m_nIdleMs(nIdleMs) {}
+
     long long Seconds() const { return m_nSeconds; }
     bool IsShifted() const { return m_nSeconds != 0; }
     time_t Shown(time_t now) const { return now + m_nSeconds; }
@@ -33,12 +39,13 @@ public:
     bool OnWheel(int nDelta, bool bCtrl, unsigned long long nNowMs);
     // Back to now (a click on the panel). True when it was shifted.
     bool ReturnToNow();
-    // Back to now once SHIFT_IDLE_MS passed without key or wheel input. True when it went back.
+    // Back to now once the idle time (SHIFT_IDLE_MS) passed without key or wheel input. True when it went back.
     bool ReturnIfIdle(unsigned long long nNowMs);
 
 private:
     void Step(long long nSeconds, unsigned long long nNowMs);
 
+    unsigned long long m_nIdleMs;
     long long m_nSeconds = 0;
     int m_nWheelRest = 0;  // -WHEEL_NOTCH..WHEEL_NOTCH, not yet a step
     unsigned long long m_nLastInputMs = 0;

@@ -283,10 +283,17 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"CtrlDown", [](HWND p) { TypeWithCtrl(p, VK_DOWN); return true; }, "\xE2\x88\x92" "1 day ", -1440}),
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
-// Home is tried above; a click, Escape and thirty idle seconds bring back now too, and Escape at
+// Home is tried above; a click, Escape and the idle time bring back now too, and Escape at
 // now ends the program as it always has.
 TEST_F(ShiftTest, AClickEscapeAndIdlenessReturnToNow)
 {
+    // The program's test-only idle time (the user's is thirty seconds, which the unit tests
+    // keep): long enough that the other returns are tried before it, short enough not to wait.
+    constexpr int kIdleMs = 6000;
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"TALLIMER_TEST_SHIFT_IDLE_MS", L"6000"));
+    struct Unset {
+        ~Unset() { ::SetEnvironmentVariableW(L"TALLIMER_TEST_SHIFT_IDLE_MS", nullptr); }
+    } unset;
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
@@ -302,14 +309,16 @@ TEST_F(ShiftTest, AClickEscapeAndIdlenessReturnToNow)
     back("Escape", [&] { PostKey(panel, VK_ESCAPE); });
     ASSERT_TRUE(app.Running()) << "Escape while shifted only returns to now";
     {
-        SCOPED_TRACE("thirty seconds without input");
+        SCOPED_TRACE("the idle time without input");
+        // Read before the wheel turns: the program counts its idle time from when it took the
+        // turn, which is later, so the return comes at least kIdleMs after this.
+        const std::int64_t shiftedAt = WallClockMs();
         ASSERT_TRUE(PostWheel(panel, 1, false));
         ASSERT_TRUE(WaitUntil([&] { return TitleStartsWith(panel, "+0:15 "); }, 3000));
-        const std::int64_t shiftedAt = WallClockMs();
-        ::Sleep(28000);
+        ::Sleep(kIdleMs - 2000);
         EXPECT_TRUE(TitleStartsWith(panel, "+0:15 ")) << "back to now too soon";
         EXPECT_TRUE(WaitUntil([&] { return TitleAtNow(panel); }, 5000));
-        EXPECT_GE(WallClockMs() - shiftedAt, 30000);
+        EXPECT_GE(WallClockMs() - shiftedAt, kIdleMs);
     }
     ASSERT_TRUE(PostKey(panel, VK_ESCAPE));
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0)) << "Escape at now ends the program";

@@ -101,8 +101,9 @@ TEST_F(MinimisedAtExitTest, ClosedMinimisedStoresTheRestoredPlace)
     ASSERT_TRUE(WaitUntil([&] { return WindowRect(panel).left == 140 && WindowRect(panel).top == 60; }, 3000));
     ASSERT_TRUE(WaitForMoreTicks(app, 2, 5000));
     PostSysCommand(panel, SC_MINIMIZE);
-    ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(panel) != FALSE; }, 3000));
-    ASSERT_NE(WindowRect(panel).left, 140) << "the minimised panel should have moved to the icon row";
+    // Wine marks the window iconic a moment before it moves it to the icon row.
+    ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(panel) != FALSE && WindowRect(panel).left != 140; }, 3000))
+        << "the minimised panel should have moved to the icon row";
     // Ticks and paints while minimised remember the place again.
     ASSERT_TRUE(WaitForMoreTicks(app, 2, 5000));
 

@@ -129,6 +129,10 @@ TEST_F(RowTipTest, EachRowSaysItsZoneOffsetDateAndNextChange)
                                           {"Kolkata", rows[2].zoneKey},
                                           {"", ""},
                                           {"", ""}})));
+    // The pointer stays where the tests before left it (a move from the system menu, SC_MOVE,
+    // takes it along): the panel must not open under it, or it gets its first mouse move at
+    // once. The bottom-left corner is far from the first start's place.
+    ASSERT_TRUE(::SetCursorPos(0, PrimaryScreenSize().height - 1));
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "MinuteGate.h"
 #include "SystemMenu.h"
 #include "TickSchedule.h"
@@ -83,12 +85,19 @@ TEST(PanelEvents, CitiesCommandIgnoresTheLowFourBits)
     EXPECT_FALSE(IsCitiesCommand(0xF040));
 }
 
-TEST(PanelEvents, TitleBarSwitch)
+// A double-click on the panel switches its title bar; the switch is stored. Whatever value the
+// store held (a damaged one too), switches go back and forth between the two stored values, and
+// from anything but "on" the first switch shows the bar.
+TEST(PanelEvents, TitleBarSwitchGoesBackAndForthFromAnyStoredValue)
 {
-    EXPECT_EQ(ToggledCaption(1), 0);
-    EXPECT_EQ(ToggledCaption(0), 1);
-    EXPECT_EQ(ToggledCaption(7), 1);
-    EXPECT_EQ(ToggledCaption(-1), 1);
+    for (int stored : {1, 0, 7, -1, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(stored);
+        const int once = ToggledCaption(stored);
+        EXPECT_EQ(once, stored == 1 ? 0 : 1);
+        const int twice = ToggledCaption(once);
+        EXPECT_NE(twice, once);
+        EXPECT_EQ(ToggledCaption(twice), once);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "TimeShift.h"
@@ -105,6 +106,36 @@ TEST(TimeShift, GoesBackToNowAfterThirtySecondsWithoutInput)
     EXPECT_EQ(shift.Seconds(), 1800);
     EXPECT_TRUE(shift.ReturnIfIdle(159'999));
     EXPECT_FALSE(shift.IsShifted());
+}
+
+// The end-to-end tests' shorter idle time: taken only as a whole number of milliseconds from 1000
+// up to the usual 30000; anything else leaves the user's half minute.
+TEST(TimeShift, IdleTimeFromTheTestsEnvironmentOnlyShortensIt)
+{
+    const auto set = [](const char* value) {
+#ifdef _WIN32
+        _putenv_s("TALLIMER_TEST_SHIFT_IDLE_MS", value ? value : "");  // empty removes it
+#else
+        value ? setenv("TALLIMER_TEST_SHIFT_IDLE_MS", value, 1) : unsetenv("TALLIMER_TEST_SHIFT_IDLE_MS");
+#endif
+    };
+    struct Case {
+        const char* value;
+        unsigned long long ms;
+    };
+    for (const Case& c : {Case{nullptr, 30000}, Case{"5000", 5000}, Case{"1000", 1000}, Case{"30000", 30000},
+                          Case{"999", 30000}, Case{"0", 30000}, Case{"30001", 30000}, Case{"-5000", 30000},
+                          Case{"5000ms", 30000}, Case{" 5000", 30000}, Case{"99999999999999999999999", 30000}}) {
+        SCOPED_TRACE(c.value ? c.value : "(not set)");
+        set(c.value);
+        EXPECT_EQ(ShiftIdleMs(), c.ms);
+    }
+    set("5000");
+    TimeShift shift;
+    set(nullptr);
+    shift.OnKey(ShiftKey::Up, false, 100'000);
+    EXPECT_FALSE(shift.ReturnIfIdle(104'999));
+    EXPECT_TRUE(shift.ReturnIfIdle(105'000));
 }
 
 TEST(ShiftPrefix, SaysTheShiftInThePanelsWords)

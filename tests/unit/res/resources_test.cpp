@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cwctype>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -443,14 +444,24 @@ TEST_P(TemplateTest, EveryShownControlLiesInside)
 TEST(PanelTemplate, SizeAndFaceAreaThePlacementStartsFrom)
 {
     // The panel opens at the template's outer size; a mode without the analog clock narrows it
-    // by the face area's width, and the face window is laid over the area.
+    // by the face area's width, and the face window is laid over the area: so the area is the
+    // panel's right end, the same margin from its top and right edge, and nothing else visible
+    // reaches into the part a narrowed panel loses.
     const DialogTemplate panel = ReadDialog(IDD_PANEL);
     ASSERT_TRUE(panel.complete);
-    EXPECT_EQ(panel.cx, 165);
-    EXPECT_EQ(panel.cy, 67);
     const Control* face = Find(panel, 1006);
     ASSERT_NE(face, nullptr);
-    EXPECT_EQ(Box(*face), (std::array<int, 4>{91, 6, 68, 56}));
+    const int margin = face->y;
+    EXPECT_GT(margin, 0);
+    EXPECT_EQ(panel.cx - Right(*face), margin);
+    EXPECT_LE(Bottom(*face), panel.cy);
+    EXPECT_GT(face->cx, 0);
+    EXPECT_GT(face->cy, 0);
+    for (const Control& c : panel.controls) {
+        if (&c != face && (c.style & WS_VISIBLE)) {
+            EXPECT_LT(Right(c), face->x) << c;
+        }
+    }
 }
 
 INT_PTR CALLBACK QuietDialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
@@ -807,25 +818,36 @@ TEST(Templates, ControlIdsNameOneControlEach)
     }
 }
 
-TEST(StringTable, CitiesEntryText)
-{
-    wchar_t text[64] = L"unchanged";
-    int length = LoadStringW(GetModuleHandleW(nullptr), IDS_CITIES, text, 64);
-    EXPECT_EQ(length, 10);
-    EXPECT_EQ(std::wstring(text), L"C&ities...");
-}
-
-TEST(StringTable, CopyTimesEntryAndTheShiftsWords)
+// Every entry the panel adds to its system menu, and the shift's words, whole (a string cut short
+// or padded would load with another length). The menu's access keys are its own: none is taken
+// twice, nor by one of the system's entries (Restore, Move, Size, Minimize, Maximize, Close).
+TEST(StringTable, SystemMenuEntriesAndTheShiftsWords)
 {
     struct Case {
         UINT id;
         const wchar_t* text;
+        bool menuEntry;
     };
-    for (const Case c : {Case{IDS_COPY_TIMES, L"Copy &times"}, Case{IDS_SHIFT_DAY, L"day"},
-                         Case{IDS_SHIFT_DAYS, L"days"}}) {
+    std::wstring keys = L"rmsnxc";
+    for (const Case c : {Case{IDS_OPTIONS, L"&Options...", true}, Case{IDS_CITIES, L"C&ities...", true},
+                         Case{IDS_COPY_TIMES, L"Copy &times", true},
+                         Case{IDS_START_WITH_WINDOWS, L"Start with &Windows", true},
+                         Case{IDS_FORMAT_24_HOUR, L"&24-hour clock", true}, Case{IDS_FORMAT_12_HOUR, L"&12-hour clock", true},
+                         Case{IDS_FORMAT_LOCALE, L"As in my &language and region", true},
+                         Case{IDS_SHIFT_DAY, L"day", false}, Case{IDS_SHIFT_DAYS, L"days", false}}) {
+        SCOPED_TRACE(c.id);
         wchar_t text[64] = L"unchanged";
-        LoadStringW(GetModuleHandleW(nullptr), c.id, text, 64);
-        EXPECT_EQ(std::wstring(text), c.text);
+        const int length = LoadStringW(GetModuleHandleW(nullptr), c.id, text, 64);
+        EXPECT_EQ(std::wstring(text, std::max(length, 0)), c.text);
+        const std::wstring entry = text;
+        const size_t amp = entry.find(L'&');
+        EXPECT_EQ(amp != std::wstring::npos, c.menuEntry);
+        if (amp != std::wstring::npos && amp + 1 < entry.size()) {
+            EXPECT_EQ(entry.find(L'&', amp + 1), std::wstring::npos) << "one access key";
+            const wchar_t key = static_cast<wchar_t>(std::towlower(entry[amp + 1]));
+            EXPECT_EQ(keys.find(key), std::wstring::npos) << "the access key is taken";
+            keys += key;
+        }
     }
 }
 
@@ -837,14 +859,6 @@ TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn)
         EXPECT_LT(command, 0xF000) << command;
     }
     EXPECT_NE(IDM_OPTIONS & 0xFFF0, IDM_CITIES & 0xFFF0);
-}
-
-TEST(StringTable, OptionsEntryText)
-{
-    wchar_t text[64] = L"unchanged";
-    int length = LoadStringW(GetModuleHandleW(nullptr), IDS_OPTIONS, text, 64);
-    EXPECT_EQ(length, 11);
-    EXPECT_EQ(std::wstring(text), L"&Options...");
 }
 
 struct IconImage {
