@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "CliChunks.h"
 #include "CliInstant.h"
 #include "FromHere.h"
 
 namespace {
 
-constexpr size_t CHUNK_SIZE = 1 << 16;
 constexpr char HEX[] = "0123456789abcdef";
 
 void AppendUnicodeEscape(std::string& out, char32_t ch)
@@ -166,13 +166,12 @@ WriteEnd WriteJsonRange(time_t from, time_t to, long long step, std::span<const 
                         ZoneOffsetSource& zones, const CliJsonFacts& facts, const TextSink& out,
                         std::string* pUnreadableZone)
 {
-    std::string chunk;
     std::vector<RowChangeMemo> memos(rows.size());
-    for (time_t t = from;; t += step) {
+    return WriteInChunks(from, to, step, out, [&](std::string& chunk, time_t t) {
         for (const CityChoice& row : rows) {
             if (!row.IsBuiltIn() && !zones.OffsetAt(row.strZoneKey, std::chrono::sys_seconds{std::chrono::seconds{t}})) {
                 *pUnreadableZone = row.strZoneKey;
-                return chunk.empty() || out(chunk) ? WriteEnd::kUnreadableZone : WriteEnd::kWriteFailed;
+                return false;
             }
         }
         const std::optional<long long> local = facts.localOffset ? facts.localOffset(t) : std::nullopt;
@@ -192,15 +191,6 @@ WriteEnd WriteJsonRange(time_t from, time_t to, long long step, std::span<const 
             AppendRow(chunk, rows[i], static_cast<int>(i), t, local, zones, facts, memos[i]);
         }
         chunk += "]}\n";
-        if (chunk.size() >= CHUNK_SIZE) {
-            if (!out(chunk)) {
-                return WriteEnd::kWriteFailed;
-            }
-            chunk.clear();
-        }
-        if (to - t < step) {
-            break;
-        }
-    }
-    return chunk.empty() || out(chunk) ? WriteEnd::kWritten : WriteEnd::kWriteFailed;
+        return true;
+    });
 }

@@ -8,6 +8,7 @@
 #include "CityName.h"
 #include "CityTable.h"
 #include "CityTexts.h"
+#include "CliChunks.h"
 #include "CliInstant.h"
 #include "CliJson.h"
 #include "CommonHour.h"
@@ -63,8 +64,6 @@ constexpr std::string_view LONE_OPTIONS[] = {"--help", "--version"};
 
 // Larger steps are no use: the whole range of instants is shorter.
 constexpr long long MAX_STEP = 1000000000000LL;
-
-constexpr size_t CHUNK_SIZE = 1 << 16;
 
 struct Options {
     std::string_view lone;           // one of LONE_OPTIONS, or empty
@@ -271,38 +270,24 @@ WriteEnd WriteSnapshot(time_t now, std::span<const CityChoice> rows, ZoneOffsetS
 WriteEnd WriteRange(time_t from, time_t to, long long step, std::span<const CityChoice> rows, ZoneOffsetSource& zones,
                     const TextSink& out, std::string* pUnreadableZone)
 {
-    std::string chunk;
-    chunk.reserve(CHUNK_SIZE + 256);
     std::optional<YearTransitions> transitions;
-    for (time_t t = from;; t += step) {
+    return WriteInChunks(from, to, step, out, [&](std::string& chunk, time_t t) {
         const WallTime tUtcWall = GetUtcWallTime(t);
         const int nYear = ReadWallClock(tUtcWall).nYear;
         if (!transitions || transitions->nYear != nYear) {
             transitions = FindYearTransitions(nYear);
         }
         if (const CityChoice* unreadable = FindUnreadableRow(rows, tUtcWall, zones)) {
-            // What came before is right and stays written; nothing after it would be.
             *pUnreadableZone = unreadable->strZoneKey;
-            return chunk.empty() || out(chunk) ? WriteEnd::kUnreadableZone : WriteEnd::kWriteFailed;
+            return false;
         }
         AppendIsoInstant(chunk, t);
         for (size_t i = 0; i < rows.size(); ++i) {
             AppendRowTexts(chunk, FormatCityChoiceRow(rows[i], static_cast<int>(i), tUtcWall, *transitions, zones));
         }
         chunk += '\n';
-        if (chunk.size() >= CHUNK_SIZE) {
-            // A closed pipe or a full disk: the rest of a range could take a day to write to nowhere.
-            if (!out(chunk)) {
-                return WriteEnd::kWriteFailed;
-            }
-            chunk.clear();
-        }
-        // Tested before the step, so that t never runs past the end of time_t.
-        if (to - t < step) {
-            break;
-        }
-    }
-    return chunk.empty() || out(chunk) ? WriteEnd::kWritten : WriteEnd::kWriteFailed;
+        return true;
+    });
 }
 
 int RunCli(const std::vector<std::string_view>& args, time_t now, CliZones& zones, const TextSink& out,
