@@ -9,6 +9,7 @@
 #include "Monitors.h"
 #include "OptionsTable.h"
 #include "Settings.h"
+#include "UiText.h"
 #include "Utf16.h"
 #include "Win32SystemLook.h"
 #include "WindowIcons.h"
@@ -20,6 +21,8 @@ bool COptionsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowIcons(m_hWnd, IDR_MAINFRAME);
+    // Before the screen readers' names, which are read from the buttons' texts.
+    ApplyDialogTexts(m_hWnd, IDD_OPTIONS);
 
     // Checking a button here sends no click, so opening the dialog stores nothing.
     for (const OptionGroup& group : kOptionGroups) {
