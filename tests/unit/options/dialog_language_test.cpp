@@ -36,6 +36,7 @@ struct Shown {
     std::string caption;
     std::map<int, std::string> byId;
     std::vector<std::string> unnamed;
+    std::vector<std::string> misfits;
 };
 
 std::string TextOf(HWND window)
@@ -47,7 +48,7 @@ std::string TextOf(HWND window)
 
 Shown Read(HWND dialog)
 {
-    Shown shown{TextOf(dialog), {}, {}};
+    Shown shown{TextOf(dialog), {}, {}, {}};
     for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         const int id = ::GetDlgCtrlID(child);
         if (id == IDC_STATIC) {
@@ -57,6 +58,46 @@ Shown Read(HWND dialog)
         }
     }
     return shown;
+}
+
+// The texts of the labels and buttons that do not fit on one line in the room their control gives
+// text, in the control's own font, each with its width and that room in pixels.
+std::vector<std::string> Misfits(HWND dialog)
+{
+    std::vector<std::string> misfits;
+    HDC dc = ::GetDC(dialog);
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] = {};
+        ::GetClassNameW(child, className, 16);
+        const LONG style = ::GetWindowLongW(child, GWL_STYLE);
+        const bool bStatic = lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) == SS_LEFT;
+        const bool bButton = lstrcmpiW(className, L"Button") == 0;
+        if (!(style & WS_VISIBLE) || !(bStatic || bButton)) {
+            continue;
+        }
+        RECT client{};
+        ::GetClientRect(child, &client);
+        int room = client.right;
+        const LONG type = style & BS_TYPEMASK;
+        if (bButton && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON)) {
+            // The check circle and the gap after it, as the system draws them.
+            room -= ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE);
+        } else if (bButton) {
+            room -= 2 * ::GetSystemMetrics(SM_CXEDGE) + 2;
+        }
+        wchar_t text[256] = {};
+        ::GetWindowTextW(child, text, 256);
+        const auto font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
+        const HGDIOBJ old = ::SelectObject(dc, font);
+        RECT measured{0, 0, 0, 0};
+        ::DrawTextW(dc, text, -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+        ::SelectObject(dc, old);
+        if (measured.right > room) {
+            misfits.push_back(Utf16ToUtf8(text) + " " + std::to_string(measured.right) + " > " + std::to_string(room));
+        }
+    }
+    ::ReleaseDC(dialog, dc);
+    return misfits;
 }
 
 // Each opens, is read at the end of its init and closes before it shows.
@@ -88,6 +129,7 @@ protected:
     {
         CCitiesDlg::OnInitDialog();
         shown = Read(m_hWnd);
+        shown.misfits = Misfits(m_hWnd);
         EndDialog(IDCANCEL);
         return true;
     }
@@ -167,6 +209,10 @@ protected:
         EXPECT_EQ(cities.shown.byId[IDC_CITIES_ZONE_LABEL], e.zoneLabel);
         EXPECT_EQ(cities.shown.byId[IDOK], e.ok);
         EXPECT_EQ(cities.shown.unnamed, (std::vector<std::string>{"&1", "&2", "&3", "&4", "&5"}));
+
+        // Whole on one line, in the tier's font set. (The options dialog's fixed columns do not
+        // yet hold every language's radio texts: they are to be laid out from the texts.)
+        EXPECT_EQ(cities.shown.misfits, std::vector<std::string>{});
 
         // Every text with an id is the language's own where its table has one, else the template's.
         for (const Shown* shown : {&options.shown, &cities.shown}) {
