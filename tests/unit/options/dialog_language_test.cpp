@@ -210,8 +210,8 @@ protected:
         EXPECT_EQ(cities.shown.byId[IDOK], e.ok);
         EXPECT_EQ(cities.shown.unnamed, (std::vector<std::string>{"&1", "&2", "&3", "&4", "&5"}));
 
-        // Whole on one line, in the tier's font set. (The options dialog's fixed columns do not
-        // yet hold every language's radio texts: they are to be laid out from the texts.)
+        // Whole on one line, in the tier's font set. (The options dialog's columns widen to their
+        // texts within the banner's width, which does not yet hold every language's longest.)
         EXPECT_EQ(cities.shown.misfits, std::vector<std::string>{});
 
         // Every text with an id is the language's own where its table has one, else the template's.
