@@ -12,6 +12,9 @@ tallimer_packages=(
   # Linux desktops have. Wine's own faces (fonts-wine) are unpacked into build/ instead, since an
   # installed fonts-wine would show in every Wine prefix.
   fonts-liberation fonts-dejavu
+  # Japanese (kana and kanji) and Cyrillic in one small face, for the languages' dialogs: WenQuanYi
+  # Micro Hei, 5 MB, where Noto CJK is 90 MB for Wine to read into every prefix's font list.
+  fonts-wqy-microhei
   # Unicode's character data, from which the build generates its text tables.
   unicode-data
   # CLDR: windowsZones.xml and the exemplar cities (the cities the zone search finds, the tz name of
@@ -27,8 +30,8 @@ tallimer_packages=(
   # library knows the locale it names (the format tests run in three).
   locales
 )
-# The locales the format tests run in, generated once.
-tallimer_locales=(de_DE.UTF-8 ja_JP.UTF-8 en_US.UTF-8)
+# The locales the format tests and the languages' tests run in, generated once.
+tallimer_locales=(de_DE.UTF-8 ja_JP.UTF-8 en_US.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 ru_RU.UTF-8)
 
 tallimer_missing_packages() {
   local pkg missing=()

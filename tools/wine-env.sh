@@ -32,6 +32,9 @@ tallimer_font_config() {
       dirs+="  <dir>$dir</dir>"$'\n'
     done
   fi
+  # Both sets: Japanese and Cyrillic for the languages' texts (fonts-wqy-microhei), which neither has.
+  [ -d /usr/share/fonts/truetype/wqy ] || { echo "tools: the font sets need /usr/share/fonts/truetype/wqy (tools/setup.sh installs it)" >&2; return 1; }
+  dirs+="  <dir>/usr/share/fonts/truetype/wqy</dir>"$'\n'
   mkdir -p "$tallimer_fonts_dir"
   local conf="<?xml version=\"1.0\"?>
 <!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">

@@ -8,6 +8,7 @@
 #include "RuntimeZone.h"
 #include "SettingsFile.h"
 #include "SingleInstance.h"
+#include "TextLanguage.h"
 #include "Utf16.h"
 #include "Win32SystemLook.h"
 #include "resource.h"
@@ -108,6 +109,8 @@ bool CClockApp::InitInstance()
     const std::wstring settingsFile = SettingsFileBeside(exePath, ExeBaseName(exePath));
     CRunSettings runSettings(*this, settingsFile, [settingsFile] { SayFileNotWritten(settingsFile); });
     SettingsStore& store = runSettings.Store();
+    // Before any text is loaded: the panel's menu and every dialog take their words in it.
+    ChooseTextLanguage(store);
     m_settings = ReadClockSettings(store);
     TakeLook(ReadSystemLook());
 

@@ -9,6 +9,7 @@
 #include "CityTable.h"
 #include "Gdi.h"
 #include "Monitors.h"
+#include "UiText.h"
 #include "Utf16.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
@@ -48,11 +49,11 @@ Utf16String NothingFoundText(const std::string& typed)
     return Utf8ToUtf16(text);
 }
 
-// The user's UI language as ISO 639 ("en"), for the cities' names.
+// The language of the program's texts as ISO 639 ("en"), for the cities' names.
 std::string UiLanguage()
 {
     wchar_t name[16] = {};
-    const LCID locale = MAKELCID(::GetUserDefaultUILanguage(), SORT_DEFAULT);
+    const LCID locale = MAKELCID(TextLanguage(), SORT_DEFAULT);
     return ::GetLocaleInfoW(locale, LOCALE_SISO639LANGNAME, name, 16) > 0 ? Utf16ToUtf8(name) : std::string("en");
 }
 
@@ -67,6 +68,7 @@ bool CCitiesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowIcons(m_hWnd, IDR_MAINFRAME);
+    ApplyDialogTexts(m_hWnd, IDD_CITIES);
 
     // The database's kept list: only the first opening of a run reads it from the registry.
     m_zoneList = m_zones.ListZones();

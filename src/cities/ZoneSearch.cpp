@@ -4,6 +4,7 @@
 #include <span>
 
 #include "CityName.h"
+#include "CityTable.h"
 #include "UnicodeText.h"
 
 namespace {
@@ -81,6 +82,28 @@ std::vector<ZoneCity> CitiesOfZone(std::string_view key, std::string_view langua
         std::equal_range(std::begin(kZoneCityRecords), std::end(kZoneCityRecords), ZoneCityRecord{key, {}, {}},
                          [](const ZoneCityRecord& a, const ZoneCityRecord& b) { return a.key < b.key; });
     return CitiesIn(std::span<const ZoneCityRecord>(first, last), language);
+}
+
+std::string_view BuiltInCityName(size_t nCity, std::string_view language)
+{
+    // The tz zones of CITY_TABLE's rows, in its order.
+    static constexpr std::string_view kBuiltInZones[] = {"America/Los_Angeles", "America/New_York", "Europe/London",
+                                                         "Europe/Berlin", "Asia/Tokyo"};
+    static_assert(std::size(kBuiltInZones) == CITY_COUNT);
+    if (nCity >= CITY_COUNT) {
+        return {};
+    }
+    const std::string_view english = CITY_TABLE[nCity].szName;
+    if (language == "en") {
+        return english;
+    }
+    const std::span<const std::string_view> names = NamesIn(language);
+    for (size_t i = 0; i < std::size(kZoneCityRecords); ++i) {
+        if (kZoneCityRecords[i].tz == kBuiltInZones[nCity]) {
+            return names[i];
+        }
+    }
+    return english;
 }
 
 int SearchMatch(std::string_view text, std::string_view typed)

@@ -41,6 +41,11 @@ struct ZoneFound {
 std::vector<ZoneFound> FindZones(const std::vector<ZoneEntry>& zones, std::string_view typed,
                                  std::string_view language);
 
+// A built-in row's city (0..CITY_COUNT-1, CITY_TABLE's order) by its name in the language (ISO 639:
+// "de"), CLDR's exemplar city of its tz zone ("Tokio"); English, and a language the build has no
+// names for, keep the program's own ("Tokyo"). A name the user typed is never passed through here.
+std::string_view BuiltInCityName(size_t nCity, std::string_view language);
+
 // Whether text, folded as the search folds it, contains typed (folded too): 0 none, 1 inside a
 // word, 2 at the start of one. For the list's other entries (a row's built-in city).
 int SearchMatch(std::string_view text, std::string_view typed);

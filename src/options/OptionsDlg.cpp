@@ -7,8 +7,10 @@
 #include "Dpi.h"
 #include "Gdi.h"
 #include "Monitors.h"
+#include "OptionColumns.h"
 #include "OptionsTable.h"
 #include "Settings.h"
+#include "UiText.h"
 #include "Utf16.h"
 #include "Win32SystemLook.h"
 #include "WindowIcons.h"
@@ -20,6 +22,9 @@ bool COptionsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowIcons(m_hWnd, IDR_MAINFRAME);
+    // Before the screen readers' names, which are read from the buttons' texts.
+    ApplyDialogTexts(m_hWnd, IDD_OPTIONS);
+    FitOptionColumnsToTexts(m_hWnd);
 
     // Checking a button here sends no click, so opening the dialog stores nothing.
     for (const OptionGroup& group : kOptionGroups) {

@@ -2,6 +2,7 @@
 
 #include "ExePath.h"
 #include "ProfileKey.h"
+#include "UiText.h"
 #include "Utf16.h"
 
 namespace {
@@ -97,16 +98,7 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const
     return ::LoadIconW(m_hInstance ? m_hInstance : ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(nIDResource));
 }
 
-CString AfxLoadString(UINT nID)
-{
-    // With no buffer the call gives the resource's own text, which is not terminated.
-    const wchar_t* text = nullptr;
-    const int length = ::LoadStringW(::GetModuleHandleW(nullptr), nID, reinterpret_cast<LPWSTR>(&text), 0);
-    if (length <= 0 || !text) {
-        return CString();
-    }
-    return CString(Utf16ToUtf8(Utf16View(text, static_cast<size_t>(length))));
-}
+CString AfxLoadString(UINT nID) { return CString(LoadText(nID)); }
 
 // The program's entry: the application object already exists, constructed in static storage.
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)

@@ -77,5 +77,5 @@ private:
 CWinApp* AfxGetApp();
 // Hosting of control containers needs nothing on Win32; kept so start-up reads as it always has.
 inline void AfxEnableControlContainer(void* pManager = nullptr) { (void)pManager; }
-// The string resource nID, or an empty text when it does not load.
+// The string resource nID in the chosen language (UiText.h), or an empty text when it does not load.
 CString AfxLoadString(UINT nID);

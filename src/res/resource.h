@@ -25,6 +25,10 @@
 #define IDS_CITIES_NOTHING_FOUND 120
 // What a portable run says once when its settings file cannot be written; %1 is the file's path.
 #define IDS_SETTINGS_NOT_STORED 121
+// The language's own name ("Deutsch"), and the choice that leaves the language to Windows, for a
+// menu of the languages.
+#define IDS_LANGUAGE_NAME       122
+#define IDS_LANGUAGE_AS_WINDOWS 123
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
@@ -109,5 +113,22 @@
 #define IDC_CITY_NAME_5     1068
 #define IDC_CITY_ZONE_5     1069
 #define IDC_CITIES_DEFAULTS 1070
+#define IDC_CITIES_NAME_LABEL 1078
+#define IDC_CITIES_ZONE_LABEL 1079
+
+// The options dialog's labels, ids of their own so that their texts can be found by id.
+#define IDC_OPTIONS_WEB_SITE     1071
+#define IDC_OPTIONS_NEXT_START   1072
+#define IDC_OPTIONS_SCHEME_LABEL 1073
+#define IDC_OPTIONS_MODE_LABEL   1074
+#define IDC_OPTIONS_HANDS_LABEL  1075
+#define IDC_OPTIONS_FACE_LABEL   1076
+#define IDC_OPTIONS_POS_LABEL    1077
+
+// The two dialogs' texts in the other languages: each control's text is the string of the
+// control's own id (an id names one control of the program; IDOK and IDCANCEL, "OK" and "Cancel",
+// the same text wherever they stand), a dialog's caption the string IDS_DIALOG_CAPTION_BASE + the
+// dialog's id. English has none of them: its texts are the templates'.
+#define IDS_DIALOG_CAPTION_BASE 2000
 
 #endif

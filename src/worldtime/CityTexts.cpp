@@ -1,13 +1,11 @@
 #include "CityTexts.h"
 
+#include "CalendarNames.h"
+
 #include <cstdio>
 #include <string_view>
 
 namespace {
-
-constexpr const char* WEEKDAY_NAMES[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* MONTH_NAMES[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // 'HH:MM' with a leading zero of the hour blanked, into five characters at pText.
 void PutCityTime(const WallReading& reading, char* pText)
@@ -28,7 +26,7 @@ CString FormatCityTime(WallTime tWall)
     return CString(std::string_view(text, sizeof text));
 }
 
-CString FormatCityDay(WallTime tWall) { return CString(WEEKDAY_NAMES[ReadWallClock(tWall).nWeekday]); }
+CString FormatCityDay(WallTime tWall) { return CString(kWeekdayAbbreviations[ReadWallClock(tWall).nWeekday]); }
 
 CString FormatRowTime(WallTime tWall)
 {
@@ -58,8 +56,8 @@ CString FormatTitleTime(CTime t)
     }
     // Built by hand: strftime's flag for dropping leading zeros differs between C runtimes.
     char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d %s %s %d", local.tm_hour, local.tm_min, WEEKDAY_NAMES[local.tm_wday],
-                  MONTH_NAMES[local.tm_mon], local.tm_mday);
+    std::snprintf(text, sizeof text, "%d:%02d %s %s %d", local.tm_hour, local.tm_min, kWeekdayAbbreviations[local.tm_wday].data(),
+                  kMonthAbbreviations[local.tm_mon].data(), local.tm_mday);
     return CString(text);
 }
 

@@ -1,5 +1,7 @@
 #include "ClockChange.h"
 
+#include "CalendarNames.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -7,10 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr const char* WEEKDAY_NAMES[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* MONTH_NAMES[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 constexpr const char* MINUS_SIGN = "\xE2\x88\x92";  // U+2212
 
@@ -59,8 +57,8 @@ std::string FormatLongDate(WallTime tWall)
 {
     const WallReading reading = ReadWallClock(tWall);
     char text[32];
-    std::snprintf(text, sizeof text, "%s %d %s %d", WEEKDAY_NAMES[reading.nWeekday], reading.nDay,
-                  MONTH_NAMES[reading.nMonth - 1], reading.nYear);
+    std::snprintf(text, sizeof text, "%s %d %s %d", kWeekdayAbbreviations[reading.nWeekday].data(), reading.nDay,
+                  kMonthAbbreviations[reading.nMonth - 1].data(), reading.nYear);
     return text;
 }
 

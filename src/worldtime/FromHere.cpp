@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "CalendarNames.h"
+
 const FromHereWords ENGLISH_FROM_HERE_WORDS = {
     "{} ahead of here",
     "{} behind here",
@@ -27,8 +29,8 @@ const FromHereWords ENGLISH_FROM_HERE_WORDS = {
     "the same time",
     "{} ahead",
     "{} behind",
-    {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+    kWeekdayAbbreviations,
+    kMonthAbbreviations,
 };
 
 namespace {

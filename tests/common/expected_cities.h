@@ -38,11 +38,13 @@ struct Reading {
     int weekday;  // 0..6, Sunday first
 };
 
-inline const char* DayText(int weekday)
-{
-    static constexpr const char* kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    return kDays[weekday];
-}
+// The English weekdays and months the rows, the title, the tooltips and the cli write; the tests'
+// one copy, written out apart from the program's.
+inline constexpr const char* kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+inline constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+inline const char* DayText(int weekday) { return kDays[weekday]; }
 
 // '14:05', ' 9:05'.
 inline std::string ClockText(int hour, int minute)
@@ -68,8 +70,6 @@ inline std::string UtcLineText(const Reading& utc)
 // The title: ' 9:05 Mon Oct 3', hour and day without leading zeros.
 inline std::string TitleText(const Reading& local)
 {
-    static constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char text[40];
     std::snprintf(text, sizeof text, " %d:%02d %s %s %d", local.hour, local.minute, DayText(local.weekday),
                   kMonths[local.month - 1], local.day);

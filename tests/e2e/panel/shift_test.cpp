@@ -19,7 +19,7 @@ namespace e2e {
 namespace {
 
 constexpr int kWeekMinutes = 7 * 1440;
-constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+using expected::kDays;
 
 // The default dial with face and hands traded, as the panel draws it while shifted.
 constexpr DialColours kShiftedDial{{255, 255, 238}, {0, 0, 128}, {127, 127, 183}, {127, 127, 183}};

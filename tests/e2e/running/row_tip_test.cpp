@@ -14,9 +14,8 @@
 namespace e2e {
 namespace {
 
-constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+using expected::kDays;
+using expected::kMonths;
 constexpr long long kMinutesPerDay = 1440;
 
 long long MinutesOf(const SYSTEMTIME& t)

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "expected_cities.h"
 #include "CliRun.h"
 #include "TzdbZoneDatabase.h"
 
@@ -35,7 +36,7 @@ std::string RowTexts(const date::time_zone* zone, date::sys_seconds t)
     const date::local_seconds local = date::zoned_time<Seconds>{zone, t}.get_local_time();
     const date::local_days day = date::floor<date::days>(local);
     const date::hh_mm_ss<Seconds> time{local - day};
-    static const char* const WEEKDAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    const auto& WEEKDAYS = expected::kDays;
     const auto nHour = static_cast<int>(time.hours().count());
     char text[32];
     std::snprintf(text, sizeof text, "\t%s%d:%02d\t%s", nHour < 10 ? "  " : "", nHour,

@@ -173,3 +173,37 @@ TEST(NameForZoneChange, ANameTheDialogGaveFollowsTheZoneAndTheUsersOwnStays)
 }
 
 }  // namespace
+
+// The built-in rows' cities in each language the program speaks, as CLDR names them; English keeps
+// the program's own names. Written out for every city and language.
+TEST(BuiltInCityName, EachCityInEachLanguage)
+{
+    struct Case {
+        const char* language;
+        std::vector<std::string> names;  // Los Angeles, New York, London, Berlin, Tokyo
+    };
+    const Case cases[] = {
+        {"en", {"Los Angeles", "New York", "London", "Berlin", "Tokyo"}},
+        {"de", {"Los Angeles", "New York", "London", "Berlin", "Tokio"}},
+        {"fr", {"Los Angeles", "New York", "Londres", "Berlin", "Tokyo"}},
+        {"es", {"Los \xC3\x81ngeles", "Nueva York", "Londres", "Berl\xC3\xADn", "Tokio"}},
+        {"ja",
+         {"\xE3\x83\xAD\xE3\x82\xB5\xE3\x83\xB3\xE3\x82\xBC\xE3\x83\xAB\xE3\x82\xB9",
+          "\xE3\x83\x8B\xE3\x83\xA5\xE3\x83\xBC\xE3\x83\xA8\xE3\x83\xBC\xE3\x82\xAF", "\xE3\x83\xAD\xE3\x83\xB3\xE3\x83\x89\xE3\x83\xB3",
+          "\xE3\x83\x99\xE3\x83\xAB\xE3\x83\xAA\xE3\x83\xB3", "\xE6\x9D\xB1\xE4\xBA\xAC"}},
+        {"ru",
+         {"\xD0\x9B\xD0\xBE\xD1\x81-\xD0\x90\xD0\xBD\xD0\xB4\xD0\xB6\xD0\xB5\xD0\xBB\xD0\xB5\xD1\x81",
+          "\xD0\x9D\xD1\x8C\xD1\x8E-\xD0\x99\xD0\xBE\xD1\x80\xD0\xBA", "\xD0\x9B\xD0\xBE\xD0\xBD\xD0\xB4\xD0\xBE\xD0\xBD",
+          "\xD0\x91\xD0\xB5\xD1\x80\xD0\xBB\xD0\xB8\xD0\xBD", "\xD0\xA2\xD0\xBE\xD0\xBA\xD0\xB8\xD0\xBE"}},
+        // A language the build has no names for keeps English's.
+        {"nl", {"Los Angeles", "New York", "London", "Berlin", "Tokyo"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        for (size_t city = 0; city < 5; ++city) {
+            names.emplace_back(BuiltInCityName(city, c.language));
+        }
+        EXPECT_EQ(names, c.names) << c.language;
+    }
+    EXPECT_EQ(BuiltInCityName(5, "de"), "");
+}

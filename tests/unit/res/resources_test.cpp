@@ -235,7 +235,7 @@ std::string Hex(DWORD value)
 
 // What a control must be, wherever it stands.
 struct ExpectedControl {
-    int id;  // IDC_STATIC (-1) for the labels and the banner, told apart by their text
+    int id;  // IDC_STATIC (-1) for the banner and the Cities rows' numbers, told apart by their text
     std::wstring windowClass;
     std::wstring text;
     DWORD style;
@@ -244,17 +244,18 @@ struct ExpectedControl {
 
 // The radio groups of the options dialog in template order, each a column under its label.
 struct RadioGroup {
+    int labelId;
     const wchar_t* label;
     std::vector<int> ids;  // top to bottom
 };
 
 const RadioGroup kRadioGroups[] = {
-    {L"Window colors", {1027, 1028, 1029, 1030}},
+    {1073, L"Window colors", {1027, 1028, 1029, 1030}},
     // "&Show seconds" stands above "N&o seconds": the rows do not follow the codes.
-    {L"Analog clock", {1044, 1043, 1046, 1045}},
-    {L"Hands color", {1039, 1040, 1041, 1042}},
-    {L"Face color", {1031, 1032, 1033, 1034}},
-    {L"Position", {1051, 1052, 1053, 1054, 1055}},
+    {1074, L"Analog clock", {1044, 1043, 1046, 1045}},
+    {1075, L"Hands color", {1039, 1040, 1041, 1042}},
+    {1076, L"Face color", {1031, 1032, 1033, 1034}},
+    {1077, L"Position", {1051, 1052, 1053, 1054, 1055}},
 };
 
 std::vector<ExpectedControl> PanelControls()
@@ -278,11 +279,12 @@ std::vector<ExpectedControl> OptionsControls()
         {1, L"Button", L"OK", kVisible | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 0},
         // The banner: the bitmap 139 (IDB_BANNER) by its ordinal.
         {-1, L"Static", L"#139", kVisible | SS_BITMAP, 0},
-        {-1, L"Static", L"Visit our web-site at www.corvanta.example", kLabel, 0},
-        {-1, L"Static", L"Changes will take effect the next time the Tallimer is started.", kLabel, 0},
+        // The labels have ids of their own: the other languages find their texts by them.
+        {1071, L"Static", L"Visit our web-site at www.corvanta.example", kLabel, 0},
+        {1072, L"Static", L"Changes will take effect the next time the Tallimer is started.", kLabel, 0},
     };
     for (const RadioGroup& group : kRadioGroups) {
-        controls.push_back({-1, L"Static", group.label, kLabel, 0});
+        controls.push_back({group.labelId, L"Static", group.label, kLabel, 0});
     }
     for (const expected::OptionButton& button : expected::kOptionButtons) {
         bool first = false;
@@ -303,8 +305,8 @@ constexpr DWORD kButton = kVisible | WS_GROUP | WS_TABSTOP;
 std::vector<ExpectedControl> CitiesControls()
 {
     std::vector<ExpectedControl> controls = {
-        {-1, L"Static", L"Name", kCityLabel, 0},
-        {-1, L"Static", L"Time zone", kCityLabel, 0},
+        {1078, L"Static", L"Name", kCityLabel, 0},
+        {1079, L"Static", L"Time zone", kCityLabel, 0},
         {1070, L"Button", L"&Defaults", kButton | BS_PUSHBUTTON, 0},
         {1, L"Button", L"OK", kButton | BS_DEFPUSHBUTTON, 0},
         {2, L"Button", L"Cancel", kButton | BS_PUSHBUTTON, 0},
@@ -804,7 +806,7 @@ TEST(Templates, ControlIdsNameOneControlEach)
             EXPECT_TRUE(added) << "id " << c.id << " in templates " << at->second << " and " << dialog;
         }
     }
-    EXPECT_EQ(templateOfId.size(), 4u + 21u + 11u);  // panel, options, cities
+    EXPECT_EQ(templateOfId.size(), 4u + 28u + 13u);  // panel, options, cities
     // The panel's rows, made at run time, take ids of their own: none of a template's, none twice.
     std::set<int> rowIds;
     for (size_t i = 0; i < 12; ++i) {

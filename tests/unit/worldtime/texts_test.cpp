@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "expected_cities.h"
 #include "CityTexts.h"
 #include "UtcText.h"
 
@@ -32,7 +33,7 @@ TEST(FormatCityTime, BlanksALeadingZeroOfTheHour)
 
 TEST(FormatCityDay, NamesEachWeekdayInEnglish)
 {
-    const char* const WEEK[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    const auto& WEEK = expected::kDays;
     // 2005-10-02 is a Sunday; the weekday changes at midnight, not a minute before.
     for (int i = 0; i < 7; ++i) {
         const WallTime midnight = Wall("2005-10-02 00:00") + std::chrono::days{i};

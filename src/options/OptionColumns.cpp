@@ -1,0 +1,93 @@
+#include "OptionColumns.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "ColumnFit.h"
+#include "OptionsTable.h"
+#include "resource.h"
+
+namespace {
+
+// Left to right, each group's label; kOptionGroups holds the buttons.
+struct ColumnIds {
+    const char* key;
+    int nLabelID;
+};
+constexpr std::array<ColumnIds, 5> kColumns{{
+    {kKeyScheme, IDC_OPTIONS_SCHEME_LABEL},
+    {kKeyMode, IDC_OPTIONS_MODE_LABEL},
+    {kKeyHands, IDC_OPTIONS_HANDS_LABEL},
+    {kKeyFace, IDC_OPTIONS_FACE_LABEL},
+    {kKeyPosition, IDC_OPTIONS_POS_LABEL},
+}};
+
+RECT ClientRectOf(HWND dialog, HWND control)
+{
+    RECT rc{};
+    ::GetWindowRect(control, &rc);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// The text's width on one line in the control's font, the access key's "&" not drawn.
+int TextWidth(HDC dc, HWND control)
+{
+    wchar_t text[256] = {};
+    ::GetWindowTextW(control, text, 256);
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT measured{0, 0, 0, 0};
+    ::DrawTextW(dc, text, -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+    ::SelectObject(dc, old);
+    return measured.right;
+}
+
+}  // namespace
+
+void FitOptionColumnsToTexts(HWND dialog)
+{
+    // The circle and the gap the system leaves before a radio button's text.
+    const int circle = ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE);
+    std::vector<OptionColumn> columns;
+    std::vector<std::vector<HWND>> controls;
+    HDC dc = ::GetDC(dialog);
+    for (const ColumnIds& ids : kColumns) {
+        HWND label = ::GetDlgItem(dialog, ids.nLabelID);
+        if (!label) {
+            ::ReleaseDC(dialog, dc);
+            return;
+        }
+        const RECT box = ClientRectOf(dialog, label);
+        OptionColumn column{box.left, box.right - box.left, TextWidth(dc, label)};
+        std::vector<HWND> members{label};
+        for (const OptionButton& button : kOptionButtons) {
+            if (button.key == ids.key) {
+                if (HWND control = ::GetDlgItem(dialog, button.nID)) {
+                    const RECT rc = ClientRectOf(dialog, control);
+                    column.width = std::min(column.width, static_cast<int>(rc.right - rc.left));
+                    column.needed = std::max(column.needed, TextWidth(dc, control) + circle);
+                    members.push_back(control);
+                }
+            }
+        }
+        columns.push_back(column);
+        controls.push_back(members);
+    }
+    ::ReleaseDC(dialog, dc);
+
+    RECT client{};
+    ::GetClientRect(dialog, &client);
+    // Up to the dialog's right edge but for a hair: the texts need the room more than the margin.
+    const std::vector<ColumnPlace> places = FitColumns(columns, client.right - 2);
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i] == ColumnPlace{columns[i].left, columns[i].width}) {
+            continue;
+        }
+        for (HWND control : controls[i]) {
+            const RECT rc = ClientRectOf(dialog, control);
+            ::SetWindowPos(control, nullptr, places[i].left, rc.top, places[i].width, rc.bottom - rc.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}

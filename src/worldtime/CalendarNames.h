@@ -1,0 +1,12 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The English abbreviations every English text of the program writes (the rows' 24-hour weekday,
+// the title, the clock-change and from-here sentences, tallimer-cli and the copied rows, which
+// scripts read). The one place they are written.
+inline constexpr std::array<std::string_view, 7> kWeekdayAbbreviations = {"Sun", "Mon", "Tue", "Wed",
+                                                                          "Thu", "Fri", "Sat"};  // Sunday first
+inline constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};  // January first
