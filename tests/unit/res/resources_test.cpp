@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cwctype>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "expected_cities.h"
 #include "expected_options.h"
 #include "LocaleRowFormat.h"
@@ -831,12 +833,32 @@ TEST(StringTable, CopyTimesEntryAndTheShiftsWords)
 
 TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn)
 {
-    for (int command : {IDM_OPTIONS, IDM_CITIES, IDM_COPY_TIMES}) {
+    for (int command : {IDM_OPTIONS, IDM_CITIES, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP}) {
         EXPECT_EQ(command & 0xF, 0) << command;
         EXPECT_GT(command, 0) << command;
         EXPECT_LT(command, 0xF000) << command;
     }
     EXPECT_NE(IDM_OPTIONS & 0xFFF0, IDM_CITIES & 0xFFF0);
+}
+
+// Each command's text has one '&', before the key the command table gives it, so the table's
+// test of distinct keys speaks for the menu the user sees.
+TEST(SystemMenu, EveryCommandsTextCarriesTheTablesAccessKey)
+{
+    for (const Command& command : PanelCommands()) {
+        wchar_t text[128] = L"";
+        ASSERT_GT(LoadStringW(GetModuleHandleW(nullptr), command.nTextId, text, 128), 0) << command.nTextId;
+        const std::wstring entry(text);
+        const size_t at = entry.find(L'&');
+        ASSERT_NE(at, std::wstring::npos) << command.nTextId;
+        ASSERT_LT(at + 1, entry.size()) << command.nTextId;
+        EXPECT_EQ(entry.find(L'&', at + 1), std::wstring::npos) << command.nTextId;
+        EXPECT_EQ(static_cast<wchar_t>(towlower(entry[at + 1])), static_cast<wchar_t>(command.chAccessKey))
+            << command.nTextId;
+    }
+    wchar_t text[64] = L"";
+    LoadStringW(GetModuleHandleW(nullptr), IDS_ALWAYS_ON_TOP, text, 64);
+    EXPECT_EQ(std::wstring(text), L"Always on to&p");
 }
 
 TEST(StringTable, OptionsEntryText)
