@@ -16,10 +16,10 @@ enum class CommandCheck {
 
 // What the panel knows when the menu opens, for the marks and which entries exist.
 struct CommandFacts {
-    int nFormat = 0;                   // the shown format, a FORMAT_ code
-    bool bTopmost = false;             // "Always on top" on
-    bool bStartWithWindows = false;    // the program can start with Windows here
-    bool bStartsWithWindows = false;   // ... and does
+    int nFormat = 0;                  // the shown format, a FORMAT_ code
+    bool bTopmost = false;            // "Always on top" on
+    bool bStartWithWindows = false;   // the program can start with Windows here
+    bool bStartsWithWindows = false;  // ... and does
 };
 
 // What a command's handler acts on: the panel, or a recording fake in tests.
@@ -35,11 +35,11 @@ public:
 };
 
 struct Command {
-    unsigned nId;        // the system-menu command: low four bits clear, below 0xF000
-    unsigned nTextId;    // its text in the string table, with '&' before the access key
-    char chAccessKey;    // that key, lower case: no two entries of one menu share it
+    unsigned nId;      // the system-menu command: low four bits clear, below 0xF000
+    unsigned nTextId;  // its text in the string table, with '&' before the access key
+    char chAccessKey;  // that key, lower case: no two entries of one menu share it
     CommandCheck check;
-    int nGroup;          // a radio entry's group; 0 otherwise
+    int nGroup;  // a radio entry's group; 0 otherwise
     bool bSeparatorBefore;
     bool (*pfnShown)(const CommandFacts&);    // whether the menu has it at all
     bool (*pfnChecked)(const CommandFacts&);  // the mark; nullptr for CommandCheck::None

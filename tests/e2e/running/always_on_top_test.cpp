@@ -108,14 +108,14 @@ TEST_P(TopmostStoredTest, StartsAsStoredAndWritesNothing)
     EXPECT_EQ(ReadStore().value_or(RegValues{}).count("topmost"), c.store.count("topmost"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TopmostStoredTest,
-    testing::Values(StoredCase{"Absent", {}, false}, StoredCase{"Zero", {{"topmost", Dword(0)}}, false},
-                    StoredCase{"One", {{"topmost", Dword(1)}}, true},
-                    StoredCase{"Two", {{"topmost", Dword(2)}}, false},
-                    StoredCase{"MinusOne", {{"topmost", Dword(-1)}}, false},
-                    StoredCase{"Text", {{"topmost", Sz("1")}}, false}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, TopmostStoredTest,
+                         testing::Values(StoredCase{"Absent", {}, false},
+                                         StoredCase{"Zero", {{"topmost", Dword(0)}}, false},
+                                         StoredCase{"One", {{"topmost", Dword(1)}}, true},
+                                         StoredCase{"Two", {{"topmost", Dword(2)}}, false},
+                                         StoredCase{"MinusOne", {{"topmost", Dword(-1)}}, false},
+                                         StoredCase{"Text", {{"topmost", Sz("1")}}, false}),
+                         CaseName{});
 
 // ---- Turning it on and off
 

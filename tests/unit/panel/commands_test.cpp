@@ -104,9 +104,14 @@ TEST(CommandTable, NoTwoEntriesOfTheSystemMenuShareAnAccessKey)
 TEST(CommandTable, EveryHandlerIsReachedFromItsIdWhateverItsLowBits)
 {
     const std::map<unsigned, std::string> expected{
-        {IDM_FORMAT_24_HOUR, "format 22"}, {IDM_FORMAT_12_HOUR, "format 23"}, {IDM_FORMAT_LOCALE, "format 24"},
-        {IDM_OPTIONS, "options"},          {IDM_CITIES, "cities"},            {IDM_COPY_TIMES, "copy"},
-        {IDM_ALWAYS_ON_TOP, "topmost"},    {IDM_START_WITH_WINDOWS, "start"},
+        {IDM_FORMAT_24_HOUR, "format 22"},
+        {IDM_FORMAT_12_HOUR, "format 23"},
+        {IDM_FORMAT_LOCALE, "format 24"},
+        {IDM_OPTIONS, "options"},
+        {IDM_CITIES, "cities"},
+        {IDM_COPY_TIMES, "copy"},
+        {IDM_ALWAYS_ON_TOP, "topmost"},
+        {IDM_START_WITH_WINDOWS, "start"},
     };
     ASSERT_EQ(PanelCommands().size(), expected.size());
     for (const auto& [nId, call] : expected) {
