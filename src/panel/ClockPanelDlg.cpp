@@ -17,6 +17,7 @@
 #include "FaceTime.h"
 #include "FieldNames.h"
 #include "InnerLoops.h"
+#include "MessageArgs.h"
 #include "Menu.h"
 #include "Monitors.h"
 #include "OptionsDlg.h"
@@ -26,7 +27,6 @@
 #include "RowNames.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
-#include "SystemMenu.h"
 #include "TickSchedule.h"
 #include "Utf16.h"
 #include "Win32SystemLook.h"
@@ -58,10 +58,9 @@ bool CClockPanelDlg::OnInitDialog()
 
     PlaceWindow(rcFace.right - rcFace.left);
 
-    if (AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), m_pStartWithWindows != nullptr)) {
-        ShowFormatChoice();
-    }
-    ShowStartWithWindows();
+    m_bTopmost = ReadTopmost(m_store);
+    ApplyTopmost();
+    AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
     }
@@ -415,7 +414,7 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SYSCOMMAND:
-        return OnSysCommand(static_cast<UINT>(wParam)) ? TRUE : FALSE;
+        return OnSysCommand(DecodeSysCommand(WindowMessage{message, wParam, lParam}).nID) ? TRUE : FALSE;
     case WM_PAINT:
         return OnPaint() ? TRUE : FALSE;
     case WM_QUERYDRAGICON:
@@ -452,7 +451,8 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     case WM_INITMENUPOPUP:
-        return OnInitMenuPopup(HIWORD(lParam) != 0) ? TRUE : FALSE;
+        return OnInitMenuPopup(DecodeInitMenuPopup(WindowMessage{message, wParam, lParam}).bSystemMenu) ? TRUE
+                                                                                                     : FALSE;
     case WM_CLOSE:
         // Answered here, not by the dialog manager, which would post IDCANCEL into whatever loop
         // runs now.
@@ -476,9 +476,9 @@ void CClockPanelDlg::OnQueryEndSession()
 
 bool CClockPanelDlg::OnInitMenuPopup(bool bSystemMenu)
 {
-    // The system menu: another copy, or the user by hand, may have changed the entry since.
+    // The system menu: another copy, or the user by hand, may have changed the log-on entry since.
     if (bSystemMenu) {
-        ShowStartWithWindows();
+        ShowCommandStates();
     }
     return false;
 }
@@ -541,38 +541,46 @@ void CClockPanelDlg::ArmTick(unsigned ms)
     }
 }
 
-bool CClockPanelDlg::OnSysCommand(UINT nID)
+bool CClockPanelDlg::OnSysCommand(UINT nID) { return RunCommand(nID, *this); }
+
+void CClockPanelDlg::OpenOptions()
 {
-    if (IsOptionsCommand(nID)) {
-        // Modal, owned by the panel; the ticks go on behind it.
-        COptionsDlg dlgOptions(m_store);
-        dlgOptions.DoModal();
-        return true;
-    }
-    if (IsCitiesCommand(nID)) {
-        // Modal too; what it stores shows at once. It edits the first rows' values.
-        const std::string keyPath = AfxGetApp()->ProfileKeyPath(kCitiesSection);
-        CCitiesDlg dlgCities(this, CitySlotsToEdit(m_model.Rows(), LoadCitySlots(keyPath, m_zones)), keyPath,
-                             m_zones);
-        if (dlgCities.DoModal() == IDOK) {
-            ApplyCities(RowsAfterEdit(m_model.Rows(), dlgCities.Stored()));
-        }
-        return true;
-    }
-    if (IsCopyTimesCommand(nID)) {
-        CopyTimes();
-        return true;
-    }
-    if (IsStartWithWindowsCommand(nID)) {
-        OnStartWithWindows();
-        return true;
-    }
-    if (const std::optional<int> nFormat = FormatOfCommand(nID)) {
-        ChooseFormat(*nFormat);
-        return true;
-    }
-    return false;
+    // Modal, owned by the panel; the ticks go on behind it.
+    COptionsDlg dlgOptions(m_store);
+    dlgOptions.DoModal();
 }
+
+void CClockPanelDlg::OpenCities()
+{
+    // Modal too; what it stores shows at once. It edits the first rows' values.
+    const std::string keyPath = AfxGetApp()->ProfileKeyPath(kCitiesSection);
+    CCitiesDlg dlgCities(this, CitySlotsToEdit(m_model.Rows(), LoadCitySlots(keyPath, m_zones)), keyPath, m_zones);
+    if (dlgCities.DoModal() == IDOK) {
+        ApplyCities(RowsAfterEdit(m_model.Rows(), dlgCities.Stored()));
+    }
+}
+
+void CClockPanelDlg::ToggleTopmost()
+{
+    m_bTopmost = !m_bTopmost;
+    StoreTopmost(m_store, m_bTopmost);
+    ApplyTopmost();
+    ShowCommandStates();
+}
+
+void CClockPanelDlg::ApplyTopmost()
+{
+    ::SetWindowPos(m_hWnd, m_bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+CommandFacts CClockPanelDlg::MenuFacts()
+{
+    return CommandFacts{m_nFormat, m_bTopmost, m_pStartWithWindows != nullptr,
+                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn()};
+}
+
+void CClockPanelDlg::ShowCommandStates() { ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), MenuFacts()); }
 
 const RowFormat& CClockPanelDlg::ShownFormat() const
 {
@@ -593,7 +601,7 @@ void CClockPanelDlg::ChooseFormat(int nFormat)
         m_nFormat = nFormat;
         LayOutRows();
     }
-    ShowFormatChoice();
+    ShowCommandStates();
 }
 
 void CClockPanelDlg::LayOutRows()
@@ -613,14 +621,7 @@ void CClockPanelDlg::OnSettingChange(const wchar_t* pszArea)
     }
 }
 
-void CClockPanelDlg::ShowFormatChoice()
-{
-    if (const HMENU hMenu = ::GetSystemMenu(m_hWnd, FALSE)) {
-        ::CheckMenuRadioItem(hMenu, IDM_FORMAT_24_HOUR, IDM_FORMAT_LOCALE, CommandOfFormat(m_nFormat), MF_BYCOMMAND);
-    }
-}
-
-void CClockPanelDlg::OnStartWithWindows()
+void CClockPanelDlg::ToggleStartWithWindows()
 {
     if (!m_pStartWithWindows) {
         return;
@@ -632,16 +633,7 @@ void CClockPanelDlg::OnStartWithWindows()
         MessageBox(AfxLoadString(IDS_START_NOT_CHANGED), AfxLoadString(IDS_APP_TITLE), MB_OK | MB_ICONWARNING);
         return;
     }
-    ShowStartWithWindows();
-}
-
-void CClockPanelDlg::ShowStartWithWindows()
-{
-    if (m_pStartWithWindows) {
-        CMenu(GetSystemMenu(false))
-            .CheckMenuItem(IDM_START_WITH_WINDOWS,
-                           MF_BYCOMMAND | (m_pStartWithWindows->IsOn() ? MF_CHECKED : MF_UNCHECKED));
-    }
+    ShowCommandStates();
 }
 
 bool CClockPanelDlg::OnPaint()

@@ -8,6 +8,7 @@
 #include "AnalogFace.h"
 #include "CString.h"
 #include "CityChoice.h"
+#include "Commands.h"
 #include "Dialog.h"
 #include "LocaleRowFormat.h"
 #include "PanelInput.h"
@@ -33,7 +34,7 @@ public:
 };
 
 // The clock panel: the program's main window for the whole run.
-class CClockPanelDlg : public CDialog, private PanelInputSink {
+class CClockPanelDlg : public CDialog, private PanelInputSink, private CommandTarget {
 public:
     // settings are those read at start and never change during the run; the options dialog reads
     // and writes through store. Both outlive the panel.
@@ -79,7 +80,7 @@ protected:
     // How the model writes the texts in the shown format.
     PanelTexts Texts() const;
     // The rows at the shown instant on the clipboard, as the cli prints them.
-    void CopyTimes();
+    void CopyTimes() override;
     // The tooltip text of row nRow at the shown instant.
     std::string RowTipText(size_t nRow);
     // TTN_GETDISPINFOW: the text of the row whose field the tip stands over.
@@ -114,19 +115,20 @@ protected:
     void OnDestroy();
     void OnToggleTitleBar();
     void RememberPosition();
-    void OnStartWithWindows();
-    // Sets the entry's check mark from the stored state.
-    void ShowStartWithWindows();
+    // What the command table's states are read from.
+    CommandFacts MenuFacts();
+    // The marks and states of the system menu's own entries from the facts.
+    void ShowCommandStates();
+    // Keeps the panel above other windows, or not, as m_bTopmost says.
+    void ApplyTopmost();
     // The rows' format from now on (a FORMAT_ code): stored, the fields laid out for its texts,
     // the rows and the title written in it at once.
-    void ChooseFormat(int nFormat);
+    void ChooseFormat(int nFormat) override;
     // The fields laid out again for the format's texts, the face and the panel's place after them.
     void LayOutRows();
     // The user's language or region changed: the locale's format writes other texts.
     void OnSettingChange(const wchar_t* pszArea);
     const RowFormat& ShownFormat() const;
-    // Radio marks on the format entries, the shown one chosen.
-    void ShowFormatChoice();
 
     CString m_strTime;  // the face's HH:MM:SS
     int m_bCaption = 0;
@@ -150,6 +152,7 @@ protected:
     StartWithWindows* m_pStartWithWindows = nullptr;
     std::wstring m_strInstanceMark;
     bool m_bEnding = false;
+    bool m_bTopmost = false;  // "Always on top", stored as topmost
 
     CPanelInput m_input;
     CRowTips m_tips;  // made at the first mouse move over the panel
@@ -170,6 +173,11 @@ private:
     void OnCopyKey() override { CopyTimes(); }
     void OnPanelClick() override;
     void OnMouseMove(const MSG& msg) override;
+
+    void OpenOptions() override;
+    void OpenCities() override;
+    void ToggleTopmost() override;
+    void ToggleStartWithWindows() override;
 
     PixelSize ScreenSize();
     void PlaceWindow(int nFaceWidth);

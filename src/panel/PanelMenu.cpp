@@ -2,34 +2,66 @@
 
 #include "Menu.h"
 #include "WinApp.h"
-#include "resource.h"
 
-bool AppendPanelEntries(HMENU hSystemMenu, bool bStartWithWindows)
+void AppendPanelEntries(HMENU hSystemMenu, const CommandFacts& facts)
 {
     CMenu sysMenu(hSystemMenu);
     if (!sysMenu) {
-        return false;
+        return;
     }
-    bool bFormats = false;
-    if (const CString str24 = AfxLoadString(IDS_FORMAT_24_HOUR); !str24.IsEmpty()) {
-        sysMenu.AppendMenu(MF_SEPARATOR);
-        sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_24_HOUR, str24);
-        sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_12_HOUR, AfxLoadString(IDS_FORMAT_12_HOUR));
-        sysMenu.AppendMenu(MF_STRING, IDM_FORMAT_LOCALE, AfxLoadString(IDS_FORMAT_LOCALE));
-        bFormats = true;
+    int nSkippedGroup = 0;
+    int nPreviousGroup = 0;
+    for (const Command& command : PanelCommands()) {
+        const bool bFirstOfGroup = command.nGroup != 0 && command.nGroup != nPreviousGroup;
+        nPreviousGroup = command.nGroup;
+        if (command.nGroup != 0 && command.nGroup == nSkippedGroup) {
+            continue;
+        }
+        if (!command.pfnShown(facts)) {
+            continue;
+        }
+        const CString strText = AfxLoadString(command.nTextId);
+        if (strText.IsEmpty()) {
+            if (bFirstOfGroup) {
+                nSkippedGroup = command.nGroup;
+            }
+            continue;
+        }
+        if (command.bSeparatorBefore) {
+            sysMenu.AppendMenu(MF_SEPARATOR);
+        }
+        sysMenu.AppendMenu(MF_STRING, command.nId, strText);
     }
-    if (const CString strOptions = AfxLoadString(IDS_OPTIONS); !strOptions.IsEmpty()) {
-        sysMenu.AppendMenu(MF_SEPARATOR);
-        sysMenu.AppendMenu(MF_STRING, IDM_OPTIONS, strOptions);
+    ShowCommandStates(hSystemMenu, facts);
+}
+
+void ShowCommandStates(HMENU hSystemMenu, const CommandFacts& facts)
+{
+    if (!hSystemMenu) {
+        return;
     }
-    if (const CString strCities = AfxLoadString(IDS_CITIES); !strCities.IsEmpty()) {
-        sysMenu.AppendMenu(MF_STRING, IDM_CITIES, strCities);
+    const std::span<const Command> commands = PanelCommands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        // An entry the menu lacks answers -1 and is left alone.
+        if (::GetMenuState(hSystemMenu, command.nId, MF_BYCOMMAND) == 0xFFFFFFFFu) {
+            continue;
+        }
+        ::EnableMenuItem(hSystemMenu, command.nId, MF_BYCOMMAND | (command.pfnEnabled(facts) ? MF_ENABLED : MF_GRAYED));
+        if (command.check == CommandCheck::Check) {
+            ::CheckMenuItem(hSystemMenu, command.nId,
+                            MF_BYCOMMAND | (command.pfnChecked(facts) ? MF_CHECKED : MF_UNCHECKED));
+        } else if (command.check == CommandCheck::Radio && command.pfnChecked(facts)) {
+            // The group's ids from its first entry to its last; the radio mark moves to this one.
+            size_t first = i;
+            while (first > 0 && commands[first - 1].nGroup == command.nGroup) {
+                --first;
+            }
+            size_t last = i;
+            while (last + 1 < commands.size() && commands[last + 1].nGroup == command.nGroup) {
+                ++last;
+            }
+            ::CheckMenuRadioItem(hSystemMenu, commands[first].nId, commands[last].nId, command.nId, MF_BYCOMMAND);
+        }
     }
-    if (const CString strCopy = AfxLoadString(IDS_COPY_TIMES); !strCopy.IsEmpty()) {
-        sysMenu.AppendMenu(MF_STRING, IDM_COPY_TIMES, strCopy);
-    }
-    if (bStartWithWindows) {
-        sysMenu.AppendMenu(MF_STRING, IDM_START_WITH_WINDOWS, AfxLoadString(IDS_START_WITH_WINDOWS));
-    }
-    return bFormats;
 }

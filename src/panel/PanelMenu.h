@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Commands.h"
 #include "Win32.h"
 
-// The panel's own entries at the end of its system menu: the rows' three formats, then
-// "&Options...", "C&ities...", "Copy &times" and, with bStartWithWindows, "Start with &Windows".
-// An entry whose text the string table lacks is left out (a format without its first entry: all
-// three). True when the format entries were added.
-bool AppendPanelEntries(HMENU hSystemMenu, bool bStartWithWindows);
+// The panel's own entries at the end of its system menu, from the command table in its order,
+// each shown one for the facts. An entry whose text the string table lacks is left out (a radio
+// group without its first entry's text: the whole group).
+void AppendPanelEntries(HMENU hSystemMenu, const CommandFacts& facts);
+
+// The marks and enabled states of the entries from the facts, as the menu opens.
+void ShowCommandStates(HMENU hSystemMenu, const CommandFacts& facts);

@@ -21,6 +21,8 @@
 #define IDS_FORMAT_24_HOUR 111
 #define IDS_FORMAT_12_HOUR 112
 #define IDS_FORMAT_LOCALE  113
+// The system menu's "Always on to&p" check entry.
+#define IDS_ALWAYS_ON_TOP  114
 // The Cities dialog's zone-list line when what was typed finds nothing; %s: what was typed.
 #define IDS_CITIES_NOTHING_FOUND 120
 // What a portable run says once when its settings file cannot be written; %1 is the file's path.
@@ -48,6 +50,8 @@
 #define IDM_FORMAT_24_HOUR 0x0070
 #define IDM_FORMAT_12_HOUR 0x0080
 #define IDM_FORMAT_LOCALE  0x0090
+// "Always on to&p", a check entry just above "Start with &Windows".
+#define IDM_ALWAYS_ON_TOP  0x00A0
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

@@ -45,4 +45,8 @@ void StorePositionAtExit(SettingsStore& store, const ClockSettings& atStart, int
     }
 }
 
+bool ReadTopmost(SettingsStore& store) { return store.ReadInt(kSection, kKeyTopmost, kDefaultTopmost) == 1; }
+
+void StoreTopmost(SettingsStore& store, bool bTopmost) { store.WriteInt(kSection, kKeyTopmost, bTopmost ? 1 : 0); }
+
 int RowFormatOf(int nCode) { return nCode == FORMAT_12_HOUR || nCode == FORMAT_LOCALE ? nCode : FORMAT_24_HOUR; }

@@ -18,6 +18,7 @@ inline constexpr char kKeyPosition[] = "aboutpos";
 inline constexpr char kKeyPosX[] = "position_x";
 inline constexpr char kKeyPosY[] = "position_y";
 inline constexpr char kKeyFormat[] = "format";
+inline constexpr char kKeyTopmost[] = "topmost";
 
 inline constexpr int kDefaultScheme = SCHEME_BLACK_ON_CREME;
 inline constexpr int kDefaultFace = FACE_DARK_BLUE;
@@ -27,6 +28,7 @@ inline constexpr int kDefaultPosition = POS_CUSTOM;
 inline constexpr int kDefaultPosX = 300;
 inline constexpr int kDefaultPosY = 100;
 inline constexpr int kDefaultFormat = FORMAT_24_HOUR;
+inline constexpr int kDefaultTopmost = 0;
 
 // Everything start-up reads. Codes stay plain integers: the store may hold any value.
 struct ClockSettings {
@@ -67,6 +69,10 @@ ClockSettings ReadClockSettings(SettingsStore& store);
 // At exit: the panel's last place is stored only when the panel started in custom mode, whatever
 // the options dialog stored meanwhile.
 void StorePositionAtExit(SettingsStore& store, const ClockSettings& atStart, int nPosX, int nPosY);
+
+// "Always on top": on only for a stored 1; any other value, or none, is off.
+bool ReadTopmost(SettingsStore& store);
+void StoreTopmost(SettingsStore& store, bool bTopmost);
 
 // The format a stored code stands for: any code but the 12-hour and the locale's is the first look.
 int RowFormatOf(int nCode);

@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "MinuteGate.h"
-#include "SystemMenu.h"
 #include "TickSchedule.h"
 #include "CaptionToggle.h"
 
@@ -65,24 +64,6 @@ TEST(MinuteGate, MalformedTextNeverReadsPastItsEnd)
     EXPECT_TRUE(PassMinuteGate("", key));
     EXPECT_FALSE(PassMinuteGate("", key));
     EXPECT_TRUE(PassMinuteGate("12:3", key));
-}
-
-TEST(PanelEvents, OptionsCommandIgnoresTheLowFourBits)
-{
-    EXPECT_TRUE(IsOptionsCommand(0x0010));
-    EXPECT_TRUE(IsOptionsCommand(0x001F));
-    EXPECT_FALSE(IsOptionsCommand(0x0020));
-    EXPECT_FALSE(IsOptionsCommand(0x000F));
-    EXPECT_FALSE(IsOptionsCommand(0xF060));  // SC_CLOSE
-}
-
-TEST(PanelEvents, CitiesCommandIgnoresTheLowFourBits)
-{
-    EXPECT_TRUE(IsCitiesCommand(0x0040));
-    EXPECT_TRUE(IsCitiesCommand(0x004F));
-    EXPECT_FALSE(IsCitiesCommand(0x0010));  // "&Options..."
-    EXPECT_FALSE(IsCitiesCommand(0x0050));
-    EXPECT_FALSE(IsCitiesCommand(0xF040));
 }
 
 // A double-click on the panel switches its title bar; the switch is stored. Whatever value the

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "expected_cities.h"
 #include "expected_options.h"
 #include "LocaleRowFormat.h"
@@ -830,9 +831,9 @@ TEST(StringTable, SystemMenuEntriesAndTheShiftsWords)
         const wchar_t* text;
         bool menuEntry;
     };
-    std::wstring keys = L"rmsnxc";
+    std::wstring keys = L"rmsnxca";  // Windows' own entries, and Wine's "&About Wine"
     for (const Case c : {Case{IDS_OPTIONS, L"&Options...", true}, Case{IDS_CITIES, L"C&ities...", true},
-                         Case{IDS_COPY_TIMES, L"Copy &times", true},
+                         Case{IDS_COPY_TIMES, L"Copy &times", true}, Case{IDS_ALWAYS_ON_TOP, L"Always on to&p", true},
                          Case{IDS_START_WITH_WINDOWS, L"Start with &Windows", true},
                          Case{IDS_FORMAT_24_HOUR, L"&24-hour clock", true}, Case{IDS_FORMAT_12_HOUR, L"&12-hour clock", true},
                          Case{IDS_FORMAT_LOCALE, L"As in my &language and region", true},
@@ -855,12 +856,29 @@ TEST(StringTable, SystemMenuEntriesAndTheShiftsWords)
 
 TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn)
 {
-    for (int command : {IDM_OPTIONS, IDM_CITIES, IDM_COPY_TIMES}) {
+    for (int command : {IDM_OPTIONS, IDM_CITIES, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP}) {
         EXPECT_EQ(command & 0xF, 0) << command;
         EXPECT_GT(command, 0) << command;
         EXPECT_LT(command, 0xF000) << command;
     }
     EXPECT_NE(IDM_OPTIONS & 0xFFF0, IDM_CITIES & 0xFFF0);
+}
+
+// Each command's text has one '&', before the key the command table gives it, so the table's
+// test of distinct keys speaks for the menu the user sees.
+TEST(SystemMenu, EveryCommandsTextCarriesTheTablesAccessKey)
+{
+    for (const Command& command : PanelCommands()) {
+        wchar_t text[128] = L"";
+        ASSERT_GT(LoadStringW(GetModuleHandleW(nullptr), command.nTextId, text, 128), 0) << command.nTextId;
+        const std::wstring entry(text);
+        const size_t at = entry.find(L'&');
+        ASSERT_NE(at, std::wstring::npos) << command.nTextId;
+        ASSERT_LT(at + 1, entry.size()) << command.nTextId;
+        EXPECT_EQ(entry.find(L'&', at + 1), std::wstring::npos) << command.nTextId;
+        EXPECT_EQ(static_cast<wchar_t>(towlower(entry[at + 1])), static_cast<wchar_t>(command.chAccessKey))
+            << command.nTextId;
+    }
 }
 
 struct IconImage {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "UiText.h"
 #include "Utf16.h"
 #include "resource.h"
@@ -157,7 +158,7 @@ TEST(Texts, EveryStringInEveryLanguage)
 {
     const std::vector<int> ids = EnglishStringIds();
     // Every id resource.h names for the string table; a new one joins the check by itself.
-    EXPECT_EQ(ids.size(), 15u);
+    EXPECT_EQ(ids.size(), 16u);
     for (const int language : kLanguages) {
         if (language == kEnglish) {
             continue;
@@ -174,6 +175,29 @@ TEST(Texts, EveryStringInEveryLanguage)
             EXPECT_EQ(*own != english, !kSameAsEnglish.count({language, id})) << *own;
             EXPECT_EQ(Placeholders(*own), Placeholders(english)) << *own;
             EXPECT_EQ(AccessKeys(*own), AccessKeys(english)) << *own;
+        }
+    }
+}
+
+// In each language the panel's own system-menu entries keep their access keys apart, as the
+// command table's test asks of the English ones.
+TEST(Texts, TheSystemMenusAccessKeysDifferInEveryLanguage)
+{
+    for (const int language : kLanguages) {
+        SCOPED_TRACE(testing::Message() << "language 0x" << std::hex << language);
+        std::set<std::wstring> keys;
+        for (const Command& command : PanelCommands()) {
+            const std::optional<std::string> own = LoadTextIn(command.nTextId, static_cast<LANGID>(language));
+            const std::string text = own ? *own : *LoadTextIn(command.nTextId, kEnglish);
+            ASSERT_EQ(AccessKeys(text), 1) << text;
+            const std::wstring wide = Utf8ToUtf16(text);
+            size_t at = 0;
+            while (wide[at] != L'&' || wide[at + 1] == L'&') {
+                at += wide[at] == L'&' ? 2 : 1;
+            }
+            std::wstring key = wide.substr(at + 1, 1);
+            ::CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
+            EXPECT_TRUE(keys.insert(key).second) << "the access key of " << text << " is taken";
         }
     }
 }

@@ -133,6 +133,30 @@ TEST(Settings, ExitFollowsTheModeReadAtStartNotTheOneStoredSince)
     }
 }
 
+TEST(Settings, TopmostIsOnOnlyForAStoredOne)
+{
+    MemorySettingsStore empty;
+    EXPECT_FALSE(ReadTopmost(empty));
+    EXPECT_EQ(empty.reads, std::vector<std::string>{"topmost"});
+    for (const auto& [nStored, bOn] : std::vector<std::pair<int, bool>>{
+             {0, false}, {1, true}, {2, false}, {-1, false}, {INT_MIN, false}, {INT_MAX, false}, {257, false}}) {
+        MemorySettingsStore store;
+        store.values["topmost"] = nStored;
+        EXPECT_EQ(ReadTopmost(store), bOn) << nStored;
+    }
+}
+
+TEST(Settings, TopmostIsStoredAsZeroOrOneAndReadsBack)
+{
+    MemorySettingsStore store;
+    StoreTopmost(store, true);
+    EXPECT_EQ(store.values, (std::map<std::string, int>{{"topmost", 1}}));
+    EXPECT_TRUE(ReadTopmost(store));
+    StoreTopmost(store, false);
+    EXPECT_EQ(store.values, (std::map<std::string, int>{{"topmost", 0}}));
+    EXPECT_FALSE(ReadTopmost(store));
+}
+
 }  // namespace
 
 TEST(Settings, AnyOneValueReadsAsItselfTheRestAsDefaultsAndTheStoreKeepsAllButTheCustomPlace)

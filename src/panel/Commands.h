@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "resource.h"
+
+// The panel's own commands, each once: the system menu is built from this table, takes its marks
+// from it as it opens, and WM_SYSCOMMAND runs the handler it names. Portable: no window here.
+
+enum class CommandCheck {
+    None,   // a plain entry
+    Check,  // a check mark: on or off
+    Radio,  // one of a radio group: the entries of one group stand together, one of them chosen
+};
+
+// What the panel knows when the menu opens, for the marks and which entries exist.
+struct CommandFacts {
+    int nFormat = 0;                  // the shown format, a FORMAT_ code
+    bool bTopmost = false;            // "Always on top" on
+    bool bStartWithWindows = false;   // the program can start with Windows here
+    bool bStartsWithWindows = false;  // ... and does
+};
+
+// What a command's handler acts on: the panel, or a recording fake in tests.
+class CommandTarget {
+public:
+    virtual ~CommandTarget() = default;
+    virtual void ChooseFormat(int nFormat) = 0;
+    virtual void OpenOptions() = 0;
+    virtual void OpenCities() = 0;
+    virtual void CopyTimes() = 0;
+    virtual void ToggleTopmost() = 0;
+    virtual void ToggleStartWithWindows() = 0;
+};
+
+struct Command {
+    unsigned nId;      // the system-menu command: low four bits clear, below 0xF000
+    unsigned nTextId;  // its text in the string table, with '&' before the access key
+    char chAccessKey;  // that key, lower case: no two entries of one menu share it
+    CommandCheck check;
+    int nGroup;  // a radio entry's group; 0 otherwise
+    bool bSeparatorBefore;
+    bool (*pfnShown)(const CommandFacts&);    // whether the menu has it at all
+    bool (*pfnChecked)(const CommandFacts&);  // the mark; nullptr for CommandCheck::None
+    bool (*pfnEnabled)(const CommandFacts&);
+    void (*pfnRun)(CommandTarget&);
+};
+
+// The table in the menu's order.
+std::span<const Command> PanelCommands();
+
+// The entry of a WM_SYSCOMMAND's id (its low four bits ignored); nullptr for any other.
+const Command* CommandOfId(unsigned nID);
+
+// Runs the command of nID on target; false when nID is none of the table's.
+bool RunCommand(unsigned nID, CommandTarget& target);
+
+// The access keys of the system's own entries in the panel's system menu: &Restore, &Move,
+// &Size, Mi&nimize, Ma&ximize, &Close, and under Wine "&About Wine".
+inline constexpr std::array<char, 7> kSystemMenuKeys{'r', 'm', 's', 'n', 'x', 'c', 'a'};
