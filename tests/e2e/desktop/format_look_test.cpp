@@ -9,6 +9,7 @@
 // nowhere in the first look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -266,6 +267,103 @@ TEST_P(FormatLookTest, ChosenInTheMenuItShowsAtOnceIsStoredAndTheFirstLookComesB
         EXPECT_TRUE(WaitForRows(panel, BuiltInRows(), 3000).empty());
     }
     ExpectNormalEnd(app);
+}
+
+// The default look's face colours (a dark blue dial, its edge and rim blended with the creme):
+// none of them is the panel's creme or its black text, nor a grey of the text's smoothing.
+constexpr Rgb kDefaultFaceColours[] = {{0, 0, 128}, {128, 128, 183}};
+
+bool IsFaceColour(const Rgb& colour)
+{
+    return std::find(std::begin(kDefaultFaceColours), std::end(kDefaultFaceColours), colour) !=
+           std::end(kDefaultFaceColours);
+}
+
+// The pixels of the panel's client area outside the face's rectangle (all of it when the panel
+// has no face) that show a colour of the face: what a stale face leaves. Empty once none does.
+std::vector<POINT> FacePixelsOutsideTheFace(HWND panel, bool bFace)
+{
+    const RECT client = ClientRectOnScreen(panel);
+    RECT face{};
+    if (bFace) {
+        face = WindowRect(::GetDlgItem(panel, IDC_FACE_AREA));
+    }
+    const std::vector<Rgb> pixels = CaptureScreen(client);
+    std::vector<POINT> stale;
+    const LONG width = client.right - client.left;
+    size_t nInside = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const POINT at{client.left + static_cast<LONG>(i) % width, client.top + static_cast<LONG>(i) / width};
+        if (!IsFaceColour(pixels[i])) {
+            continue;
+        }
+        if (::PtInRect(&face, at)) {
+            ++nInside;
+        } else {
+            stale.push_back(at);
+        }
+    }
+    // A face that shows none of its colours where it stands would make the check say nothing.
+    EXPECT_TRUE(pixels.size() == static_cast<size_t>(width * (client.bottom - client.top)))
+        << "the screen was not read";
+    if (bFace) {
+        EXPECT_GT(nInside, 100u) << "the face shows none of its colours";
+    }
+    return stale;
+}
+
+// Waits a while for a clean screen (a stale face stays for good), then expects it.
+void ExpectNoStaleFace(HWND panel, bool bFace = true)
+{
+    BringToTop(panel);
+    std::vector<POINT> stale;
+    WaitUntil([&] { return (stale = FacePixelsOutsideTheFace(panel, bFace)).empty(); }, 1500, 100);
+    EXPECT_TRUE(stale.empty()) << stale.size() << " pixels of the face outside it, the first at " << stale.front().x
+                               << "," << stale.front().y << " (client " << ClientRectOnScreen(panel) << ")";
+}
+
+TEST_P(FormatLookTest, EachChoiceLeavesNoPixelOfAnOldFaceNowOrShifted)
+{
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    ExpectFormatShown(panel, 22);
+    ExpectNoStaleFace(panel);
+    const unsigned commands[] = {IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE};
+    for (const bool bShifted : {false, true}) {
+        SCOPED_TRACE(bShifted ? "shifted" : "at now");
+        if (bShifted) {
+            // The shifted face swaps its colours: the dial is creme, the hands dark blue.
+            ASSERT_TRUE(PressKey(panel, VK_PRIOR, [&] {
+                return Narrow(WindowTextW(panel).value_or(L"")).rfind("+1:00 ", 0) == 0;
+            }));
+        }
+        for (const unsigned command : {commands[Code() - 22], static_cast<unsigned>(IDM_FORMAT_24_HOUR)}) {
+            const int code = command == IDM_FORMAT_24_HOUR ? 22 : Code();
+            ASSERT_TRUE(PostSysCommand(panel, command));
+            ASSERT_EQ(WaitForStore({{"format", Dword(code)}}), (RegValues{{"format", Dword(code)}}));
+            if (!bShifted) {
+                ExpectFormatShown(panel, code);
+            }
+            SCOPED_TRACE(code);
+            ExpectNoStaleFace(panel);
+        }
+    }
+    ExpectNormalEnd(app);
+}
+
+TEST_P(FormatLookTest, UnknownShowCodeIsNoneWhollyInEachFormat)
+{
+    for (const int show : {0, 17, 0x7fffffff}) {
+        SCOPED_TRACE(show);
+        PrepareStore({{"show", Dword(show)}, {"format", Dword(Code())}});
+        const std::optional<DWORD> status = RunPanel([&](HWND panel) {
+            ExpectFormatShown(panel, Code());
+            // Narrowed as "none" narrows it, and not a pixel of a face anywhere in it.
+            ExpectNoStaleFace(panel, false);
+        });
+        EXPECT_EQ(status, std::optional<DWORD>(0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Usual, FormatLookTest, testing::Combine(testing::Values(96, 144), testing::ValuesIn(kFormats)),
