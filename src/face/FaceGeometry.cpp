@@ -73,7 +73,8 @@ double RotateY(double dx, double dy, double angle)
 FacePicture ComposeFace(int width, int height, const CString& strTime, const FaceSettings& settings, int nDpi)
 {
     FacePicture picture;
-    if (settings.nMode == MODE_NONE) {
+    // Only the three face codes draw; any other is "none" wholly, as the panel narrows for it.
+    if (settings.nMode != MODE_NO_SECONDS && settings.nMode != MODE_SHOW_SECONDS && settings.nMode != MODE_SPECIAL) {
         return picture;
     }
     picture.draws = true;

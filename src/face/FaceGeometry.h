@@ -32,7 +32,7 @@ double RotateY(double dx, double dy, double angle);
 struct FaceSettings {
     int nFace;   // any value; 5..8 are the table's
     int nHands;  // any value; 9..12 are the table's
-    int nMode;   // any value; 13..16 are the modes
+    int nMode;   // any value; 13, 14, 16 draw a face, any other none
     RgbTriple rgbWindow;
     // High contrast: the system's colours (rgbWindow, rgbText, rgbHighlight) instead of the codes'.
     bool bSystemColours = false;
@@ -53,7 +53,7 @@ constexpr FaceSettings FaceSettingsOf(const ClockSettings& settings, const Syste
 // Everything one paint draws, in client pixels. The face ellipse, or the MODE_SPECIAL fill, takes
 // the window's current client rectangle, which the paint asks for itself.
 struct FacePicture {
-    bool draws = false;         // false in MODE_NONE: nothing drawn, no pen or brush made
+    bool draws = false;         // false but for 13, 14, 16: nothing drawn, no pen or brush made
     bool fillsClient = false;   // MODE_SPECIAL: the face fills the client rectangle; no outline, no dots
     bool showsSeconds = false;  // MODE_SHOW_SECONDS: the second hand is drawn
     FaceColours colours{};

@@ -75,8 +75,9 @@ RECT PixelBox(HWND hPanel, const UnitRect& units)
     return box;
 }
 
-// The fields of a row as the template's edit controls were: read-only, the name disabled (the
-// look of the first panel), none a tab stop.
+// The fields of a row: read-only edits, none a tab stop. The name is not disabled: a disabled
+// edit draws in the system's grey whatever the scheme, and takes no tooltip. Like the time and the
+// day it answers WM_CTLCOLORSTATIC, so it draws in the scheme's (or high contrast's) colours.
 constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL;
 
 HWND MakeField(HWND hPanel, int nID, DWORD style, const UnitRect& units, const char* szText, HFONT font)
@@ -126,7 +127,7 @@ void MakeRowFields(HWND hPanel, size_t nRows, bool bFace)
         const RowControls row = RowControlsOf(nMade);
         const int nRow = static_cast<int>(nMade);
         const char* szName = nMade < CITY_TABLE.size() ? CITY_TABLE[nMade].szName : "";
-        MakeField(hPanel, row.nNameId, WS_DISABLED | ES_LEFT, RowFieldUnits(RowField::kName, nRow), szName, font);
+        MakeField(hPanel, row.nNameId, ES_LEFT, RowFieldUnits(RowField::kName, nRow), szName, font);
         MakeField(hPanel, row.nTimeId, ES_RIGHT, RowFieldUnits(RowField::kTime, nRow), "", font);
         MakeField(hPanel, row.nDayId, ES_LEFT, RowFieldUnits(RowField::kDay, nRow), "", font);
     }

@@ -9,6 +9,7 @@
 // nowhere in the first look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -125,9 +126,9 @@ testing::AssertionResult AllFitIn(HWND panel, int id, const std::vector<std::str
 {
     std::ostringstream misfits;
     for (size_t from = 0; from < texts.size(); from += kMaxTextsMeasured) {
-        const std::vector<std::string> part(texts.begin() + static_cast<std::ptrdiff_t>(from),
-                                            texts.begin() + static_cast<std::ptrdiff_t>(
-                                                                std::min(texts.size(), from + kMaxTextsMeasured)));
+        const std::vector<std::string> part(
+            texts.begin() + static_cast<std::ptrdiff_t>(from),
+            texts.begin() + static_cast<std::ptrdiff_t>(std::min(texts.size(), from + kMaxTextsMeasured)));
         const std::optional<TextMeasure> measure = MeasureFromInside(::GetDlgItem(panel, id), part);
         if (!measure) {
             return testing::AssertionFailure() << "control " << id << " could not be measured";
@@ -268,11 +269,142 @@ TEST_P(FormatLookTest, ChosenInTheMenuItShowsAtOnceIsStoredAndTheFirstLookComesB
     ExpectNormalEnd(app);
 }
 
+// The default look's face colours (a dark blue dial, its edge and rim blended with the creme):
+// none of them is the panel's creme or its black text, nor a grey of the text's smoothing.
+constexpr Rgb kDefaultFaceColours[] = {{0, 0, 128}, {128, 128, 183}};
+
+bool IsFaceColour(const Rgb& colour)
+{
+    return std::find(std::begin(kDefaultFaceColours), std::end(kDefaultFaceColours), colour) !=
+           std::end(kDefaultFaceColours);
+}
+
+// The pixels of the panel's client area outside the face's rectangle (all of it when the panel
+// has no face) that show a colour of the face: what a stale face leaves. Empty once none does.
+std::vector<POINT> FacePixelsOutsideTheFace(HWND panel, bool bFace)
+{
+    const RECT client = ClientRectOnScreen(panel);
+    RECT face{};
+    if (bFace) {
+        face = WindowRect(::GetDlgItem(panel, IDC_FACE_AREA));
+    }
+    const std::vector<Rgb> pixels = CaptureScreen(client);
+    std::vector<POINT> stale;
+    const LONG width = client.right - client.left;
+    if (width <= 0) {
+        ADD_FAILURE() << "the panel has no client area: " << client;
+        return stale;
+    }
+    size_t nInside = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const POINT at{client.left + static_cast<LONG>(i) % width, client.top + static_cast<LONG>(i) / width};
+        if (!IsFaceColour(pixels[i])) {
+            continue;
+        }
+        if (::PtInRect(&face, at)) {
+            ++nInside;
+        } else {
+            stale.push_back(at);
+        }
+    }
+    // A face that shows none of its colours where it stands would make the check say nothing.
+    EXPECT_TRUE(pixels.size() == static_cast<size_t>(width * (client.bottom - client.top)))
+        << "the screen was not read";
+    if (bFace) {
+        EXPECT_GT(nInside, 100u) << "the face shows none of its colours";
+    }
+    return stale;
+}
+
+// Waits a while for a clean screen (a stale face stays for good), then expects it.
+void ExpectNoStaleFace(HWND panel, bool bFace = true)
+{
+    BringToTop(panel);
+    std::vector<POINT> stale;
+    WaitUntil([&] { return (stale = FacePixelsOutsideTheFace(panel, bFace)).empty(); }, 1500, 100);
+    ASSERT_TRUE(stale.empty()) << stale.size() << " pixels of the face outside it, the first at " << stale[0].x << ","
+                               << stale[0].y << " (client " << ClientRectOnScreen(panel) << ")";
+}
+
 INSTANTIATE_TEST_SUITE_P(Usual, FormatLookTest, testing::Combine(testing::Values(96, 144), testing::ValuesIn(kFormats)),
                          [](const testing::TestParamInfo<std::tuple<int, FormatCase>>& info) {
                              return std::string(std::get<1>(info.param).name) + "At" +
                                     std::to_string(std::get<0>(info.param));
                          });
+
+// The face after each change of the format, at one DPI of the usual display; an entry of its own,
+// so that no driver run starts more panels than the looks above already do.
+class FaceAfterChangeTest : public StoreTestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        if (PrimaryScreenSize() != kUsualDisplay) {
+            GTEST_SKIP() << "the face is looked at on a " << kUsualDisplay << " display";
+        }
+        StoreTest::SetUp();
+        m_setting = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
+        ASSERT_TRUE(m_setting->Applied());
+    }
+    void TearDown() override
+    {
+        m_setting.reset();
+        StoreTest::TearDown();
+    }
+
+    std::unique_ptr<DpiSetting> m_setting;
+};
+
+TEST_P(FaceAfterChangeTest, EachFormatChoiceLeavesNoPixelOfAnOldFaceNowOrShifted)
+{
+    // The 12-hour and the user's format, each then back to the 24-hour clock.
+    for (const int chosen : {23, 24}) {
+        SCOPED_TRACE(chosen);
+        // A fresh store: the last panel's exit stored its place.
+        PrepareStore({});
+        Program app;
+        HWND panel = StartPanel(app);
+        ASSERT_NE(panel, nullptr);
+        ExpectFormatShown(panel, 22);
+        ExpectNoStaleFace(panel);
+        const unsigned commands[] = {IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE};
+        for (const bool bShifted : {false, true}) {
+            SCOPED_TRACE(bShifted ? "shifted" : "at now");
+            if (bShifted) {
+                // The shifted face swaps its colours: the dial is creme, the hands dark blue.
+                ASSERT_TRUE(PressKey(panel, VK_PRIOR,
+                                     [&] { return Narrow(WindowTextW(panel).value_or(L"")).rfind("+1:00 ", 0) == 0; }));
+            }
+            for (const unsigned command : {commands[chosen - 22], static_cast<unsigned>(IDM_FORMAT_24_HOUR)}) {
+                const int code = command == IDM_FORMAT_24_HOUR ? 22 : chosen;
+                ASSERT_TRUE(PostSysCommand(panel, command));
+                ASSERT_EQ(WaitForStore({{"format", Dword(code)}}), (RegValues{{"format", Dword(code)}}));
+                if (!bShifted) {
+                    ExpectFormatShown(panel, code);
+                }
+                SCOPED_TRACE(code);
+                ExpectNoStaleFace(panel);
+            }
+        }
+        ExpectNormalEnd(app);
+    }
+}
+
+TEST_P(FaceAfterChangeTest, UnknownShowCodeIsNoneWholly)
+{
+    for (const int show : {0, 17, 0x7fffffff}) {
+        SCOPED_TRACE(show);
+        PrepareStore({{"show", Dword(show)}});
+        const std::optional<DWORD> status = RunPanel([&](HWND panel) {
+            ExpectFormatShown(panel, 22);
+            // Narrowed as "none" narrows it, and not a pixel of a face anywhere in it.
+            ExpectNoStaleFace(panel, false);
+        });
+        EXPECT_EQ(status, std::optional<DWORD>(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Usual, FaceAfterChangeTest, testing::Values(96, 144),
+                         [](const testing::TestParamInfo<int>& info) { return "At" + std::to_string(info.param); });
 
 // ---- A change of the user's region under the running clock
 
@@ -298,7 +430,9 @@ std::string ChangedDate(const SYSTEMTIME& t)
 // The user's own format after the change; the weekday names are the locale's as before.
 Look ChangedLook()
 {
-    return {[](const SYSTEMTIME& wall) { return std::pair{ChangedTime(wall), LocaleDate(wall, 0, L"ddd")}; },
+    return {[](const SYSTEMTIME& wall) {
+                return std::pair{ChangedTime(wall), LocaleDate(wall, 0, L"ddd")};
+            },
             [](const SYSTEMTIME& local) {
                 return " " + ChangedTime(local) + " " + LocaleDate(local, 0, L"ddd") + " " + ChangedDate(local);
             }};

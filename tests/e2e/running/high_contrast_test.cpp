@@ -2,11 +2,13 @@
 // the face and both dialogs take the system's window colours (no banner), and the user's scheme
 // comes back when it is turned off, with nothing stored either way. Screenshots of each state are
 // kept beside the test's output (high-contrast-*.bmp).
+#include <algorithm>
 #include <fstream>
 #include <set>
 
 #include "cities_support.h"
 #include "e2e_fixture.h"
+#include "expected_cities.h"
 #include "inside_calls.h"
 #include "options_window.h"
 #include "resource.h"
@@ -141,6 +143,15 @@ TEST_F(HighContrastTest, PanelFaceAndDialogsTakeTheSystemsColoursAndGiveThemBack
     // The face in the window colour, its outline and dots in the text colour, the hands in the
     // highlight colour: nothing else, no blend.
     EXPECT_TRUE(FaceShowsOnly(face, {Named(window), Named(text), Named(highlight)}));
+    // The city names in the system's text colour, not its grey of disabled text.
+    const Rgb grey = SystemColour(COLOR_GRAYTEXT);
+    ASSERT_NE(grey, text);
+    for (const expected::City& city : expected::kCities) {
+        SCOPED_TRACE(city.name);
+        const std::vector<Rgb> name = CaptureScreen(WindowRect(::GetDlgItem(panel, city.nameId)));
+        EXPECT_NE(std::find(name.begin(), name.end(), text), name.end()) << "no pixel in the text colour";
+        EXPECT_EQ(std::find(name.begin(), name.end(), grey), name.end()) << "a pixel in the disabled grey";
+    }
     SaveScreenshot(WindowRect(panel), "high-contrast-panel-on.bmp");
 
     // The dialogs open in the system's colours, and the options banner is gone.

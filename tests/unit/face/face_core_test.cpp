@@ -178,7 +178,7 @@ TEST(FaceColours, HighContrastDrawsOnlyTheSystemsColoursInEveryMode)
     look.windowText = {255, 255, 255};
     look.highlight = {0, 255, 0};
     const FaceColours expected{{0, 0, 0}, {0, 255, 0}, {0, 255, 0}, {255, 255, 255}};
-    for (int nMode : {MODE_NO_SECONDS, MODE_SHOW_SECONDS, MODE_SPECIAL, 0}) {
+    for (int nMode : {MODE_NO_SECONDS, MODE_SHOW_SECONDS, MODE_SPECIAL}) {
         for (int nFace : {FACE_BLACK, FACE_GREY, FACE_DARK_BLUE, FACE_NONE, 99}) {
             for (int nHands : {HANDS_BLACK, HANDS_WHITE, HANDS_CREME, HANDS_RED, -1}) {
                 settings.nFace = nFace;
@@ -413,9 +413,11 @@ TEST(ComposeFace, WhatEachModeDraws)
         {MODE_SHOW_SECONDS, true, false, true},
         {MODE_NONE, false, false, false},
         {MODE_SPECIAL, true, true, false},  // no second hand even though the seconds run
-        {0, true, false, false},            // any other code draws like MODE_NO_SECONDS
-        {17, true, false, false},
-        {-14, true, false, false},
+        // Any other code is "none" wholly: the panel narrows for it, so a face would show a sliver.
+        {0, false, false, false},
+        {17, false, false, false},
+        {-14, false, false, false},
+        {0x7fffffff, false, false, false},
     };
     for (const auto& c : cases) {
         const FacePicture p = Compose(100, 80, "10:10:30", c.nMode);

@@ -217,7 +217,7 @@ DialogTemplate ReadDialog(int id)
 
 constexpr DWORD kVisible = WS_CHILD | WS_VISIBLE;
 // Panel fields: borderless, read-only edits that never take the focus.
-constexpr DWORD kCityName = kVisible | WS_DISABLED | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL;
+constexpr DWORD kCityName = kVisible | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL;
 constexpr DWORD kCityTime = kVisible | ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL;
 constexpr DWORD kCityDay = kVisible | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL;
 // Options: every radio button is a tab stop; the first of each group also starts the group.
@@ -573,8 +573,8 @@ TEST(PanelRows, EachRowIsMadeOfThreeFieldsInsideItsOwnRow)
             HWND time = ::GetDlgItem(panel, ids.nTimeId);
             HWND day = ::GetDlgItem(panel, ids.nDayId);
             ASSERT_TRUE(name && time && day);
-            // The template's look: read-only edit fields, the name disabled, a built-in row's name
-            // in its field from the start.
+            // Read-only edit fields, the name not disabled (it draws in the scheme's colours), a
+            // built-in row's name in its field from the start.
             EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(name, GWL_STYLE)) & ~WS_CLIPSIBLINGS, kCityName);
             EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(time, GWL_STYLE)) & ~WS_CLIPSIBLINGS, kCityTime);
             EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(day, GWL_STYLE)) & ~WS_CLIPSIBLINGS, kCityDay);
