@@ -28,10 +28,15 @@ CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog)
     return ChooseCityRows(ResolveCityChoices(ParseCityValues(values), catalog), StoredRowCount(values.count));
 }
 
-bool WriteCityValues(const std::string& keyPath, const CityChoices& choices)
+namespace {
+
+bool WriteValues(const std::string& keyPath, const CityChoices& choices, bool bCount)
 {
     CProfileSection key;
     if (!key.OpenToWrite(keyPath)) {
+        return false;
+    }
+    if (bCount && !key.SetDword(kCityCountValueName, static_cast<DWORD>(choices.size()))) {
         return false;
     }
     for (const CityValueText& value : CityValuesToStore(choices)) {
@@ -40,4 +45,19 @@ bool WriteCityValues(const std::string& keyPath, const CityChoices& choices)
         }
     }
     return key.Commit();
+}
+
+}  // namespace
+
+bool WriteCityValues(const std::string& keyPath, const CityChoices& choices)
+{
+    return WriteValues(keyPath, choices, false);
+}
+
+bool WriteCityRows(const std::string& keyPath, const CityChoices& rows)
+{
+    if (rows.empty() || rows.size() > static_cast<size_t>(MAX_CITY_ROWS)) {
+        return false;
+    }
+    return WriteValues(keyPath, rows, true);
 }

@@ -22,3 +22,7 @@ CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog);
 // the rows after the choices are left as they are. False when the key cannot be opened for
 // writing or any value fails; the caller then goes on showing what it had read before.
 bool WriteCityValues(const std::string& keyPath, const CityChoices& choices);
+// The same for a list of rows (1 to MAX_CITY_ROWS, else false and nothing written), and Count
+// their number. Values of the slots after them stay as they were: a row after Count is kept, never
+// deleted, and it comes back only as a later write puts it there.
+bool WriteCityRows(const std::string& keyPath, const CityChoices& rows);

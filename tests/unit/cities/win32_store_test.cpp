@@ -161,6 +161,33 @@ TEST_F(Win32StoreTest, CountSaysHowManyRowsAndReadingChangesNothing)
     EXPECT_FALSE(values.names[6].bPresent);
 }
 
+TEST_F(Win32StoreTest, WritingRowsStoresCountAndKeepsTheSlotsAfterThem)
+{
+    CityChoices rows = BuiltInCityChoices();
+    for (const char* key : {"Tokyo Standard Time", "India Standard Time", "UTC"}) {
+        rows.push_back(CityChoice{key, key});
+    }
+    ASSERT_TRUE(WriteCityRows(m_path, rows));
+    EXPECT_EQ(LoadCityChoices(m_path, m_zones), rows);
+    // Row 6 removed: the later ones move up, Count shrinks and slot 8 keeps what it held.
+    rows.erase(rows.begin() + 5);
+    ASSERT_TRUE(WriteCityRows(m_path, rows));
+    const StoredCityValues values = ReadCityValues(m_path);
+    EXPECT_EQ(StoredRowCount(values.count), 7);
+    EXPECT_EQ(values.count.nType, static_cast<std::uint32_t>(REG_DWORD));
+    EXPECT_EQ(LoadCityChoices(m_path, m_zones), rows);
+    EXPECT_EQ(values.zones[7].data, Bytes(L"UTC"));
+    EXPECT_FALSE(values.zones[8].bPresent);
+    // One row: Count 1 and the rest left as they were.
+    ASSERT_TRUE(WriteCityRows(m_path, CityChoices(rows.begin(), rows.begin() + 1)));
+    EXPECT_EQ(LoadCityChoices(m_path, m_zones).size(), 1U);
+    EXPECT_EQ(ReadCityValues(m_path).zones[6].data, Bytes(L"UTC"));
+    // No row, or more than twelve: refused, nothing written.
+    EXPECT_FALSE(WriteCityRows(m_path, {}));
+    EXPECT_FALSE(WriteCityRows(m_path, CityChoices(MAX_CITY_ROWS + 1, CityChoice{"UTC", "UTC"})));
+    EXPECT_EQ(StoredRowCount(ReadCityValues(m_path).count), 1);
+}
+
 TEST_F(Win32StoreTest, AWriteThatCannotBeMadeIsReported)
 {
     // A key name may not exceed 255 characters.
