@@ -100,12 +100,18 @@ void CRowTips::OnTick()
     }
 }
 
-void CRowTips::Refresh() const
+void CRowTips::Refresh()
 {
-    // Moving a tracking tip to where it is asks for its text again.
-    if (m_nShown != RowTipTrack::kNoTool) {
-        ::SendMessageW(m_hTip, TTM_TRACKPOSITION, 0, m_tipAt);
+    if (m_nShown == RowTipTrack::kNoTool) {
+        return;
     }
+    // A row taken away takes its fields: their tip has nothing left to tell.
+    if (!::IsWindow(m_fields[static_cast<size_t>(m_nShown)])) {
+        Apply(m_track.OnClick());
+        return;
+    }
+    // Moving a tracking tip to where it is asks for its text again.
+    ::SendMessageW(m_hTip, TTM_TRACKPOSITION, 0, m_tipAt);
 }
 
 void CALLBACK CRowTips::OnTimer(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD)
