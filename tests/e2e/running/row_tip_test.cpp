@@ -314,6 +314,14 @@ TEST_F(RowTipTest, AShownTipFollowsTheShownInstantAndTheFormat)
         EXPECT_TRUE(WaitUntil([&] { return Title(panel).rfind(step.title, 0) == 0; }, 3000)) << Title(panel);
         EXPECT_TRUE(follows(step.shift)) << ShownTipText(pid).value_or("(none shown)");
     }
+    {
+        SCOPED_TRACE("over the row's name, then a day later");
+        ASSERT_TRUE(PointAt(::GetDlgItem(panel, expected::kCities[0].nameId)));
+        EXPECT_TRUE(WaitUntil([&] { return TipBelowPointer(pid); }, 6000));
+        EXPECT_TRUE(follows(0)) << ShownTipText(pid).value_or("(none shown)");
+        ASSERT_TRUE(wheel(1));
+        EXPECT_TRUE(follows(1440)) << ShownTipText(pid).value_or("(none shown)");
+    }
     ASSERT_TRUE(PointAt(nullptr));
     ExpectNormalEnd(app);
 }
