@@ -65,7 +65,8 @@ void CRowTips::OnMouseMove(const MSG& msg)
         return;
     }
     const POINT client{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-    // The name fields are disabled, so the pointer's messages over them come to the panel.
+    // A disabled field's pointer messages come to the panel: the field under the point is the tool.
+    // An enabled one (a read-only name) gets its own.
     const HWND over = msg.hwnd == m_hPanel
                           ? ::ChildWindowFromPointEx(m_hPanel, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT)
                           : msg.hwnd;

@@ -326,5 +326,31 @@ TEST_F(RowTipTest, AShownTipFollowsTheShownInstantAndTheFormat)
     ExpectNormalEnd(app);
 }
 
+TEST_F(RowTipTest, AShownTipFollowsTheRowsChosenInCities)
+{
+    // The tip over a row stays on the screen while Cities is open from the system menu (no click
+    // on the panel takes it away); OK gives the row another zone, and the tip tells of that one.
+    ASSERT_TRUE(::SetCursorPos(0, PrimaryScreenSize().height - 1));
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    const DWORD pid = app.Pid();
+    ASSERT_TRUE(PointAt(::GetDlgItem(panel, expected::kCities[2].timeId)));
+    ASSERT_TRUE(WaitUntil([&] { return TipBelowPointer(pid); }, 6000));
+    HWND dialog = OpenCities(app, panel);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(PickZone(dialog, 2, ZoneDisplay("India Standard Time")));
+    ASSERT_TRUE(SetName(dialog, 2, L"Kolkata"));
+    ASSERT_TRUE(PostClick(dialog, IDOK));
+    EXPECT_TRUE(WaitForCitiesClosed(app, panel));
+    const TipRow kolkata{2, "", "India Standard Time", ""};
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ShownTipText(pid) == std::optional<std::string>(ExpectedTip(kolkata, MinutesOf(UtcNow()))); },
+        3000))
+        << ShownTipText(pid).value_or("(none shown)");
+    ASSERT_TRUE(PointAt(nullptr));
+    ExpectNormalEnd(app);
+}
+
 }  // namespace
 }  // namespace e2e
