@@ -298,7 +298,8 @@ TEST_F(RowTipTest, AShownTipFollowsTheShownInstantAndTheFormat)
         long long shift;    // minutes from now the rows then show
     };
     const auto wheel = [face](int notches) {
-        return Post(face, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(static_cast<short>(notches * WHEEL_DELTA))), 0);
+        return Post(face, WM_MOUSEWHEEL,
+                    MAKEWPARAM(MK_CONTROL, static_cast<WORD>(static_cast<short>(notches * WHEEL_DELTA))), 0);
     };
     const Step steps[] = {
         {"a day later", [&] { return wheel(1); }, "+1 day ", 1440},
