@@ -199,7 +199,6 @@ void CClockPanelDlg::ShowShift()
     const TickView tick = m_model.TickAll(*m_pClock);
     ShowTime(tick.strFaceTime);
     UpdateRows(tick.now);
-    m_tips.Refresh();
 }
 
 std::chrono::sys_seconds CClockPanelDlg::ReadNow() const
@@ -375,6 +374,9 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
         }
     }
     m_shown = view;
+    // Every change of what the rows show comes here (a minute, a shift, a format, other rows):
+    // a tip on the screen tells of the same instant and row.
+    m_tips.Refresh();
 }
 
 void CClockPanelDlg::ApplyCities(const CityChoices& cities)
@@ -611,7 +613,6 @@ void CClockPanelDlg::LayOutRows()
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     UpdateRows(ReadNow());
-    m_tips.Refresh();
 }
 
 void CClockPanelDlg::OnSettingChange(const wchar_t* pszArea)

@@ -65,7 +65,8 @@ void CRowTips::OnMouseMove(const MSG& msg)
         return;
     }
     const POINT client{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-    // The name fields are disabled, so the pointer's messages over them come to the panel.
+    // A disabled field's pointer messages come to the panel: the field under the point is the tool.
+    // An enabled one (a read-only name) gets its own.
     const HWND over = msg.hwnd == m_hPanel
                           ? ::ChildWindowFromPointEx(m_hPanel, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT)
                           : msg.hwnd;
@@ -100,12 +101,18 @@ void CRowTips::OnTick()
     }
 }
 
-void CRowTips::Refresh() const
+void CRowTips::Refresh()
 {
-    // Moving a tracking tip to where it is asks for its text again.
-    if (m_nShown != RowTipTrack::kNoTool) {
-        ::SendMessageW(m_hTip, TTM_TRACKPOSITION, 0, m_tipAt);
+    if (m_nShown == RowTipTrack::kNoTool) {
+        return;
     }
+    // A row taken away takes its fields: their tip has nothing left to tell.
+    if (!::IsWindow(m_fields[static_cast<size_t>(m_nShown)])) {
+        Apply(m_track.OnClick());
+        return;
+    }
+    // Moving a tracking tip to where it is asks for its text again.
+    ::SendMessageW(m_hTip, TTM_TRACKPOSITION, 0, m_tipAt);
 }
 
 void CALLBACK CRowTips::OnTimer(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD)

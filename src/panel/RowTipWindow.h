@@ -28,8 +28,9 @@ public:
     void OnClick();
     // The panel's tick: a pointer that left the panel sends it nothing, so the tick looks.
     void OnTick();
-    // The shown instant moved: a tip on the screen asks for its text again.
-    void Refresh() const;
+    // What the rows show changed (the instant, the minute, the format, the rows): a tip on the
+    // screen asks for its text again.
+    void Refresh();
 
 private:
     static void CALLBACK OnTimer(HWND hWnd, UINT uMsg, UINT_PTR nIDEvent, DWORD dwTime);

@@ -2,6 +2,7 @@
 // full name when the row cuts it, the zone or the built-in rule, the UTC offset and the date at
 // the shown instant, and the next clock change, all against Windows' own zone data of this prefix.
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "e2e_fixture.h"
 #include "expected_cities.h"
 #include "inside_calls.h"
+#include "resource.h"
 #include "zone_oracle.h"
 
 namespace e2e {
@@ -234,6 +236,119 @@ TEST_F(RowTipTest, ARestingPointerShowsTheTipAndItGoesWithThePointer)
     ASSERT_TRUE(Post(::GetDlgItem(panel, expected::kCities[1].timeId), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4)));
     ASSERT_TRUE(Post(::GetDlgItem(panel, expected::kCities[1].timeId), WM_LBUTTONUP, 0, MAKELPARAM(4, 4)));
     EXPECT_TRUE(WaitUntil([&] { return !TipShown(pid); }, 3000));
+    ASSERT_TRUE(PointAt(nullptr));
+    ExpectNormalEnd(app);
+}
+
+// The text of the program's tip while it is on the screen, as the tip itself holds it.
+std::optional<std::string> ShownTipText(DWORD pid)
+{
+    for (HWND tip : TopLevelWindows(pid, "tooltips_class32")) {
+        if (!::IsWindowVisible(tip)) {
+            continue;
+        }
+        wchar_t text[1024] = {};
+        DWORD_PTR copied = 0;
+        if (::SendMessageTimeoutW(tip, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                                  &copied)) {
+            return Narrow(std::wstring(text, copied));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Title(HWND panel)
+{
+    wchar_t text[256] = {};
+    DWORD_PTR copied = 0;
+    ::SendMessageTimeoutW(panel, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &copied);
+    return Narrow(std::wstring(text, copied));
+}
+
+TEST_F(RowTipTest, AShownTipFollowsTheShownInstantAndTheFormat)
+{
+    // Los Angeles' row, whose date a shift of a day always changes; the tip stays on the screen
+    // under a resting pointer throughout, and is read from the tip window itself.
+    const TipRow la{0, "", "", "Built-in rule: United States daylight time"};
+    ASSERT_TRUE(::SetCursorPos(0, PrimaryScreenSize().height - 1));
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND face = ::FindWindowExW(panel, nullptr, L"TallimerWnd", nullptr);
+    ASSERT_NE(face, nullptr);
+    const DWORD pid = app.Pid();
+    ASSERT_TRUE(PointAt(::GetDlgItem(panel, expected::kCities[0].timeId)));
+    ASSERT_TRUE(WaitUntil([&] { return TipBelowPointer(pid); }, 6000));
+    // The expected text at the instant shifted by this many minutes; the name's line when the
+    // row shows it cut, which a format may do.
+    const auto expect = [&](long long shift) {
+        TipRow row = la;
+        const bool cut = ControlText(panel, expected::kCities[0].nameId).value_or("") != expected::kCities[0].name;
+        row.fullName = cut ? expected::kCities[0].name : "";
+        return ExpectedTip(row, MinutesOf(UtcNow()) + shift);
+    };
+    const auto follows = [&](long long shift) {
+        return WaitUntil([&] { return ShownTipText(pid) == std::optional<std::string>(expect(shift)); }, 3000);
+    };
+    EXPECT_TRUE(follows(0)) << ShownTipText(pid).value_or("(none shown)");
+    struct Step {
+        const char* what;
+        std::function<bool()> act;
+        const char* title;  // how the title starts once the step is taken
+        long long shift;    // minutes from now the rows then show
+    };
+    const auto wheel = [face](int notches) {
+        return Post(face, WM_MOUSEWHEEL,
+                    MAKEWPARAM(MK_CONTROL, static_cast<WORD>(static_cast<short>(notches * WHEEL_DELTA))), 0);
+    };
+    const Step steps[] = {
+        {"a day later", [&] { return wheel(1); }, "+1 day ", 1440},
+        {"an hour more", [&] { return Post(face, WM_KEYDOWN, VK_PRIOR, 1); }, "+1 day", 1500},
+        {"the 12-hour clock", [&] { return PostSysCommand(panel, IDM_FORMAT_12_HOUR); }, "+1 day", 1500},
+        {"back to 24 hours", [&] { return PostSysCommand(panel, IDM_FORMAT_24_HOUR); }, "+1 day", 1500},
+        {"23 hours before now", [&] { return wheel(-2); }, "\xE2\x88\x92", -1380},
+        {"back to now", [&] { return Post(face, WM_KEYDOWN, VK_HOME, 1); }, " ", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(step.act());
+        EXPECT_TRUE(WaitUntil([&] { return Title(panel).rfind(step.title, 0) == 0; }, 3000)) << Title(panel);
+        EXPECT_TRUE(follows(step.shift)) << ShownTipText(pid).value_or("(none shown)");
+    }
+    {
+        SCOPED_TRACE("over the row's name, then a day later");
+        ASSERT_TRUE(PointAt(::GetDlgItem(panel, expected::kCities[0].nameId)));
+        EXPECT_TRUE(WaitUntil([&] { return TipBelowPointer(pid); }, 6000));
+        EXPECT_TRUE(follows(0)) << ShownTipText(pid).value_or("(none shown)");
+        ASSERT_TRUE(wheel(1));
+        EXPECT_TRUE(follows(1440)) << ShownTipText(pid).value_or("(none shown)");
+    }
+    ASSERT_TRUE(PointAt(nullptr));
+    ExpectNormalEnd(app);
+}
+
+TEST_F(RowTipTest, AShownTipFollowsTheRowsChosenInCities)
+{
+    // The tip over a row stays on the screen while Cities is open from the system menu (no click
+    // on the panel takes it away); OK gives the row another zone, and the tip tells of that one.
+    ASSERT_TRUE(::SetCursorPos(0, PrimaryScreenSize().height - 1));
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    const DWORD pid = app.Pid();
+    ASSERT_TRUE(PointAt(::GetDlgItem(panel, expected::kCities[2].timeId)));
+    ASSERT_TRUE(WaitUntil([&] { return TipBelowPointer(pid); }, 6000));
+    HWND dialog = OpenCities(app, panel);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(PickZone(dialog, 2, ZoneDisplay("India Standard Time")));
+    ASSERT_TRUE(SetName(dialog, 2, L"Kolkata"));
+    ASSERT_TRUE(PostClick(dialog, IDOK));
+    EXPECT_TRUE(WaitForCitiesClosed(app, panel));
+    const TipRow kolkata{2, "", "India Standard Time", ""};
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ShownTipText(pid) == std::optional<std::string>(ExpectedTip(kolkata, MinutesOf(UtcNow()))); },
+        3000))
+        << ShownTipText(pid).value_or("(none shown)");
     ASSERT_TRUE(PointAt(nullptr));
     ExpectNormalEnd(app);
 }
