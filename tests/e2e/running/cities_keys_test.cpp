@@ -69,7 +69,8 @@ TEST_F(CitiesKeysTest, KatAndEnterInAZoneListPickNepal)
     const auto picked = [&] { return SelectedZone(dialog, 2) == nepal; };
     EXPECT_TRUE(PressKey(list, VK_RETURN, picked, 3000, kEnterDown)) << Text(SelectedZone(dialog, 2));
     EXPECT_EQ(Text(WindowTextW(NameBox(dialog, 2))), "Kathmandu");
-    EXPECT_GT(SendW(list, CB_GETCOUNT).value_or(0), 100) << "the whole list is back";
+    // The choice shows in the box before the list behind it is whole again: waited for, not read at once.
+    EXPECT_TRUE(WaitUntil([&] { return SendW(list, CB_GETCOUNT).value_or(0) > 100; }, 3000)) << "the whole list is back";
     EXPECT_TRUE(Visible(dialog)) << "Enter in the search closed the dialog";
 
     ASSERT_TRUE(PostClick(dialog, IDOK));
