@@ -1,5 +1,6 @@
 #include "ClockPanelDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "TickSchedule.h"
+#include "UiLanguage.h"
+#include "UiText.h"
 #include "Utf16.h"
 #include "Win32SystemLook.h"
 #include "Win32CityStore.h"
@@ -60,6 +63,7 @@ bool CClockPanelDlg::OnInitDialog()
 
     m_bTopmost = ReadTopmost(m_store);
     ApplyTopmost();
+    m_nLanguage = StoredLanguage(m_store.ReadInt(kSection, kKeyLanguage, kLanguageAsWindows), TextLanguages());
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
@@ -69,8 +73,7 @@ bool CClockPanelDlg::OnInitDialog()
     m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
 
     m_bCaption = 1;
-    m_strShiftDay = AfxLoadString(IDS_SHIFT_DAY);
-    m_strShiftDays = AfxLoadString(IDS_SHIFT_DAYS);
+    LoadPanelWords();
 
     // "Local" comes with the template, the built-in names with their fields.
     SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
@@ -576,8 +579,11 @@ void CClockPanelDlg::ApplyTopmost()
 
 CommandFacts CClockPanelDlg::MenuFacts()
 {
+    const std::vector<int> languages = TextLanguages();
+    const auto at = std::find(languages.begin(), languages.end(), m_nLanguage);
+    const int nLanguageItem = at == languages.end() ? 0 : static_cast<int>(at - languages.begin()) + 1;
     return CommandFacts{m_nFormat, m_bTopmost, m_pStartWithWindows != nullptr,
-                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn()};
+                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(), nLanguageItem};
 }
 
 void CClockPanelDlg::ShowCommandStates() { ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), MenuFacts()); }
@@ -602,6 +608,28 @@ void CClockPanelDlg::ChooseFormat(int nFormat)
         LayOutRows();
     }
     ShowCommandStates();
+}
+
+void CClockPanelDlg::ChooseLanguageItem(int nItem)
+{
+    const std::vector<int> languages = TextLanguages();
+    if (nItem < 0 || nItem > static_cast<int>(languages.size())) {
+        return;
+    }
+    m_nLanguage = nItem == 0 ? kLanguageAsWindows : languages[static_cast<size_t>(nItem - 1)];
+    m_store.WriteInt(kSection, kKeyLanguage, m_nLanguage);
+    SetTextLanguage(static_cast<LANGID>(ChooseLanguage(m_nLanguage, WindowsUiLanguages(), languages)));
+    // The system's own entries come back as the system has them; the panel's follow in the new words.
+    ::GetSystemMenu(m_hWnd, TRUE);
+    AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
+    LoadPanelWords();
+    ShowShift();
+}
+
+void CClockPanelDlg::LoadPanelWords()
+{
+    m_strShiftDay = AfxLoadString(IDS_SHIFT_DAY);
+    m_strShiftDays = AfxLoadString(IDS_SHIFT_DAYS);
 }
 
 void CClockPanelDlg::LayOutRows()

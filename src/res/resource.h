@@ -31,6 +31,8 @@
 // menu of the languages.
 #define IDS_LANGUAGE_NAME       122
 #define IDS_LANGUAGE_AS_WINDOWS 123
+// The system menu's "Lan&guage" submenu.
+#define IDS_LANGUAGE            124
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
@@ -52,6 +54,8 @@
 #define IDM_FORMAT_LOCALE  0x0090
 // "Always on to&p", a check entry just above "Start with &Windows".
 #define IDM_ALWAYS_ON_TOP  0x00A0
+// The "Lan&guage" submenu's items, last: "As &Windows" here, each language 0x10 further (up to 0x01F0).
+#define IDM_LANGUAGE       0x0100
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
