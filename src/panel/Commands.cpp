@@ -22,6 +22,10 @@ const Command kCommands[] = {
      [](CommandTarget& target, int) { target.OpenOptions(); }},
     {IDM_CITIES, IDS_CITIES, 'i', CommandCheck::None, 0, false, false, &Always, nullptr, &Always,
      [](CommandTarget& target, int) { target.OpenCities(); }},
+    // Its access key is the G: the L is the locale format's, whose "language and region" users know.
+    // The entry opens the submenu; the radio marks are its items'.
+    {IDM_LANGUAGE, IDS_LANGUAGE, 'g', CommandCheck::None, 0, false, true, &Always, nullptr, &Always,
+     [](CommandTarget& target, int nItem) { target.ChooseLanguageItem(nItem); }},
     {IDM_COPY_TIMES, IDS_COPY_TIMES, 't', CommandCheck::None, 0, false, false, &Always, nullptr, &Always,
      [](CommandTarget& target, int) { target.CopyTimes(); }},
     // Its access key is the P: Copy's t came first and users have learnt it, and Wine's system
@@ -33,10 +37,6 @@ const Command kCommands[] = {
      [](const CommandFacts& facts) { return facts.bStartWithWindows; },
      [](const CommandFacts& facts) { return facts.bStartsWithWindows; }, &Always,
      [](CommandTarget& target, int) { target.ToggleStartWithWindows(); }},
-    // Its access key is the G: the L is the locale format's, whose "language and region" users know.
-    // The entry opens the submenu; the radio marks are its items'.
-    {IDM_LANGUAGE, IDS_LANGUAGE, 'g', CommandCheck::None, 0, true, true, &Always, nullptr, &Always,
-     [](CommandTarget& target, int nItem) { target.ChooseLanguageItem(nItem); }},
 };
 
 }  // namespace

@@ -54,7 +54,7 @@
 #define IDM_FORMAT_LOCALE  0x0090
 // "Always on to&p", a check entry just above "Start with &Windows".
 #define IDM_ALWAYS_ON_TOP  0x00A0
-// The "Lan&guage" submenu's items, last: "As &Windows" here, each language 0x10 further (up to 0x01F0).
+// The "Lan&guage" submenu's items, the submenu just below "C&ities...": "As &Windows" here, each language 0x10 further (up to 0x01F0).
 #define IDM_LANGUAGE       0x0100
 
 #ifndef IDC_STATIC

@@ -54,10 +54,10 @@ TEST(CommandTable, EntriesStandInTheMenusOrderWithTheirTextsAndSeparators)
         {IDM_FORMAT_LOCALE, IDS_FORMAT_LOCALE, 'l', CommandCheck::Radio, false},
         {IDM_OPTIONS, IDS_OPTIONS, 'o', CommandCheck::None, true},
         {IDM_CITIES, IDS_CITIES, 'i', CommandCheck::None, false},
+        {IDM_LANGUAGE, IDS_LANGUAGE, 'g', CommandCheck::None, false},
         {IDM_COPY_TIMES, IDS_COPY_TIMES, 't', CommandCheck::None, false},
         {IDM_ALWAYS_ON_TOP, IDS_ALWAYS_ON_TOP, 'p', CommandCheck::Check, false},
         {IDM_START_WITH_WINDOWS, IDS_START_WITH_WINDOWS, 'w', CommandCheck::Check, false},
-        {IDM_LANGUAGE, IDS_LANGUAGE, 'g', CommandCheck::None, true},
     };
     const auto commands = PanelCommands();
     ASSERT_EQ(commands.size(), expected.size());
@@ -169,12 +169,12 @@ TEST(CommandTable, StartWithWindowsExistsOnlyWhereTheProgramCanStartWithWindows)
 {
     EXPECT_EQ(ShownIds(kEveryEntry),
               (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE, IDM_OPTIONS, IDM_CITIES,
-                                     IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_START_WITH_WINDOWS, IDM_LANGUAGE}));
+                                     IDM_LANGUAGE, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_START_WITH_WINDOWS}));
     CommandFacts without = kEveryEntry;
     without.bStartWithWindows = false;
     EXPECT_EQ(ShownIds(without), (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE,
-                                                        IDM_OPTIONS, IDM_CITIES, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP,
-                                                        IDM_LANGUAGE}));
+                                                        IDM_OPTIONS, IDM_CITIES, IDM_LANGUAGE, IDM_COPY_TIMES,
+                                                        IDM_ALWAYS_ON_TOP}));
 }
 
 // The marks of every entry for each combination of the facts: one format chosen, each check its own fact.
