@@ -76,8 +76,7 @@ bool CClockPanelDlg::OnInitDialog()
     LoadPanelWords();
 
     // "Local" comes with the template, the built-in names with their fields.
-    SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
-    ShowCityNames(false);
+    ShowFieldNames();
 
     const TickView tick = m_model.Tick(*m_pClock, ::GetTickCount64());
     std::printf("Plus milliseconds:\t\t\t%u\n", tick.nMilliseconds);
@@ -623,7 +622,14 @@ void CClockPanelDlg::ChooseLanguageItem(int nItem)
     ::GetSystemMenu(m_hWnd, TRUE);
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     LoadPanelWords();
+    ShowFieldNames();
     ShowShift();
+}
+
+void CClockPanelDlg::ShowFieldNames()
+{
+    SetAccessibleName(GetDlgItem(IDC_GMT_LINE), LoadText(IDS_UTC_LINE_NAME), AccessibleValue::kWindowText);
+    ShowCityNames(false);
 }
 
 void CClockPanelDlg::LoadPanelWords()

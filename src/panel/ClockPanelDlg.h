@@ -129,6 +129,8 @@ protected:
     void ChooseLanguageItem(int nItem) override;
     // The shift's words and the system menu's own entries in the language the texts come in.
     void LoadPanelWords();
+    // What a screen reader calls the rows' fields and the UTC line, in that language.
+    void ShowFieldNames();
     // The fields laid out again for the format's texts, the face and the panel's place after them.
     void LayOutRows();
     // The user's language or region changed: the locale's format writes other texts.

@@ -33,6 +33,11 @@
 #define IDS_LANGUAGE_AS_WINDOWS 123
 // The system menu's "Lan&guage" submenu.
 #define IDS_LANGUAGE            124
+// What a screen reader calls a row's fields, %1 the row's city; and the hidden UTC line.
+#define IDS_FIELD_CITY          125
+#define IDS_FIELD_TIME          126
+#define IDS_FIELD_DAY           127
+#define IDS_UTC_LINE_NAME       129
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
