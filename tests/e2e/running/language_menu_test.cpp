@@ -1,10 +1,11 @@
 // The system menu's "Lan&guage" submenu, read from inside the program: each language in its own
 // name plus "As Windows", the stored choice marked; picking German stores `language` and shows the
-// panel's menu and its shifted title in German at once; a stored LANGID the program has no texts
+// panel's menu, its shifted title and its fields' accessible names in German at once; a stored LANGID the program has no texts
 // in (or none at all) starts as Windows. Wine runs with the test environment's English UI language,
 // so "As Windows" is English here on purpose.
 #include <algorithm>
 
+#include "accessible_read.h"
 #include "e2e_fixture.h"
 #include "resource.h"
 #include "running_support.h"
@@ -94,6 +95,13 @@ TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtO
     ASSERT_TRUE(german_items.has_value()) << "the submenu's entry is not in German";
     EXPECT_EQ(CheckedItem(*german_items), "Deutsch");
     EXPECT_EQ(german_items->front().text, "Wie &Windows");
+    // What a screen reader is told, in German too (the built-in names stay as they are here).
+    const std::optional<AccessibleText> time = ReadAccessible(::GetDlgItem(panel, IDC_LA_TIME));
+    ASSERT_TRUE(time.has_value());
+    EXPECT_EQ(time->name, "Los Angeles, Uhrzeit");
+    const std::optional<AccessibleText> utc = ReadAccessible(::GetDlgItem(panel, IDC_GMT_LINE));
+    ASSERT_TRUE(utc.has_value());
+    EXPECT_EQ(utc->name, "Koordinierte Weltzeit");
     // One Language entry, not the old one beside the new.
     const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(panel);
     ASSERT_TRUE(menu.has_value());
