@@ -291,7 +291,7 @@ void CClockPanelDlg::CopyTimes()
 std::string CClockPanelDlg::RowTipText(size_t nRow)
 {
     const bool bCut = nRow < m_shownNames.size() && m_shownNames[nRow] != m_model.Rows().at(nRow).strName;
-    return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut));
+    return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut), TipWords{LoadText(IDS_NO_CLOCK_CHANGE)});
 }
 
 bool CClockPanelDlg::OnRowTipText(LPARAM lParam)

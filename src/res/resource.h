@@ -38,6 +38,8 @@
 #define IDS_FIELD_TIME          126
 #define IDS_FIELD_DAY           127
 #define IDS_UTC_LINE_NAME       129
+// A row's tooltip line when the place has no clock change ahead.
+#define IDS_NO_CLOCK_CHANGE     130
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
