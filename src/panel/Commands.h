@@ -47,7 +47,7 @@ struct Command {
     CommandCheck check;
     int nGroup;  // a radio entry's group; 0 otherwise
     bool bSeparatorBefore;
-    bool bLanguages;  // a submenu of the languages: its k-th item's id is nId + 16 k
+    bool bLanguages;                          // a submenu of the languages: its k-th item's id is nId + 16 k
     bool (*pfnShown)(const CommandFacts&);    // whether the menu has it at all
     bool (*pfnChecked)(const CommandFacts&);  // the mark; nullptr for CommandCheck::None
     bool (*pfnEnabled)(const CommandFacts&);

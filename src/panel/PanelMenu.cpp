@@ -80,8 +80,7 @@ void ShowCommandStates(HMENU hSystemMenu, const CommandFacts& facts)
         if (command.bLanguages) {
             // The submenu's items, found through the system menu: a by-command search goes into it.
             const unsigned nLast = command.nId + 16 * static_cast<unsigned>(TextLanguages().size());
-            ::CheckMenuRadioItem(hSystemMenu, command.nId, nLast, command.nId + 16 * facts.nLanguageItem,
-                                 MF_BYCOMMAND);
+            ::CheckMenuRadioItem(hSystemMenu, command.nId, nLast, command.nId + 16 * facts.nLanguageItem, MF_BYCOMMAND);
             continue;
         }
         // An entry the menu lacks answers -1 and is left alone.

@@ -1,8 +1,8 @@
 // The system menu's "Lan&guage" submenu, read from inside the program: each language in its own
 // name plus "As Windows", the stored choice marked; picking German stores `language` and shows the
-// panel's menu, its shifted title and its fields' accessible names in German at once; a stored LANGID the program has no texts
-// in (or none at all) starts as Windows. Wine runs with the test environment's English UI language,
-// so "As Windows" is English here on purpose.
+// panel's menu, its shifted title and its fields' accessible names in German at once; a stored LANGID the program has
+// no texts in (or none at all) starts as Windows. The case runs with LANG=en_US.UTF-8, on purpose: Windows' language is
+// English, so "As Windows" reads English.
 #include <algorithm>
 
 #include "accessible_read.h"
@@ -14,8 +14,12 @@
 namespace e2e {
 namespace {
 
-const std::vector<std::string> kOwnNames = {"English", "Deutsch",  "Fran\xC3\xA7" "ais",
-                                            "Espa\xC3\xB1ol", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+const std::vector<std::string> kOwnNames = {"English",
+                                            "Deutsch",
+                                            "Fran\xC3\xA7"
+                                            "ais",
+                                            "Espa\xC3\xB1ol",
+                                            "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
                                             "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"};
 
 std::optional<std::vector<MenuItem>> LanguageItems(HWND panel, const std::string& entry)
@@ -150,8 +154,7 @@ TEST_P(LanguageUnknownTest, StartsAsWindows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageUnknownTest,
-                         testing::Values(UnknownCase{"Absent", {}},
-                                         UnknownCase{"Dutch", {{"language", Dword(0x0413)}}},
+                         testing::Values(UnknownCase{"Absent", {}}, UnknownCase{"Dutch", {{"language", Dword(0x0413)}}},
                                          UnknownCase{"NoLanguage", {{"language", Dword(0x1234)}}},
                                          UnknownCase{"MinusOne", {{"language", Dword(-1)}}},
                                          UnknownCase{"Text", {{"language", Sz("1031")}}}),
