@@ -1,5 +1,6 @@
 #include "ClockPanelDlg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "TickSchedule.h"
+#include "UiLanguage.h"
+#include "UiText.h"
 #include "Utf16.h"
 #include "Win32SystemLook.h"
 #include "Win32CityStore.h"
@@ -60,6 +63,7 @@ bool CClockPanelDlg::OnInitDialog()
 
     m_bTopmost = ReadTopmost(m_store);
     ApplyTopmost();
+    m_nLanguage = StoredLanguage(m_store.ReadInt(kSection, kKeyLanguage, kLanguageAsWindows), TextLanguages());
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
@@ -69,12 +73,10 @@ bool CClockPanelDlg::OnInitDialog()
     m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
 
     m_bCaption = 1;
-    m_strShiftDay = AfxLoadString(IDS_SHIFT_DAY);
-    m_strShiftDays = AfxLoadString(IDS_SHIFT_DAYS);
+    LoadPanelWords();
 
     // "Local" comes with the template, the built-in names with their fields.
-    SetAccessibleName(GetDlgItem(IDC_GMT_LINE), kUtcLineName, AccessibleValue::kWindowText);
-    ShowCityNames(false);
+    ShowFieldNames();
 
     const TickView tick = m_model.Tick(*m_pClock, ::GetTickCount64());
     std::printf("Plus milliseconds:\t\t\t%u\n", tick.nMilliseconds);
@@ -288,7 +290,7 @@ void CClockPanelDlg::CopyTimes()
 std::string CClockPanelDlg::RowTipText(size_t nRow)
 {
     const bool bCut = nRow < m_shownNames.size() && m_shownNames[nRow] != m_model.Rows().at(nRow).strName;
-    return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut));
+    return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut), TipWords{LoadText(IDS_NO_CLOCK_CHANGE)});
 }
 
 bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
@@ -578,8 +580,11 @@ void CClockPanelDlg::ApplyTopmost()
 
 CommandFacts CClockPanelDlg::MenuFacts()
 {
+    const std::vector<int> languages = TextLanguages();
+    const auto at = std::find(languages.begin(), languages.end(), m_nLanguage);
+    const int nLanguageItem = at == languages.end() ? 0 : static_cast<int>(at - languages.begin()) + 1;
     return CommandFacts{m_nFormat, m_bTopmost, m_pStartWithWindows != nullptr,
-                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn()};
+                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(), nLanguageItem};
 }
 
 void CClockPanelDlg::ShowCommandStates() { ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), MenuFacts()); }
@@ -604,6 +609,35 @@ void CClockPanelDlg::ChooseFormat(int nFormat)
         LayOutRows();
     }
     ShowCommandStates();
+}
+
+void CClockPanelDlg::ChooseLanguageItem(int nItem)
+{
+    const std::vector<int> languages = TextLanguages();
+    if (nItem < 0 || nItem > static_cast<int>(languages.size())) {
+        return;
+    }
+    m_nLanguage = nItem == 0 ? kLanguageAsWindows : languages[static_cast<size_t>(nItem - 1)];
+    m_store.WriteInt(kSection, kKeyLanguage, m_nLanguage);
+    SetTextLanguage(static_cast<LANGID>(ChooseLanguage(m_nLanguage, WindowsUiLanguages(), languages)));
+    // The system's own entries come back as the system has them; the panel's follow in the new words.
+    ::GetSystemMenu(m_hWnd, TRUE);
+    AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
+    LoadPanelWords();
+    ShowFieldNames();
+    ShowShift();
+}
+
+void CClockPanelDlg::ShowFieldNames()
+{
+    SetAccessibleName(GetDlgItem(IDC_GMT_LINE), LoadText(IDS_UTC_LINE_NAME), AccessibleValue::kWindowText);
+    ShowCityNames(false);
+}
+
+void CClockPanelDlg::LoadPanelWords()
+{
+    m_strShiftDay = AfxLoadString(IDS_SHIFT_DAY);
+    m_strShiftDays = AfxLoadString(IDS_SHIFT_DAYS);
 }
 
 void CClockPanelDlg::LayOutRows()

@@ -124,6 +124,13 @@ protected:
     // The rows' format from now on (a FORMAT_ code): stored, the fields laid out for its texts,
     // the rows and the title written in it at once.
     void ChooseFormat(int nFormat) override;
+    // The panel's words from now on in the language of the submenu's item: stored, then the
+    // menu, the title and the tips in it at once.
+    void ChooseLanguageItem(int nItem) override;
+    // The shift's words and the system menu's own entries in the language the texts come in.
+    void LoadPanelWords();
+    // What a screen reader calls the rows' fields and the UTC line, in that language.
+    void ShowFieldNames();
     // The fields laid out again for the format's texts, the face and the panel's place after them.
     void LayOutRows();
     // The user's language or region changed: the locale's format writes other texts.
@@ -132,6 +139,7 @@ protected:
 
     CString m_strTime;  // the face's HH:MM:SS
     int m_bCaption = 0;
+    int m_nLanguage = 0;  // the stored `language`: 0 as Windows, else a LANGID the program has
 
     const ClockSettings& m_settings;
     SettingsStore& m_store;

@@ -7,32 +7,36 @@ namespace {
 bool Always(const CommandFacts&) { return true; }
 
 template <int nFormat> bool IsFormat(const CommandFacts& facts) { return facts.nFormat == nFormat; }
-template <int nFormat> void RunFormat(CommandTarget& target) { target.ChooseFormat(nFormat); }
+template <int nFormat> void RunFormat(CommandTarget& target, int) { target.ChooseFormat(nFormat); }
 
 constexpr int kFormatGroup = 1;
 
 const Command kCommands[] = {
-    {IDM_FORMAT_24_HOUR, IDS_FORMAT_24_HOUR, '2', CommandCheck::Radio, kFormatGroup, true, &Always,
+    {IDM_FORMAT_24_HOUR, IDS_FORMAT_24_HOUR, '2', CommandCheck::Radio, kFormatGroup, true, false, &Always,
      &IsFormat<FORMAT_24_HOUR>, &Always, &RunFormat<FORMAT_24_HOUR>},
-    {IDM_FORMAT_12_HOUR, IDS_FORMAT_12_HOUR, '1', CommandCheck::Radio, kFormatGroup, false, &Always,
+    {IDM_FORMAT_12_HOUR, IDS_FORMAT_12_HOUR, '1', CommandCheck::Radio, kFormatGroup, false, false, &Always,
      &IsFormat<FORMAT_12_HOUR>, &Always, &RunFormat<FORMAT_12_HOUR>},
-    {IDM_FORMAT_LOCALE, IDS_FORMAT_LOCALE, 'l', CommandCheck::Radio, kFormatGroup, false, &Always,
+    {IDM_FORMAT_LOCALE, IDS_FORMAT_LOCALE, 'l', CommandCheck::Radio, kFormatGroup, false, false, &Always,
      &IsFormat<FORMAT_LOCALE>, &Always, &RunFormat<FORMAT_LOCALE>},
-    {IDM_OPTIONS, IDS_OPTIONS, 'o', CommandCheck::None, 0, true, &Always, nullptr, &Always,
-     [](CommandTarget& target) { target.OpenOptions(); }},
-    {IDM_CITIES, IDS_CITIES, 'i', CommandCheck::None, 0, false, &Always, nullptr, &Always,
-     [](CommandTarget& target) { target.OpenCities(); }},
-    {IDM_COPY_TIMES, IDS_COPY_TIMES, 't', CommandCheck::None, 0, false, &Always, nullptr, &Always,
-     [](CommandTarget& target) { target.CopyTimes(); }},
+    {IDM_OPTIONS, IDS_OPTIONS, 'o', CommandCheck::None, 0, true, false, &Always, nullptr, &Always,
+     [](CommandTarget& target, int) { target.OpenOptions(); }},
+    {IDM_CITIES, IDS_CITIES, 'i', CommandCheck::None, 0, false, false, &Always, nullptr, &Always,
+     [](CommandTarget& target, int) { target.OpenCities(); }},
+    // Its access key is the G: the L is the locale format's, whose "language and region" users know.
+    // The entry opens the submenu; the radio marks are its items'.
+    {IDM_LANGUAGE, IDS_LANGUAGE, 'g', CommandCheck::None, 0, false, true, &Always, nullptr, &Always,
+     [](CommandTarget& target, int nItem) { target.ChooseLanguageItem(nItem); }},
+    {IDM_COPY_TIMES, IDS_COPY_TIMES, 't', CommandCheck::None, 0, false, false, &Always, nullptr, &Always,
+     [](CommandTarget& target, int) { target.CopyTimes(); }},
     // Its access key is the P: Copy's t came first and users have learnt it, and Wine's system
     // menu has "&About Wine".
-    {IDM_ALWAYS_ON_TOP, IDS_ALWAYS_ON_TOP, 'p', CommandCheck::Check, 0, false, &Always,
+    {IDM_ALWAYS_ON_TOP, IDS_ALWAYS_ON_TOP, 'p', CommandCheck::Check, 0, false, false, &Always,
      [](const CommandFacts& facts) { return facts.bTopmost; }, &Always,
-     [](CommandTarget& target) { target.ToggleTopmost(); }},
-    {IDM_START_WITH_WINDOWS, IDS_START_WITH_WINDOWS, 'w', CommandCheck::Check, 0, false,
+     [](CommandTarget& target, int) { target.ToggleTopmost(); }},
+    {IDM_START_WITH_WINDOWS, IDS_START_WITH_WINDOWS, 'w', CommandCheck::Check, 0, false, false,
      [](const CommandFacts& facts) { return facts.bStartWithWindows; },
      [](const CommandFacts& facts) { return facts.bStartsWithWindows; }, &Always,
-     [](CommandTarget& target) { target.ToggleStartWithWindows(); }},
+     [](CommandTarget& target, int) { target.ToggleStartWithWindows(); }},
 };
 
 }  // namespace
@@ -44,7 +48,8 @@ const Command* CommandOfId(unsigned nID)
     // The system keeps the low four bits for itself; its own commands start at 0xF000.
     const unsigned nCommand = nID & 0xFFF0u;
     for (const Command& command : kCommands) {
-        if (command.nId == nCommand) {
+        const unsigned nItems = command.bLanguages ? kLanguageItems : 1;
+        if (nCommand >= command.nId && nCommand < command.nId + 16 * nItems) {
             return &command;
         }
     }
@@ -57,6 +62,6 @@ bool RunCommand(unsigned nID, CommandTarget& target)
     if (!pCommand) {
         return false;
     }
-    pCommand->pfnRun(target);
+    pCommand->pfnRun(target, static_cast<int>(((nID & 0xFFF0u) - pCommand->nId) / 16));
     return true;
 }

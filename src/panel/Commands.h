@@ -20,6 +20,7 @@ struct CommandFacts {
     bool bTopmost = false;            // "Always on top" on
     bool bStartWithWindows = false;   // the program can start with Windows here
     bool bStartsWithWindows = false;  // ... and does
+    int nLanguageItem = 0;            // the Language submenu's chosen item: 0 "As Windows", k the k-th language
 };
 
 // What a command's handler acts on: the panel, or a recording fake in tests.
@@ -32,7 +33,12 @@ public:
     virtual void CopyTimes() = 0;
     virtual void ToggleTopmost() = 0;
     virtual void ToggleStartWithWindows() = 0;
+    // nItem: 0 "As Windows", k >= 1 the k-th of the program's languages (TextLanguages' order).
+    virtual void ChooseLanguageItem(int nItem) = 0;
 };
+
+// The Language submenu's items: "As Windows", then each of the program's languages, at most this many.
+inline constexpr int kLanguageItems = 16;
 
 struct Command {
     unsigned nId;      // the system-menu command: low four bits clear, below 0xF000
@@ -41,16 +47,18 @@ struct Command {
     CommandCheck check;
     int nGroup;  // a radio entry's group; 0 otherwise
     bool bSeparatorBefore;
+    bool bLanguages;                          // a submenu of the languages: its k-th item's id is nId + 16 k
     bool (*pfnShown)(const CommandFacts&);    // whether the menu has it at all
     bool (*pfnChecked)(const CommandFacts&);  // the mark; nullptr for CommandCheck::None
     bool (*pfnEnabled)(const CommandFacts&);
-    void (*pfnRun)(CommandTarget&);
+    void (*pfnRun)(CommandTarget&, int nItem);  // nItem: the submenu's item; 0 for a plain entry
 };
 
 // The table in the menu's order.
 std::span<const Command> PanelCommands();
 
-// The entry of a WM_SYSCOMMAND's id (its low four bits ignored); nullptr for any other.
+// The entry of a WM_SYSCOMMAND's id (its low four bits ignored), a submenu's item's too; nullptr
+// for any other.
 const Command* CommandOfId(unsigned nID);
 
 // Runs the command of nID on target; false when nID is none of the table's.

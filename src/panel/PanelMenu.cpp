@@ -1,7 +1,33 @@
 #include "PanelMenu.h"
 
 #include "Menu.h"
+#include "UiText.h"
+#include "Utf16.h"
 #include "WinApp.h"
+
+namespace {
+
+// "As Windows", then each language in its own name, so a user lost in a language they cannot read
+// still finds theirs.
+HMENU LanguageSubmenu(unsigned nFirstId)
+{
+    HMENU hSubmenu = ::CreatePopupMenu();
+    if (!hSubmenu) {
+        return nullptr;
+    }
+    ::AppendMenuW(hSubmenu, MF_STRING, nFirstId, Utf8ToUtf16(LoadText(IDS_LANGUAGE_AS_WINDOWS)).c_str());
+    ::AppendMenuW(hSubmenu, MF_SEPARATOR, 0, nullptr);
+    const std::vector<int> languages = TextLanguages();
+    for (size_t k = 0; k < languages.size() && k + 1 < static_cast<size_t>(kLanguageItems); ++k) {
+        const std::optional<std::string> name = LoadTextIn(IDS_LANGUAGE_NAME, static_cast<LANGID>(languages[k]));
+        if (name) {
+            ::AppendMenuW(hSubmenu, MF_STRING, nFirstId + 16 * (k + 1), Utf8ToUtf16(*name).c_str());
+        }
+    }
+    return hSubmenu;
+}
+
+}  // namespace
 
 void AppendPanelEntries(HMENU hSystemMenu, const CommandFacts& facts)
 {
@@ -30,6 +56,14 @@ void AppendPanelEntries(HMENU hSystemMenu, const CommandFacts& facts)
         if (command.bSeparatorBefore) {
             sysMenu.AppendMenu(MF_SEPARATOR);
         }
+        if (command.bLanguages) {
+            // The menu owns the submenu from here and destroys it with itself.
+            if (HMENU hSubmenu = LanguageSubmenu(command.nId)) {
+                ::AppendMenuW(hSystemMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hSubmenu),
+                              Utf8ToUtf16(strText.str()).c_str());
+            }
+            continue;
+        }
         sysMenu.AppendMenu(MF_STRING, command.nId, strText);
     }
     ShowCommandStates(hSystemMenu, facts);
@@ -43,6 +77,12 @@ void ShowCommandStates(HMENU hSystemMenu, const CommandFacts& facts)
     const std::span<const Command> commands = PanelCommands();
     for (size_t i = 0; i < commands.size(); ++i) {
         const Command& command = commands[i];
+        if (command.bLanguages) {
+            // The submenu's items, found through the system menu: a by-command search goes into it.
+            const unsigned nLast = command.nId + 16 * static_cast<unsigned>(TextLanguages().size());
+            ::CheckMenuRadioItem(hSystemMenu, command.nId, nLast, command.nId + 16 * facts.nLanguageItem, MF_BYCOMMAND);
+            continue;
+        }
         // An entry the menu lacks answers -1 and is left alone.
         if (::GetMenuState(hSystemMenu, command.nId, MF_BYCOMMAND) == 0xFFFFFFFFu) {
             continue;

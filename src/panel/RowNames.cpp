@@ -6,16 +6,19 @@
 #include "CityName.h"
 #include "FieldNames.h"
 #include "Gdi.h"
+#include "UiText.h"
+#include "resource.h"
 #include "Utf16.h"
 #include "Wnd.h"
 
 void NameRowFields(HWND hPanel, const RowControls& row, const std::string& city)
 {
-    SetAccessibleName(::GetDlgItem(hPanel, row.nNameId), RowFieldName(city, RowField::kName),
+    const FieldWords words{LoadText(IDS_FIELD_CITY), LoadText(IDS_FIELD_TIME), LoadText(IDS_FIELD_DAY)};
+    SetAccessibleName(::GetDlgItem(hPanel, row.nNameId), RowFieldName(city, RowField::kName, words),
                       AccessibleValue::kWindowText);
-    SetAccessibleName(::GetDlgItem(hPanel, row.nTimeId), RowFieldName(city, RowField::kTime),
+    SetAccessibleName(::GetDlgItem(hPanel, row.nTimeId), RowFieldName(city, RowField::kTime, words),
                       AccessibleValue::kWindowText);
-    SetAccessibleName(::GetDlgItem(hPanel, row.nDayId), RowFieldName(city, RowField::kDay),
+    SetAccessibleName(::GetDlgItem(hPanel, row.nDayId), RowFieldName(city, RowField::kDay, words),
                       AccessibleValue::kWindowText);
 }
 

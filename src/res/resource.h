@@ -31,6 +31,15 @@
 // menu of the languages.
 #define IDS_LANGUAGE_NAME       122
 #define IDS_LANGUAGE_AS_WINDOWS 123
+// The system menu's "Lan&guage" submenu.
+#define IDS_LANGUAGE            124
+// What a screen reader calls a row's fields, %1 the row's city; and the hidden UTC line.
+#define IDS_FIELD_CITY          125
+#define IDS_FIELD_TIME          126
+#define IDS_FIELD_DAY           127
+#define IDS_UTC_LINE_NAME       129
+// A row's tooltip line when the place has no clock change ahead.
+#define IDS_NO_CLOCK_CHANGE     130
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
@@ -52,6 +61,8 @@
 #define IDM_FORMAT_LOCALE  0x0090
 // "Always on to&p", a check entry just above "Start with &Windows".
 #define IDM_ALWAYS_ON_TOP  0x00A0
+// The "Lan&guage" submenu's items, the submenu just below "C&ities...": "As &Windows" here, each language 0x10 further (up to 0x01F0).
+#define IDM_LANGUAGE       0x0100
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

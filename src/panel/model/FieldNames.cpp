@@ -1,15 +1,16 @@
 #include "FieldNames.h"
 
-std::string RowFieldName(std::string_view city, RowField field)
+#include "TextFormat.h"
+
+std::string RowFieldName(std::string_view city, RowField field, const FieldWords& words)
 {
-    std::string name(city);
     switch (field) {
     case RowField::kName:
-        return name + ", city";
+        return FormatText(words.strCity, {city});
     case RowField::kTime:
-        return name + ", time";
+        return FormatText(words.strTime, {city});
     case RowField::kDay:
-        return name + ", day";
+        return FormatText(words.strDay, {city});
     }
-    return name;
+    return std::string(city);
 }

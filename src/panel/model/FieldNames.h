@@ -12,7 +12,11 @@ enum class RowField {
     kDay,
 };
 
-std::string RowFieldName(std::string_view city, RowField field);
+// The words of the names, from the string table in the panel's language; %1 is the city.
+struct FieldWords {
+    std::string strCity = "%1, city";
+    std::string strTime = "%1, time";
+    std::string strDay = "%1, day";
+};
 
-// The hidden UTC line, read as its "gmt  20:07  Wed".
-inline constexpr char kUtcLineName[] = "Coordinated Universal Time";
+std::string RowFieldName(std::string_view city, RowField field, const FieldWords& words = {});

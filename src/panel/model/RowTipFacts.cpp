@@ -1,6 +1,6 @@
 #include "RowTipFacts.h"
 
-std::string FormatRowTip(const RowTipFacts& facts)
+std::string FormatRowTip(const RowTipFacts& facts, const TipWords& words)
 {
     std::string text;
     if (!facts.strFullName.empty()) {
@@ -12,7 +12,7 @@ std::string FormatRowTip(const RowTipFacts& facts)
     text += FormatUtcOffset(facts.nOffset) + "\r\n" + FormatLongDate(facts.tWall);
     if (facts.bChangeKnown) {
         text += "\r\n";
-        text += facts.next ? FormatClockChange(*facts.next) : NO_CLOCK_CHANGE_TEXT;
+        text += facts.next ? FormatClockChange(*facts.next) : words.strNoChange;
     }
     return text;
 }

@@ -17,10 +17,15 @@ struct RowTipFacts {
     std::optional<ClockChange> next;  // with bChangeKnown: nullopt when none is ahead
 };
 
+// The tip's own words, from the string table in the panel's language.
+struct TipWords {
+    std::string strNoChange = NO_CLOCK_CHANGE_TEXT;  // when no change is ahead
+};
+
 // One line a fact, "\r\n" between them, as a multi-line tooltip takes them:
 // 'Los Angeles' (only when cut), 'Built-in rule: United States daylight time', 'UTC−08:00',
 // 'Fri 25 Dec 2026', 'Clocks go forward 1 hour on Sun 8 Mar 2026 at 2:00'.
-std::string FormatRowTip(const RowTipFacts& facts);
+std::string FormatRowTip(const RowTipFacts& facts, const TipWords& words = {});
 
 // The built-in rule a built-in row follows, as its tooltip names it.
 std::string BuiltInRuleText(const CityRow& row);

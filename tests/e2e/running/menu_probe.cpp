@@ -4,6 +4,28 @@
 
 namespace {
 
+// The menu's items, each submenu's right after its own item (one level: the system menu's).
+void ReadItems(e2e::InsideMenu& request, HMENU menu, LONG parent)
+{
+    const int count = menu ? ::GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count && request.count < e2e::InsideMenu::kMaxItems; ++i) {
+        const LONG at = request.count++;
+        e2e::InsideMenuItem& item = request.items[at];
+        const UINT id = ::GetMenuItemID(menu, i);
+        item.id = id == static_cast<UINT>(-1) ? 0 : id;
+        item.state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+        item.parent = parent;
+        item.text[0] = L'\0';
+        ::GetMenuStringW(menu, static_cast<UINT>(i), item.text, static_cast<int>(sizeof(item.text) / sizeof(wchar_t)),
+                         MF_BYPOSITION);
+        if (parent < 0) {
+            if (HMENU submenu = ::GetSubMenu(menu, i)) {
+                ReadItems(request, submenu, at);
+            }
+        }
+    }
+}
+
 void ReadMenu()
 {
     HANDLE memory = ::OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, e2e::kMenuProbeMemory);
@@ -14,16 +36,7 @@ void ReadMenu()
             ::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(e2e::InsideMenu)))) {
         HMENU menu = ::GetSystemMenu(request->hwnd, FALSE);
         request->count = menu ? 0 : -1;
-        const int count = menu ? ::GetMenuItemCount(menu) : 0;
-        for (int i = 0; i < count && request->count < e2e::InsideMenu::kMaxItems; ++i) {
-            e2e::InsideMenuItem& item = request->items[request->count++];
-            const UINT id = ::GetMenuItemID(menu, i);
-            item.id = id == static_cast<UINT>(-1) ? 0 : id;
-            item.state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
-            item.text[0] = L'\0';
-            ::GetMenuStringW(menu, static_cast<UINT>(i), item.text,
-                             static_cast<int>(sizeof(item.text) / sizeof(wchar_t)), MF_BYPOSITION);
-        }
+        ReadItems(*request, menu, -1);
         ::InterlockedExchange(&request->done, 1);
         ::UnmapViewOfFile(request);
     }

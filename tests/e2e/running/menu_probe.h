@@ -14,12 +14,13 @@ struct InsideMenuItem {
     UINT id;     // 0 for a separator
     UINT state;  // GetMenuState by position: MF_CHECKED, MF_SEPARATOR, MF_GRAYED...
     wchar_t text[64];
+    LONG parent;  // the index of the submenu's own item it stands in; -1 in the system menu itself
 };
 
 struct InsideMenu {
     HWND hwnd;
     LONG count;  // items read, at most kMaxItems; -1 when the window has no system menu
-    static constexpr LONG kMaxItems = 32;
+    static constexpr LONG kMaxItems = 64;
     InsideMenuItem items[kMaxItems];
     LONG done;  // set last, once the hook has run
 };

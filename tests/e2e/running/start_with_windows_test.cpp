@@ -81,8 +81,8 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     ASSERT_NE(panel, nullptr);
     const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(panel);
     ASSERT_TRUE(menu.has_value()) << "the probe could not read the system menu";
-    ASSERT_GE(menu->size(), 10u);
-    const std::vector<MenuItem> tail(menu->end() - 10, menu->end());
+    ASSERT_GE(menu->size(), 11u);
+    const std::vector<MenuItem> tail(menu->end() - 11, menu->end());
     // The formats first, the first look's chosen with nothing stored.
     EXPECT_EQ(tail, (std::vector<MenuItem>{{0, "", false},
                                            {IDM_FORMAT_24_HOUR, "&24-hour clock", true},
@@ -91,6 +91,7 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
                                            {0, "", false},
                                            {IDM_OPTIONS, "&Options...", false},
                                            {IDM_CITIES, "C&ities...", false},
+                                           {0, "Lan&guage", false},
                                            {IDM_COPY_TIMES, "Copy &times", false},
                                            {IDM_ALWAYS_ON_TOP, "Always on to&p", false},
                                            {IDM_START_WITH_WINDOWS, kEntryText, false}}));
@@ -102,7 +103,7 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     std::map<char, std::string> keys;
     for (const MenuItem& item : *menu) {
         const char key = accessKey(item.text);
-        if (item.id == 0 || key == '\0') {
+        if (key == '\0') {
             continue;
         }
         const auto [at, added] = keys.emplace(key, item.text);

@@ -27,7 +27,10 @@ std::ostream& operator<<(std::ostream& out, const MenuItem& item)
                << (item.checked ? " checked" : "") << "}";
 }
 
-std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
+namespace {
+
+// Every item as the probe read it, with its parent.
+std::optional<std::vector<std::pair<LONG, MenuItem>>> ReadFromInside(HWND hwnd)
 {
     const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
     const UINT trigger = ::RegisterWindowMessageW(kMenuProbeTrigger);
@@ -44,7 +47,7 @@ std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
     auto* request =
         memory ? static_cast<InsideMenu*>(::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(InsideMenu)))
                : nullptr;
-    std::optional<std::vector<MenuItem>> menu;
+    std::optional<std::vector<std::pair<LONG, MenuItem>>> menu;
     if (hookProc && request) {
         ::ZeroMemory(request, sizeof(InsideMenu));
         request->hwnd = hwnd;
@@ -56,7 +59,8 @@ std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
                 menu.emplace();
                 for (LONG i = 0; i < request->count; ++i) {
                     const InsideMenuItem& item = request->items[i];
-                    menu->push_back({item.id, Narrow(item.text), (item.state & MF_CHECKED) != 0});
+                    menu->push_back(
+                        {item.parent, MenuItem{item.id, Narrow(item.text), (item.state & MF_CHECKED) != 0}});
                 }
             }
             ::UnhookWindowsHookEx(hook);
@@ -70,6 +74,41 @@ std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
     }
     ::FreeLibrary(probe);
     return menu;
+}
+
+}  // namespace
+
+std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
+{
+    const auto all = ReadFromInside(hwnd);
+    if (!all) {
+        return std::nullopt;
+    }
+    std::vector<MenuItem> menu;
+    for (const auto& [parent, item] : *all) {
+        if (parent < 0) {
+            menu.push_back(item);
+        }
+    }
+    return menu;
+}
+
+std::optional<std::vector<MenuItem>> SystemSubmenuFromInside(HWND hwnd, const std::string& text)
+{
+    const auto all = ReadFromInside(hwnd);
+    if (!all) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<MenuItem>> submenu;
+    for (size_t i = 0; i < all->size(); ++i) {
+        const auto& [parent, item] = (*all)[i];
+        if (parent < 0 && item.text == text) {
+            submenu.emplace();
+        } else if (submenu && parent >= 0 && (*all)[static_cast<size_t>(parent)].second.text == text) {
+            submenu->push_back(item);
+        }
+    }
+    return submenu;
 }
 
 std::optional<MenuItem> SystemMenuItem(HWND hwnd, UINT id)

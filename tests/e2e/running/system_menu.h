@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -21,6 +22,9 @@ std::ostream& operator<<(std::ostream& out, const MenuItem& item);
 
 // The window's system menu as its thread sees it now; nothing when the probe could not read it.
 std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd);
+
+// The items of the system menu's submenu whose own item reads text; nothing when there is none.
+std::optional<std::vector<MenuItem>> SystemSubmenuFromInside(HWND hwnd, const std::string& text);
 
 // The item with this command id, or nothing when the menu has none or could not be read.
 std::optional<MenuItem> SystemMenuItem(HWND hwnd, UINT id);

@@ -23,6 +23,7 @@ public:
     void CopyTimes() override { calls.push_back("copy"); }
     void ToggleTopmost() override { calls.push_back("topmost"); }
     void ToggleStartWithWindows() override { calls.push_back("start"); }
+    void ChooseLanguageItem(int nItem) override { calls.push_back("language " + std::to_string(nItem)); }
 };
 
 const CommandFacts kEveryEntry{FORMAT_24_HOUR, false, true, false};
@@ -53,6 +54,7 @@ TEST(CommandTable, EntriesStandInTheMenusOrderWithTheirTextsAndSeparators)
         {IDM_FORMAT_LOCALE, IDS_FORMAT_LOCALE, 'l', CommandCheck::Radio, false},
         {IDM_OPTIONS, IDS_OPTIONS, 'o', CommandCheck::None, true},
         {IDM_CITIES, IDS_CITIES, 'i', CommandCheck::None, false},
+        {IDM_LANGUAGE, IDS_LANGUAGE, 'g', CommandCheck::None, false},
         {IDM_COPY_TIMES, IDS_COPY_TIMES, 't', CommandCheck::None, false},
         {IDM_ALWAYS_ON_TOP, IDS_ALWAYS_ON_TOP, 'p', CommandCheck::Check, false},
         {IDM_START_WITH_WINDOWS, IDS_START_WITH_WINDOWS, 'w', CommandCheck::Check, false},
@@ -112,6 +114,7 @@ TEST(CommandTable, EveryHandlerIsReachedFromItsIdWhateverItsLowBits)
         {IDM_COPY_TIMES, "copy"},
         {IDM_ALWAYS_ON_TOP, "topmost"},
         {IDM_START_WITH_WINDOWS, "start"},
+        {IDM_LANGUAGE, "language 0"},
     };
     ASSERT_EQ(PanelCommands().size(), expected.size());
     for (const auto& [nId, call] : expected) {
@@ -140,15 +143,38 @@ TEST(CommandTable, OtherIdsRunNothing)
     EXPECT_EQ(CommandOfId(0x004F)->nId, static_cast<unsigned>(IDM_CITIES));
 }
 
+// The Language submenu's items: "As Windows" at its id, the k-th language 16 k further, up to the
+// last item the table keeps room for, whatever the low bits; the id past them is nobody's.
+TEST(CommandTable, EachLanguageItemChoosesItsItem)
+{
+    for (int nItem = 0; nItem < kLanguageItems; ++nItem) {
+        for (const unsigned nLow : {0x0u, 0xFu}) {
+            const unsigned nId = IDM_LANGUAGE + 16u * static_cast<unsigned>(nItem) + nLow;
+            RecordingTarget target;
+            EXPECT_TRUE(RunCommand(nId, target)) << nId;
+            EXPECT_EQ(target.calls, std::vector<std::string>{"language " + std::to_string(nItem)}) << nId;
+        }
+    }
+    const unsigned nPast = IDM_LANGUAGE + 16u * kLanguageItems;
+    RecordingTarget target;
+    EXPECT_FALSE(RunCommand(nPast, target));
+    EXPECT_EQ(CommandOfId(nPast), nullptr);
+    // Every other entry's id lies below the submenu's, so no item takes another's command.
+    for (const Command& command : PanelCommands()) {
+        EXPECT_TRUE(command.bLanguages || command.nId < static_cast<unsigned>(IDM_LANGUAGE)) << command.nId;
+    }
+}
+
 TEST(CommandTable, StartWithWindowsExistsOnlyWhereTheProgramCanStartWithWindows)
 {
     EXPECT_EQ(ShownIds(kEveryEntry),
               (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE, IDM_OPTIONS, IDM_CITIES,
-                                     IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_START_WITH_WINDOWS}));
+                                     IDM_LANGUAGE, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_START_WITH_WINDOWS}));
     CommandFacts without = kEveryEntry;
     without.bStartWithWindows = false;
     EXPECT_EQ(ShownIds(without), (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE,
-                                                        IDM_OPTIONS, IDM_CITIES, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP}));
+                                                        IDM_OPTIONS, IDM_CITIES, IDM_LANGUAGE, IDM_COPY_TIMES,
+                                                        IDM_ALWAYS_ON_TOP}));
 }
 
 // The marks of every entry for each combination of the facts: one format chosen, each check its own fact.

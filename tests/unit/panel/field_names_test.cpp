@@ -24,4 +24,17 @@ TEST(FieldNames, EachFieldIsItsCityThenWhatItHolds)
     }
 }
 
+// Other words handed in, as the German string table has them; a name that itself holds a
+// placeholder stays as typed.
+TEST(FieldNames, TheWordsHandedInPlaceTheCity)
+{
+    const FieldWords german{"%1, Stadt", "%1, Uhrzeit", "%1, Tag"};
+    EXPECT_EQ(RowFieldName("Tokio", RowField::kName, german), "Tokio, Stadt");
+    EXPECT_EQ(RowFieldName("Tokio", RowField::kTime, german), "Tokio, Uhrzeit");
+    EXPECT_EQ(RowFieldName("Tokio", RowField::kDay, german), "Tokio, Tag");
+    EXPECT_EQ(RowFieldName("Lab %1 %%", RowField::kTime, german), "Lab %1 %%, Uhrzeit");
+    // A language that puts the city after its word.
+    EXPECT_EQ(RowFieldName("Tokyo", RowField::kDay, FieldWords{"", "", "day of %1"}), "day of Tokyo");
+}
+
 }  // namespace

@@ -30,6 +30,14 @@ TEST(RowTip, BuiltInRowsSayTheirRuleOffsetDateAndNextChange)
     }
 }
 
+// The words handed in say the line; the facts around it keep their place.
+TEST(RowTip, TheNoChangeLineIsTheWordsHandedIn)
+{
+    const TipWords german{"Keine anstehende Zeitumstellung"};
+    EXPECT_EQ(FormatRowTip(BuiltInRowFacts(CITY_TABLE[4], Utc("2026-12-25 18:00")), german),
+              "Built-in rule: no daylight time\r\nUTC+09:00\r\nSat 26 Dec 2026\r\nKeine anstehende Zeitumstellung");
+}
+
 TEST(RowTip, ACutNameComesFirstAndAnUnknownChangeIsLeftOut)
 {
     RowTipFacts facts;
