@@ -44,14 +44,9 @@ protected:
     void TearDown() override
     {
         if (m_bReadOnly) {
-            // Each Linux process runs on its own: asked again until both have taken.
-            EXPECT_TRUE(WaitUntil(
-                [this] {
-                    RunUnix(L"/usr/bin/chattr -i " + Widen(m_unixFolder));
-                    RunUnix(L"/bin/chmod u+w " + Widen(m_unixFolder));
-                    return WaitUntil([this] { return FolderTakesAFile(); }, 500, 50);
-                },
-                15000, 0))
+            EXPECT_TRUE(RunUnixAndWait(L"/usr/bin/chattr -i '" + Widen(m_unixFolder) + L"' && /bin/chmod u+w '" +
+                                       Widen(m_unixFolder) + L"'") &&
+                        FolderTakesAFile())
                 << "the folder's write back";
         }
         for (const std::wstring& name : Names()) {
@@ -89,14 +84,27 @@ protected:
         return true;
     }
 
+    // A Linux shell command that runs on its own: done when it has left a mark beside the folder.
+    // The folder itself is not probed while the command runs, since a probe made just before the
+    // folder turns read-only could no longer be removed.
+    bool RunUnixAndWait(const std::wstring& command) const
+    {
+        const std::wstring mark = m_folder + L".done";
+        ::DeleteFileW(mark.c_str());
+        RunUnix(L"/bin/sh -c \"" + command + L" && /usr/bin/touch '" + Widen(m_unixFolder) + L".done'\"");
+        const bool bDone =
+            WaitUntil([&] { return ::GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000, 50);
+        ::DeleteFileW(mark.c_str());
+        return bDone;
+    }
+
     // The folder cannot take a new file any more: immutable for root, without write for others.
-    // A Linux process runs on its own, so the change is waited for.
     bool MakeFolderReadOnly()
     {
         m_bReadOnly = true;
-        RunUnix(L"/bin/chmod a-w " + Widen(m_unixFolder));
-        RunUnix(L"/usr/bin/chattr +i " + Widen(m_unixFolder));
-        return WaitUntil([this] { return !FolderTakesAFile(); }, 10000, 100);
+        return RunUnixAndWait(L"/bin/chmod a-w '" + Widen(m_unixFolder) + L"' && /usr/bin/chattr +i '" +
+                              Widen(m_unixFolder) + L"'") &&
+               !FolderTakesAFile();
     }
 
     std::vector<std::wstring> Names() const
