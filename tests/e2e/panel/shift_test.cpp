@@ -159,7 +159,8 @@ void TypeWithCtrl(HWND panel, WORD vk)
 std::optional<std::string> ClipboardText()
 {
     std::optional<std::string> text;
-    for (int attempt = 0; attempt < 20 && !text; ++attempt) {
+    // The copy is posted: on a loaded machine the panel may take more than a second to make it.
+    for (int attempt = 0; attempt < 100 && !text; ++attempt) {
         if (::OpenClipboard(nullptr)) {
             if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
                 if (const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data))) {
