@@ -18,8 +18,8 @@
 #include "FaceTime.h"
 #include "FieldNames.h"
 #include "InnerLoops.h"
-#include "MessageArgs.h"
 #include "Menu.h"
+#include "MessageArgs.h"
 #include "Monitors.h"
 #include "OptionsDlg.h"
 #include "PanelMenu.h"
@@ -32,17 +32,14 @@
 #include "UiLanguage.h"
 #include "UiText.h"
 #include "Utf16.h"
-#include "Win32SystemLook.h"
 #include "Win32CityStore.h"
+#include "Win32SystemLook.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
 #include "resource.h"
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
-    : CDialog(IDD_PANEL),
-      m_settings(settings),
-      m_store(store),
-      m_place{settings.nPosX, settings.nPosY},
+    : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY},
       m_nFormat(RowFormatOf(settings.nFormat))
 {
 }
@@ -293,19 +290,19 @@ std::string CClockPanelDlg::RowTipText(size_t nRow)
     return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut), TipWords{LoadText(IDS_NO_CLOCK_CHANGE)});
 }
 
-bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
+bool CClockPanelDlg::OnRowTipText(NMTTDISPINFOW& info)
 {
-    auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-    if (!(pInfo->uFlags & TTF_IDISHWND)) {
+    if (!(info.uFlags & TTF_IDISHWND)) {
         return false;
     }
-    const HWND field = reinterpret_cast<HWND>(pInfo->hdr.idFrom);
+    // With TTF_IDISHWND the tool's id is the field's window.
+    const HWND field = reinterpret_cast<HWND>(info.hdr.idFrom);
     for (size_t i = 0; i < m_model.Rows().size(); ++i) {
         const RowControls row = RowControlsOf(i);
         if (field == GetDlgItem(row.nNameId) || field == GetDlgItem(row.nTimeId) || field == GetDlgItem(row.nDayId)) {
             const Utf16String text = Utf8ToUtf16(RowTipText(i));
             m_strTip.assign(text.begin(), text.end());
-            pInfo->lpszText = m_strTip.data();
+            info.lpszText = m_strTip.data();
             return true;
         }
     }
@@ -319,8 +316,8 @@ void CClockPanelDlg::ShowTime(const CString& strTime)
     // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
     m_face.RepaintIfNeeded();
     // Read when a screen reader asks; announcing a clock's every second would drown the rest.
-    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_model.Shift().IsShifted()), AccessibleValue::kStandard,
-                      false);
+    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_model.Shift().IsShifted()),
+                      AccessibleValue::kStandard, false);
 }
 
 void CClockPanelDlg::OnTimeChange()
@@ -414,69 +411,60 @@ void CClockPanelDlg::OnLookChanged()
     m_face.ChangeColours(FaceSettingsOf(m_settings, ReadSystemLook()));
 }
 
-INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
+MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
 {
-    switch (message) {
+    switch (msg.message) {
     case WM_SYSCOMMAND:
-        return OnSysCommand(DecodeSysCommand(WindowMessage{message, wParam, lParam}).nID) ? TRUE : FALSE;
+        return MessageResult::HandledIf(OnSysCommand(DecodeSysCommand(msg).nID));
     case WM_PAINT:
-        return OnPaint() ? TRUE : FALSE;
+        return MessageResult::HandledIf(OnPaint());
     case WM_QUERYDRAGICON:
-        // The handle itself is the answer to this message.
-        return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
+        return MessageResult::Handled(OnQueryDragIcon());
     case WM_TIMER:
-        return OnTimer(static_cast<UINT_PTR>(wParam)) ? TRUE : FALSE;
+        return MessageResult::HandledIf(OnTimer(DecodeTimer(msg)));
     case WM_NOTIFY:
-        if (lParam && reinterpret_cast<const NMHDR*>(lParam)->code == TTN_GETDISPINFOW) {
-            return OnRowTipText(lParam) ? TRUE : FALSE;
+        if (const NMHDR* pHeader = DecodeNotify(msg); pHeader && pHeader->code == TTN_GETDISPINFOW) {
+            return MessageResult::HandledIf(OnRowTipText(*DecodeNotifyAs<NMTTDISPINFOW>(msg)));
         }
-        return FALSE;
+        return MessageResult::Unhandled();
     case WM_TIMECHANGE:
         OnTimeChange();
-        return TRUE;
+        return MessageResult::Handled();
     case WM_SETTINGCHANGE:
-        OnSettingChange(reinterpret_cast<const wchar_t*>(lParam));
-        return CDialog::DialogProc(message, wParam, lParam);
+        OnSettingChange(DecodeSettingChange(msg).pszArea);
+        return CDialog::OnMessage(msg);
     case WM_DISPLAYCHANGE:
         OnDisplayChange();
-        return TRUE;
+        return MessageResult::Handled();
     case WM_DPICHANGED:
-        // The new DPI in both words of wParam (the same for x and y); the rectangle in lParam.
-        if (lParam) {
-            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        if (const DpiChangedArgs dpi = DecodeDpiChanged(msg); dpi.suggested) {
+            OnDpiChanged(dpi.nDpi, *dpi.suggested);
         }
-        return TRUE;
+        return MessageResult::Handled();
     case WM_QUERYENDSESSION:
-        OnQueryEndSession();
-        return TRUE;
+        // The panel never holds a session up.
+        return MessageResult::Handled(TRUE);
     case WM_ENDSESSION:
-        if (wParam) {
+        if (DecodeEndSession(msg).bEnding) {
             OnEndSession();
         }
-        return TRUE;
+        return MessageResult::Handled();
     case WM_INITMENUPOPUP:
-        return OnInitMenuPopup(DecodeInitMenuPopup(WindowMessage{message, wParam, lParam}).bSystemMenu) ? TRUE
-                                                                                                     : FALSE;
+        return MessageResult::HandledIf(OnInitMenuPopup(DecodeInitMenuPopup(msg).bSystemMenu));
     case WM_CLOSE:
         // Answered here, not by the dialog manager, which would post IDCANCEL into whatever loop
         // runs now.
         EndPanel(IDCANCEL);
-        return TRUE;
+        return MessageResult::Handled();
     case WM_DESTROY:
         OnDestroy();
-        return FALSE;
+        return MessageResult::Unhandled();
     default:
-        return CDialog::DialogProc(message, wParam, lParam);
+        return CDialog::OnMessage(msg);
     }
 }
 
 void CClockPanelDlg::OnDisplayChange() { PlaceAgain(); }
-
-void CClockPanelDlg::OnQueryEndSession()
-{
-    // The panel never holds a session up; a dialog answers through DWLP_MSGRESULT.
-    ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, TRUE);
-}
 
 bool CClockPanelDlg::OnInitMenuPopup(bool bSystemMenu)
 {

@@ -13,12 +13,15 @@
 #include "LocaleRowFormat.h"
 #include "PanelInput.h"
 #include "PanelModel.h"
-#include "RowLayout.h"
 #include "Placement.h"
+#include "RowLayout.h"
 #include "RowTipWindow.h"
 #include "Settings.h"
 #include "SystemPanelClock.h"
 #include "Win32ZoneDatabase.h"
+
+// After the window headers, which it needs.
+#include <commctrl.h>
 
 // The panel's one timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
@@ -59,7 +62,7 @@ public:
 protected:
     bool OnInitDialog() override;
     bool PreTranslateMessage(const MSG& msg) override { return m_input.Filter(msg); }
-    INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    MessageResult OnMessage(const WindowMessage& msg) override;
     bool OnCommand(int nID, int nCode) override;
     void OnLookChanged() override;
     // The hidden "exit" button and Escape end the panel as a close does.
@@ -84,7 +87,7 @@ protected:
     // The tooltip text of row nRow at the shown instant.
     std::string RowTipText(size_t nRow);
     // TTN_GETDISPINFOW: the text of the row whose field the tip stands over.
-    bool OnRowTipText(LPARAM lParam);
+    bool OnRowTipText(NMTTDISPINFOW& info);
     // The fields of the rows from nFirstRow on, three a row.
     std::vector<HWND> RowFields(size_t nFirstRow) const;
     // Rows made or destroyed to match the model's, the panel's height and place after them.
@@ -95,8 +98,6 @@ protected:
     void ShowCityNames(bool bBuiltInToo);
     // The system's clock or zone changed: everything again at once, the tick aligned anew.
     void OnTimeChange();
-    // Asked whether the session may end: it may, always.
-    void OnQueryEndSession();
     // The session ends and the process with it: what a normal exit stores, stored now.
     void OnEndSession();
     // The display's size or layout changed.
@@ -151,8 +152,8 @@ protected:
     PanelModel m_model{m_zones, m_zones};
     SystemPanelClock m_systemClock;
     PanelClock* m_pClock = &m_systemClock;
-    PanelView m_shown;  // what the rows, the UTC line and the title show now
-    CString m_strShiftDay;   // the shift's words from the string table
+    PanelView m_shown;      // what the rows, the UTC line and the title show now
+    CString m_strShiftDay;  // the shift's words from the string table
     CString m_strShiftDays;
 
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
@@ -163,9 +164,9 @@ protected:
     bool m_bTopmost = false;  // "Always on top", stored as topmost
 
     CPanelInput m_input;
-    CRowTips m_tips;  // made at the first mouse move over the panel
+    CRowTips m_tips;                        // made at the first mouse move over the panel
     std::vector<std::string> m_shownNames;  // each row's name as its field shows it
-    std::wstring m_strTip;  // the text a tip shows, kept while it shows
+    std::wstring m_strTip;                  // the text a tip shows, kept while it shows
 
     // How the rows write times and weekdays; chosen in the system menu, stored at once.
     int m_nFormat = FORMAT_24_HOUR;
