@@ -29,6 +29,7 @@
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "TickSchedule.h"
+#include "TrayTip.h"
 #include "UiLanguage.h"
 #include "UiText.h"
 #include "Utf16.h"
@@ -83,6 +84,9 @@ bool CClockPanelDlg::OnInitDialog()
 
     ShowTick(tick);
     m_input.Start(m_hWnd, *this);
+    // After the first tick, so that its tooltip has the rows at once.
+    m_bTray = ReadTray(m_store);
+    ApplyTray();
 
     // The template has no visible control that takes the focus, so the dialog manager would give
     // it to the first city's time field and show its text selected. The face takes it instead.
@@ -376,6 +380,9 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
     // Every change of what the rows show comes here (a minute, a shift, a format, other rows):
     // a tip on the screen tells of the same instant and row.
     m_tips.Refresh();
+    if (m_tray.IsOn()) {
+        m_tray.SetTip(TrayTipText(view.rows));
+    }
 }
 
 void CClockPanelDlg::ApplyCities(const CityChoices& cities)
@@ -427,6 +434,15 @@ MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
             return MessageResult::HandledIf(OnRowTipText(*DecodeNotifyAs<NMTTDISPINFOW>(msg)));
         }
         return MessageResult::Unhandled();
+    case WM_TRAY_EVENT:
+        OnTrayEvent(DecodeTrayEvent(msg));
+        return MessageResult::Handled();
+    case WM_SIZE:
+        // Minimised by any way other than the system menu's (the taskbar, a program): to the icon too.
+        if (DecodeSize(msg).nType == SIZE_MINIMIZED && HidesToTray()) {
+            ::ShowWindow(m_hWnd, SW_HIDE);
+        }
+        return CDialog::OnMessage(msg);
     case WM_TIMECHANGE:
         OnTimeChange();
         return MessageResult::Handled();
@@ -436,11 +452,14 @@ MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
     case WM_DISPLAYCHANGE:
         OnDisplayChange();
         return MessageResult::Handled();
-    case WM_DPICHANGED:
-        if (const DpiChangedArgs dpi = DecodeDpiChanged(msg); dpi.suggested) {
+    case WM_DPICHANGED: {
+        const DpiChangedArgs dpi = DecodeDpiChanged(msg);
+        if (dpi.suggested) {
             OnDpiChanged(dpi.nDpi, *dpi.suggested);
         }
+        m_tray.SetDpi(dpi.nDpi);
         return MessageResult::Handled();
+    }
     case WM_QUERYENDSESSION:
         // The panel never holds a session up.
         return MessageResult::Handled(TRUE);
@@ -460,6 +479,11 @@ MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
         OnDestroy();
         return MessageResult::Unhandled();
     default:
+        // Explorer started again: its notification area knows nothing of the icon.
+        if (m_tray.IsOn() && msg.message == CTrayIcon::TaskbarCreatedMessage()) {
+            m_tray.ShowAgain();
+            return MessageResult::Handled();
+        }
         return CDialog::OnMessage(msg);
     }
 }
@@ -477,6 +501,7 @@ bool CClockPanelDlg::OnInitMenuPopup(bool bSystemMenu)
 
 void CClockPanelDlg::OnDestroy()
 {
+    m_tray.Hide();
     m_input.Stop();
     if (!m_strInstanceMark.empty()) {
         ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
@@ -533,7 +558,84 @@ void CClockPanelDlg::ArmTick(unsigned ms)
     }
 }
 
-bool CClockPanelDlg::OnSysCommand(UINT nID) { return RunCommand(nID, *this); }
+bool CClockPanelDlg::OnSysCommand(UINT nID)
+{
+    if ((nID & 0xFFF0u) == SC_MINIMIZE && HidesToTray()) {
+        ::ShowWindow(m_hWnd, SW_HIDE);
+        return true;
+    }
+    return RunCommand(nID, *this);
+}
+
+void CClockPanelDlg::ToggleTray()
+{
+    m_bTray = !m_bTray;
+    StoreTray(m_store, m_bTray);
+    ApplyTray();
+    ShowCommandStates();
+}
+
+void CClockPanelDlg::ApplyTray()
+{
+    if (m_bTray && !m_tray.IsOn()) {
+        m_tray.Show(m_hWnd, WM_TRAY_EVENT, WindowDpi(m_hWnd), TrayTipText(m_shown.rows));
+        return;
+    }
+    if (!m_bTray && m_tray.IsOn()) {
+        m_tray.Hide();
+        // Turned off from the icon's menu while the panel was at the icon: it would be lost.
+        if (!::IsWindowVisible(m_hWnd)) {
+            ::ShowWindow(m_hWnd, IsIconic() ? SW_RESTORE : SW_SHOW);
+        }
+    }
+}
+
+void CClockPanelDlg::OnTrayEvent(const TrayEventArgs& event)
+{
+    switch (event.nMouseMessage) {
+    case WM_LBUTTONUP:
+        ShowOrHidePanel();
+        break;
+    case WM_RBUTTONUP:
+    case WM_CONTEXTMENU:
+        OpenTrayMenu();
+        break;
+    default:
+        break;
+    }
+}
+
+void CClockPanelDlg::ShowOrHidePanel()
+{
+    if (::IsWindowVisible(m_hWnd) && !IsIconic()) {
+        ::ShowWindow(m_hWnd, SW_HIDE);
+        return;
+    }
+    ::ShowWindow(m_hWnd, IsIconic() ? SW_RESTORE : SW_SHOW);
+    ::SetForegroundWindow(m_hWnd);
+}
+
+void CClockPanelDlg::OpenTrayMenu()
+{
+    const CommandFacts facts = MenuFacts();
+    HMENU hMenu = MakeTrayMenu(facts);
+    if (!hMenu) {
+        return;
+    }
+    // The system menu's marks as this one's: a handler may read what the user saw there.
+    ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), facts);
+    POINT pt{};
+    ::GetCursorPos(&pt);
+    // Without the foreground the menu would stay open after a click elsewhere.
+    ::SetForegroundWindow(m_hWnd);
+    const UINT nCommand = static_cast<UINT>(
+        ::TrackPopupMenu(hMenu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr));
+    ::DestroyMenu(hMenu);
+    ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
+    if (nCommand != 0) {
+        SendMessage(WM_SYSCOMMAND, nCommand, 0);
+    }
+}
 
 void CClockPanelDlg::OpenOptions()
 {
@@ -571,8 +673,12 @@ CommandFacts CClockPanelDlg::MenuFacts()
     const std::vector<int> languages = TextLanguages();
     const auto at = std::find(languages.begin(), languages.end(), m_nLanguage);
     const int nLanguageItem = at == languages.end() ? 0 : static_cast<int>(at - languages.begin()) + 1;
-    return CommandFacts{m_nFormat, m_bTopmost, m_pStartWithWindows != nullptr,
-                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(), nLanguageItem};
+    return CommandFacts{m_nFormat,
+                        m_bTopmost,
+                        m_pStartWithWindows != nullptr,
+                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(),
+                        nLanguageItem,
+                        m_bTray};
 }
 
 void CClockPanelDlg::ShowCommandStates() { ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), MenuFacts()); }

@@ -18,6 +18,7 @@
 #include "RowTipWindow.h"
 #include "Settings.h"
 #include "SystemPanelClock.h"
+#include "TrayIcon.h"
 #include "Win32ZoneDatabase.h"
 
 // After the window headers, which it needs.
@@ -25,6 +26,8 @@
 
 // The panel's one timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
+// What the notification-area icon sends the panel.
+inline constexpr UINT WM_TRAY_EVENT = WM_APP + 1;
 
 // Whether the user's log-on starts this program, behind the system menu's "Start with &Windows".
 // The application keeps it; the panel shows it and flips it.
@@ -162,6 +165,8 @@ protected:
     std::wstring m_strInstanceMark;
     bool m_bEnding = false;
     bool m_bTopmost = false;  // "Always on top", stored as topmost
+    bool m_bTray = false;     // the notification-area icon, stored as tray
+    CTrayIcon m_tray;
 
     CPanelInput m_input;
     CRowTips m_tips;                        // made at the first mouse move over the panel
@@ -187,6 +192,17 @@ private:
     void OpenCities() override;
     void ToggleTopmost() override;
     void ToggleStartWithWindows() override;
+    void ToggleTray() override;
+
+    // Shows the icon, or removes it, as m_bTray says; without it the panel is shown.
+    void ApplyTray();
+    // A click on the icon: the left button shows or hides the panel, the right one opens the menu.
+    void OnTrayEvent(const TrayEventArgs& event);
+    void ShowOrHidePanel();
+    // The icon's menu at the cursor; its pick goes to the panel as a WM_SYSCOMMAND.
+    void OpenTrayMenu();
+    // The panel goes to the icon in place of minimising, while the notification area shows it.
+    bool HidesToTray() const { return m_tray.IsShown(); }
 
     PixelSize ScreenSize();
     void PlaceWindow(int nFaceWidth);
