@@ -61,6 +61,7 @@ bool CClockPanelDlg::OnInitDialog()
 
     m_bTopmost = ReadTopmost(m_store);
     ApplyTopmost();
+    m_bTray = ReadTray(m_store);
     m_nLanguage = StoredLanguage(m_store.ReadInt(kSection, kKeyLanguage, kLanguageAsWindows), TextLanguages());
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     if (!m_strInstanceMark.empty()) {
@@ -85,7 +86,6 @@ bool CClockPanelDlg::OnInitDialog()
     ShowTick(tick);
     m_input.Start(m_hWnd, *this);
     // After the first tick, so that its tooltip has the rows at once.
-    m_bTray = ReadTray(m_store);
     ApplyTray();
 
     // The template has no visible control that takes the focus, so the dialog manager would give

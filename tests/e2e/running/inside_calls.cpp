@@ -152,6 +152,16 @@ std::optional<std::string> TipTextFromInside(HWND hwnd, HWND tool)
     return Narrow(request->tipText);
 }
 
+std::optional<std::string> ToolTextFromInside(HWND tooltip, HWND tool)
+{
+    const std::unique_ptr<InsideMessage> request = NewRequest(InsideRequest::kToolText, tooltip);
+    request->wParam = reinterpret_cast<WPARAM>(tool);
+    if (!AskInside(tooltip, *request)) {
+        return std::nullopt;
+    }
+    return Narrow(request->tipText);
+}
+
 std::optional<RegionPictures> ChangeRegionInside(HWND hwnd, const RegionPictures& pictures)
 {
     const std::unique_ptr<InsideMessage> request = NewRequest(InsideRequest::kRegionChange, hwnd);

@@ -53,6 +53,10 @@ bool SetHighContrastInside(HWND hwnd, bool bOn);
 // in UTF-8; nothing when it gave none.
 std::optional<std::string> TipTextFromInside(HWND hwnd, HWND tool);
 
+// The text the tooltip control `tooltip` holds for its tool of window `tool` (its first tool with
+// none), read in the tooltip's own process, in UTF-8; nothing when it has no such tool.
+std::optional<std::string> ToolTextFromInside(HWND tooltip, HWND tool = nullptr);
+
 // The user's time, short time and short date pictures as Windows' region settings write them
 // (LOCALE_STIMEFORMAT, LOCALE_SSHORTTIME, LOCALE_SSHORTDATE), in UTF-8.
 struct RegionPictures {
