@@ -55,9 +55,8 @@ UINT CTrayIcon::TaskbarCreatedMessage()
     return nMessage;
 }
 
-HICON CTrayIcon::LoadFor(int nDpi)
+HICON LoadNotifyIcon(int nDpi)
 {
-    // From the icon's own image of that size, not the 32-pixel one shrunk by the shell.
     return static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
                                            SmallIconSize(SM_CXSMICON, nDpi), SmallIconSize(SM_CYSMICON, nDpi),
                                            LR_DEFAULTCOLOR));
@@ -82,7 +81,7 @@ bool CTrayIcon::Show(HWND hWnd, UINT nCallbackMessage, int nDpi, Utf16View tip)
     Hide();
     m_hWnd = hWnd;
     m_nCallbackMessage = nCallbackMessage;
-    m_hIcon = LoadFor(nDpi);
+    m_hIcon = LoadNotifyIcon(nDpi);
     m_strTip.assign(tip.begin(), tip.end());
     return ShowAgain();
 }
@@ -126,7 +125,7 @@ void CTrayIcon::SetDpi(int nDpi)
         return;
     }
     HICON hOld = m_hIcon;
-    m_hIcon = LoadFor(nDpi);
+    m_hIcon = LoadNotifyIcon(nDpi);
     if (m_bShown) {
         Notify(NIM_MODIFY, NIF_ICON);
     }

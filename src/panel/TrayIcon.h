@@ -13,6 +13,11 @@ struct TrayEventArgs {
 };
 TrayEventArgs DecodeTrayEvent(const WindowMessage& msg);
 
+// The program's icon at the system's small-icon size for a display of nDpi, from its own image of
+// that size where it has one (16, 20, 24 and 32 pixels: 96, 120, 144 and 192 DPI), so that the
+// notification area need not stretch a blurred one. The caller destroys it.
+HICON LoadNotifyIcon(int nDpi);
+
 // The program's one icon in the notification area, owned by a window that takes its clicks as a
 // message of its own. Nothing of it exists until Show; Hide, or the end of the object, removes it.
 class CTrayIcon {
@@ -44,7 +49,6 @@ public:
 
 private:
     bool Notify(DWORD dwMessage, UINT uFlags);
-    HICON LoadFor(int nDpi);
 
     HWND m_hWnd = nullptr;
     UINT m_nCallbackMessage = 0;

@@ -330,5 +330,30 @@ TEST_F(TrayIconTest, ComesBackAtTaskbarCreated)
     EXPECT_TRUE(WaitForNoTrayIcon());
 }
 
+// A DPI change loads the icon anew at the size for that DPI; the notification area keeps the one
+// icon and its tooltip. Wine never sends WM_DPICHANGED: it is sent from inside.
+TEST_F(TrayIconTest, KeptAcrossADpiChange)
+{
+    PrepareStore({{"tray", Dword(1)}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(WaitForTrayIcon(), nullptr);
+    int nFrom = 96;
+    for (const int nDpi : {144, 192, 96}) {
+        SCOPED_TRACE(nDpi);
+        const RECT before = WindowRect(panel);
+        RECT suggested{before.left, before.top, before.left + ::MulDiv(before.right - before.left, nDpi, nFrom),
+                       before.top + ::MulDiv(before.bottom - before.top, nDpi, nFrom)};
+        nFrom = nDpi;
+        ASSERT_TRUE(SendRectFromInside(panel, WM_DPICHANGED, MAKEWPARAM(nDpi, nDpi), suggested).has_value());
+        HWND icon = WaitForTrayIcon();
+        ASSERT_NE(icon, nullptr);
+        ExpectTipShowsTheRows(icon, panel);
+    }
+    ExpectNormalEnd(app);
+    EXPECT_TRUE(WaitForNoTrayIcon());
+}
+
 }  // namespace
 }  // namespace e2e
