@@ -85,8 +85,9 @@ bool CClockPanelDlg::OnInitDialog()
 
     ShowTick(tick);
     m_input.Start(m_hWnd, *this);
-    // After the first tick, so that its tooltip has the rows at once.
-    ApplyTray();
+    if (m_bTray) {
+        SetTimer(TRAY_TIMER_ID, USER_TIMER_MINIMUM);
+    }
 
     // The template has no visible control that takes the focus, so the dialog manager would give
     // it to the first city's time field and show its text selected. The face takes it instead.
@@ -519,6 +520,11 @@ bool CClockPanelDlg::OnCommand(int nID, int nCode)
 
 bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == TRAY_TIMER_ID) {
+        KillTimer(TRAY_TIMER_ID);
+        ApplyTray();
+        return true;
+    }
     if (nIDEvent != TICK_TIMER_ID) {
         return false;
     }
@@ -541,6 +547,11 @@ void CClockPanelDlg::EndPanel(int nResult)
         return;
     }
     m_bEnding = true;
+    // First of all: a second start from now on waits for this one to end rather than bringing it
+    // to the front (a panel hidden at its icon keeps the mark, and is shown).
+    if (!m_strInstanceMark.empty()) {
+        ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
+    }
     RememberPosition();
     EndInnerLoops(m_hWnd);
     EndDialog(nResult);

@@ -24,8 +24,11 @@
 // After the window headers, which it needs.
 #include <commctrl.h>
 
-// The panel's one timer.
+// The panel's tick timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
+// Once at start with the icon on: the icon is added after the panel's first paint (a timer comes
+// after every paint due), so the shell's work does not hold the panel up.
+inline constexpr UINT_PTR TRAY_TIMER_ID = 2;
 // What the notification-area icon sends the panel.
 inline constexpr UINT WM_TRAY_EVENT = WM_APP + 1;
 

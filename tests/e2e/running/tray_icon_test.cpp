@@ -330,6 +330,27 @@ TEST_F(TrayIconTest, ComesBackAtTaskbarCreated)
     EXPECT_TRUE(WaitForNoTrayIcon());
 }
 
+// A second start finds the panel hidden at its icon, shows it and ends: one clock, not two.
+TEST_F(TrayIconTest, ASecondStartShowsThePanelHiddenAtTheIcon)
+{
+    PrepareStore({{"tray", Dword(1)}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND icon = WaitForTrayIcon();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(PostSysCommand(panel, SC_MINIMIZE));
+    ASSERT_TRUE(WaitUntil([&] { return !Visible(panel); }, 3000));
+    {
+        Program second;
+        ASSERT_TRUE(second.Start());
+        EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(0)) << "the second start did not hand over";
+    }
+    EXPECT_TRUE(WaitUntil([&] { return Visible(panel) && !::IsIconic(panel); }, 3000)) << "the panel stayed hidden";
+    EXPECT_EQ(TrayIcons().size(), 1u);
+    ExpectNormalEnd(app);
+}
+
 // A DPI change loads the icon anew at the size for that DPI; the notification area keeps the one
 // icon and its tooltip. Wine never sends WM_DPICHANGED: it is sent from inside.
 TEST_F(TrayIconTest, KeptAcrossADpiChange)
