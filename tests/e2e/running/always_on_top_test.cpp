@@ -153,12 +153,8 @@ TEST_F(TopmostTurnTest, OnAtOnceKeptThroughMinimiseDisplayChangeAndSecondStartTh
     // Wine never sends WM_DPICHANGED: from inside, as a 144-DPI monitor would suggest, and back.
     int nFrom = 96;
     for (const int nDpi : {144, 96}) {
-        const RECT before = WindowRect(panel);
-        RECT suggested{before.left, before.top, before.left + ::MulDiv(before.right - before.left, nDpi, nFrom),
-                       before.top + ::MulDiv(before.bottom - before.top, nDpi, nFrom)};
+        ASSERT_TRUE(ChangeDpiFromInside(panel, nFrom, nDpi)) << "the probe could not send WM_DPICHANGED";
         nFrom = nDpi;
-        ASSERT_TRUE(SendRectFromInside(panel, WM_DPICHANGED, MAKEWPARAM(nDpi, nDpi), suggested).has_value())
-            << "the probe could not send WM_DPICHANGED";
         SCOPED_TRACE(testing::Message() << "after a change to " << nDpi << " DPI");
         ExpectOnTop(panel, other, true);
     }

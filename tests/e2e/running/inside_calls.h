@@ -22,6 +22,11 @@ std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam = 0
 // rectangle); the copy as the window left it comes back in `rect`.
 std::optional<LRESULT> SendRectFromInside(HWND hwnd, UINT message, WPARAM wParam, RECT& rect);
 
+// WM_DPICHANGED from inside (Wine never sends it) with the rectangle a monitor of nToDpi suggests
+// for the window as it stands at nFromDpi: the same top-left corner, the size scaled. False when
+// the probe could not send it.
+bool ChangeDpiFromInside(HWND hwnd, int nFromDpi, int nToDpi);
+
 // A window's icon (WM_GETICON with ICON_BIG or ICON_SMALL) drawn at its own size, once on black
 // and once on white, top row first.
 struct IconDrawing {

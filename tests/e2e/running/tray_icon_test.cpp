@@ -178,7 +178,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrayStoredTest,
 
 // ---- The icon at work
 
-using TrayIconTest = StoreTest;
+class TrayIconTest : public StoreTest {
+protected:
+    // Starts the program with the icon stored on and waits for its panel and its icon; false, with
+    // the failure said, when either is missing.
+    bool StartWithIcon(Program& app)
+    {
+        PrepareStore({{"tray", Dword(1)}});
+        m_panel = StartPanel(app);
+        m_icon = m_panel ? WaitForTrayIcon() : nullptr;
+        if (m_panel && !m_icon) {
+            ADD_FAILURE() << "no icon in the notification area";
+        }
+        return m_icon != nullptr;
+    }
+    HWND m_panel = nullptr;
+    HWND m_icon = nullptr;
+};
 
 TEST_F(TrayIconTest, TurnedOnAndOffAtOnceAndStored)
 {
@@ -203,12 +219,10 @@ TEST_F(TrayIconTest, TurnedOnAndOffAtOnceAndStored)
 // the panel; minimising goes to the icon, not to the corner's icon.
 TEST_F(TrayIconTest, TipFollowsTheShiftAndClicksShowAndHideThePanel)
 {
-    PrepareStore({{"tray", Dword(1)}});
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND icon = WaitForTrayIcon();
-    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(StartWithIcon(app));
+    HWND panel = m_panel;
+    HWND icon = m_icon;
     ExpectTipShowsTheRows(icon, panel);
 
     const std::string before = TrayTip(icon).value_or("");
@@ -242,12 +256,10 @@ TEST_F(TrayIconTest, TipFollowsTheShiftAndClicksShowAndHideThePanel)
 // entry turns the icon off, and its close ends the program with the panel hidden.
 TEST_F(TrayIconTest, RightClickMenuHasEveryCommand)
 {
-    PrepareStore({{"tray", Dword(1)}});
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND icon = WaitForTrayIcon();
-    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(StartWithIcon(app));
+    HWND panel = m_panel;
+    HWND icon = m_icon;
 
     ASSERT_TRUE(ClickIcon(icon, WM_RBUTTONDOWN, WM_RBUTTONUP));
     HWND popup = WaitForPopupMenu(app.Pid());
@@ -285,12 +297,10 @@ TEST_F(TrayIconTest, RightClickMenuHasEveryCommand)
 // Turned off from its own menu with the panel hidden at it: the panel comes back.
 TEST_F(TrayIconTest, TurnedOffFromItsMenuShowsTheHiddenPanel)
 {
-    PrepareStore({{"tray", Dword(1)}});
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND icon = WaitForTrayIcon();
-    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(StartWithIcon(app));
+    HWND panel = m_panel;
+    HWND icon = m_icon;
     ASSERT_TRUE(ClickIcon(icon, WM_LBUTTONDOWN, WM_LBUTTONUP));
     ASSERT_TRUE(WaitUntil([&] { return !Visible(panel); }, 3000));
     ASSERT_TRUE(ClickIcon(icon, WM_RBUTTONDOWN, WM_RBUTTONUP));
@@ -307,11 +317,9 @@ TEST_F(TrayIconTest, TurnedOffFromItsMenuShowsTheHiddenPanel)
 // again at TaskbarCreated. The old one is taken away as a restart would, then the message posted.
 TEST_F(TrayIconTest, ComesBackAtTaskbarCreated)
 {
-    PrepareStore({{"tray", Dword(1)}});
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    ASSERT_NE(WaitForTrayIcon(), nullptr);
+    ASSERT_TRUE(StartWithIcon(app));
+    HWND panel = m_panel;
 
     NOTIFYICONDATAW gone{};
     gone.cbSize = sizeof(gone);
@@ -333,12 +341,9 @@ TEST_F(TrayIconTest, ComesBackAtTaskbarCreated)
 // A second start finds the panel hidden at its icon, shows it and ends: one clock, not two.
 TEST_F(TrayIconTest, ASecondStartShowsThePanelHiddenAtTheIcon)
 {
-    PrepareStore({{"tray", Dword(1)}});
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND icon = WaitForTrayIcon();
-    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(StartWithIcon(app));
+    HWND panel = m_panel;
     ASSERT_TRUE(PostSysCommand(panel, SC_MINIMIZE));
     ASSERT_TRUE(WaitUntil([&] { return !Visible(panel); }, 3000));
     {
@@ -355,19 +360,14 @@ TEST_F(TrayIconTest, ASecondStartShowsThePanelHiddenAtTheIcon)
 // icon and its tooltip. Wine never sends WM_DPICHANGED: it is sent from inside.
 TEST_F(TrayIconTest, KeptAcrossADpiChange)
 {
-    PrepareStore({{"tray", Dword(1)}});
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    ASSERT_NE(WaitForTrayIcon(), nullptr);
+    ASSERT_TRUE(StartWithIcon(app));
+    HWND panel = m_panel;
     int nFrom = 96;
     for (const int nDpi : {144, 192, 96}) {
         SCOPED_TRACE(nDpi);
-        const RECT before = WindowRect(panel);
-        RECT suggested{before.left, before.top, before.left + ::MulDiv(before.right - before.left, nDpi, nFrom),
-                       before.top + ::MulDiv(before.bottom - before.top, nDpi, nFrom)};
+        ASSERT_TRUE(ChangeDpiFromInside(panel, nFrom, nDpi)) << "the probe could not send WM_DPICHANGED";
         nFrom = nDpi;
-        ASSERT_TRUE(SendRectFromInside(panel, WM_DPICHANGED, MAKEWPARAM(nDpi, nDpi), suggested).has_value());
         HWND icon = WaitForTrayIcon();
         ASSERT_NE(icon, nullptr);
         ExpectTipShowsTheRows(icon, panel);

@@ -10,22 +10,9 @@
 
 #include "Commands.h"
 #include "SettingCodes.h"
+#include "recording_target.h"
 
 namespace {
-
-// Records what each handler asked of the panel.
-class RecordingTarget final : public CommandTarget {
-public:
-    std::vector<std::string> calls;
-    void ChooseFormat(int nFormat) override { calls.push_back("format " + std::to_string(nFormat)); }
-    void OpenOptions() override { calls.push_back("options"); }
-    void OpenCities() override { calls.push_back("cities"); }
-    void CopyTimes() override { calls.push_back("copy"); }
-    void ToggleTopmost() override { calls.push_back("topmost"); }
-    void ToggleStartWithWindows() override { calls.push_back("start"); }
-    void ToggleTray() override { calls.push_back("tray"); }
-    void ChooseLanguageItem(int nItem) override { calls.push_back("language " + std::to_string(nItem)); }
-};
 
 const CommandFacts kEveryEntry{FORMAT_24_HOUR, false, true, false};
 

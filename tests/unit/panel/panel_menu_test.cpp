@@ -16,22 +16,10 @@
 #include "PanelMenu.h"
 #include "SettingCodes.h"
 #include "UiText.h"
+#include "recording_target.h"
 #include "resource.h"
 
 namespace {
-
-class RecordingTarget final : public CommandTarget {
-public:
-    std::vector<std::string> calls;
-    void ChooseFormat(int nFormat) override { calls.push_back("format " + std::to_string(nFormat)); }
-    void OpenOptions() override { calls.push_back("options"); }
-    void OpenCities() override { calls.push_back("cities"); }
-    void CopyTimes() override { calls.push_back("copy"); }
-    void ToggleTopmost() override { calls.push_back("topmost"); }
-    void ToggleStartWithWindows() override { calls.push_back("start"); }
-    void ToggleTray() override { calls.push_back("tray"); }
-    void ChooseLanguageItem(int nItem) override { calls.push_back("language " + std::to_string(nItem)); }
-};
 
 struct Item {
     UINT nId;
