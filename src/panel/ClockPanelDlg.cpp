@@ -349,6 +349,8 @@ void CClockPanelDlg::OnEndSession()
     // The process is ended right after this message: nothing after the modal loop runs.
     RememberPosition();
     StorePositionAtExit(m_store, m_settings, m_place.x, m_place.y);
+    // Nor the icon's removal at WM_DESTROY.
+    m_tray.Hide();
 }
 
 void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
@@ -603,6 +605,16 @@ void CClockPanelDlg::ApplyTray()
 
 void CClockPanelDlg::OnTrayEvent(const TrayEventArgs& event)
 {
+    if (event.nMouseMessage != WM_LBUTTONUP && event.nMouseMessage != WM_RBUTTONUP &&
+        event.nMouseMessage != WM_CONTEXTMENU) {
+        return;
+    }
+    // A dialog of the panel's is open (options, Cities, a message box): it is what takes the input,
+    // as with the system menu out of reach; a second one, or the panel hidden under it, would not do.
+    if (!::IsWindowEnabled(m_hWnd)) {
+        ::SetForegroundWindow(::GetLastActivePopup(m_hWnd));
+        return;
+    }
     switch (event.nMouseMessage) {
     case WM_LBUTTONUP:
         ShowOrHidePanel();

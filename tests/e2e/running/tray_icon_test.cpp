@@ -313,6 +313,32 @@ TEST_F(TrayIconTest, TurnedOffFromItsMenuShowsTheHiddenPanel)
     ExpectNormalEnd(app);
 }
 
+// With the options dialog open the icon's clicks bring the dialog forward: no second dialog from
+// its menu, no panel hidden under it.
+TEST_F(TrayIconTest, ClicksWhileADialogIsOpenGoToTheDialog)
+{
+    Program app;
+    ASSERT_TRUE(StartWithIcon(app));
+    HWND panel = m_panel;
+    HWND icon = m_icon;
+    ASSERT_TRUE(PostSysCommand(panel, IDM_OPTIONS));
+    HWND options = app.WaitForDialogOwnedBy(panel);
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(ClickIcon(icon, WM_RBUTTONDOWN, WM_RBUTTONUP));
+    ASSERT_TRUE(ClickIcon(icon, WM_LBUTTONDOWN, WM_LBUTTONUP));
+    // What the clicks did shows within moments: a second is room enough on a loaded machine.
+    const auto menuShown = [&] {
+        const std::vector<HWND> menus = TopLevelWindows(app.Pid(), "#32768");
+        return std::any_of(menus.begin(), menus.end(), [](HWND menu) { return Visible(menu); });
+    };
+    EXPECT_FALSE(WaitUntil([&] { return menuShown() || !Visible(panel); }, 1500))
+        << (menuShown() ? "a menu opened over the dialog" : "the panel was hidden under its dialog");
+    EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == options; }, 3000));
+    ASSERT_TRUE(PostCommand(options, IDCANCEL));
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(options); }, 5000));
+    ExpectNormalEnd(app);
+}
+
 // Explorer started again: its new notification area knows no icon until the program adds it
 // again at TaskbarCreated. The old one is taken away as a restart would, then the message posted.
 TEST_F(TrayIconTest, ComesBackAtTaskbarCreated)
