@@ -1,6 +1,6 @@
-// The notification-area icon's picture at every DPI from 96 to 192, at the system's small-icon
-// size for that DPI, as GetSystemMetricsForDpi gives it (Wine has it: the fallback for older
-// systems is not reached here).
+// The notification-area icon's callback message decoded, and its picture at every DPI from 96 to
+// 192, at the system's small-icon size for that DPI, as GetSystemMetricsForDpi gives it (Wine has
+// it: the fallback for older systems is not reached here).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +8,30 @@
 #include "TrayIcon.h"
 
 namespace {
+
+// The classic callback: the icon's id in wParam, the mouse message in lParam's low word (a newer
+// shell's version 4 would put the id in the high word, which is not asked for and so ignored).
+TEST(NotifyIcon, CallbackMessagesDecode)
+{
+    struct Case {
+        WPARAM wParam;
+        LPARAM lParam;
+        UINT nMouseMessage;
+        UINT nIconId;
+    };
+    const Case cases[] = {
+        {1, WM_LBUTTONUP, WM_LBUTTONUP, 1},
+        {1, WM_RBUTTONUP, WM_RBUTTONUP, 1},
+        {1, WM_CONTEXTMENU, WM_CONTEXTMENU, 1},
+        {7, WM_MOUSEMOVE, WM_MOUSEMOVE, 7},
+        {0xFFFF, static_cast<LPARAM>(0x00070205), WM_RBUTTONUP, 0xFFFF},
+    };
+    for (const Case& c : cases) {
+        const TrayEventArgs args = DecodeTrayEvent(WindowMessage{WM_APP + 1, c.wParam, c.lParam});
+        EXPECT_EQ(args.nMouseMessage, c.nMouseMessage) << c.lParam;
+        EXPECT_EQ(args.nIconId, c.nIconId) << c.wParam;
+    }
+}
 
 SIZE IconSize(HICON hIcon)
 {
