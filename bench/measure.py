@@ -635,7 +635,7 @@ def soak(args):
         clock = session.start(args.tallimer)
         time.sleep(2)  # the first paints reach the screen
         began = time.time()
-        options_done = cities_done = shifts_done = repaints_done = resizes_done = pointed = 0
+        options_done = cities_done = shifts_done = repaints_done = resizes_done = pointed = trays_done = 0
         second_starts = []  # per second start: what went wrong, or "" when it handed over
 
         def second_start():
@@ -665,6 +665,7 @@ def soak(args):
                 "CPU time, s": f"{clock.cpu_seconds():.2f}",
                 "options dialog opened and closed": str(options_done),
                 "Cities dialog opened and closed": str(cities_done),
+                "notification-area icon shown, its menu opened and closed, and removed": str(trays_done),
                 "shifted and returned to now": str(shifts_done),
                 "forced repaints": f"{repaints_done:,}",
                 "face size changes (a pixel larger and back)": str(resizes_done),
@@ -682,6 +683,8 @@ def soak(args):
             options_done += 1
             session.driver.ask(f"cities {clock.name} 1")
             cities_done += 1
+            session.driver.ask(f"tray {clock.name} 1", 60)
+            trays_done += 1
             session.driver.ask(f"shift {clock.name} 10", 120)
             shifts_done += 10
             session.driver.ask(f"repaint {clock.name} {repaints_per_round}", 120)

@@ -15,6 +15,9 @@
 //   check EXE                  read screen pixels of the face and compare them with its colours
 //   options EXE COUNT          open the options dialog from the system menu and cancel it, COUNT times
 //   cities EXE COUNT           the same with the Cities dialog
+//   tray EXE COUNT             turn the notification-area icon on from the system menu, open its menu
+//                              with a right click and close it with Escape, and turn the icon off,
+//                              COUNT times, each step waited for in Wine's notification area
 //   shift EXE COUNT            show another time and return to now, COUNT times: a Page Up then Home,
 //                              and a wheel notch then a click, each waited for in the title
 //   point EXE WHERE            rest the pointer (SetCursorPos, as a moved mouse does) on the first
@@ -54,6 +57,7 @@ constexpr UINT kSysOptions = 0x0010;  // the panel's "&Options..." system-menu c
 constexpr UINT kSysCities = 0x0040;   // and its "&Cities..."
 constexpr UINT kSys24Hour = 0x0070;   // its row formats: 24-hour
 constexpr UINT kSys12Hour = 0x0080;   // and 12-hour
+constexpr UINT kSysTray = 0x00D0;     // "S&how in the notification area"
 constexpr int kFirstZoneList = 1061;  // the Cities dialog's first zone list (IDC_CITY_ZONE_1)
 // Typed into the zone list, letter by letter: every zone's name has "(UTC" and its key "Standard
 // Time", so most single letters would keep nearly the whole list; "l" keeps about half, "lo" a few.
@@ -460,6 +464,72 @@ void OpenAndCancel(const char* exe, int count, UINT command, const char* name)
     });
 }
 
+// The icons Wine's own notification area shows now: on a display without a system tray, explorer's
+// "Wine System Tray" window, one child an icon.
+int TrayIconCount()
+{
+    int count = 0;
+    for (HWND tray = ::FindWindowExA(nullptr, nullptr, "__winex11_standalone_tray", nullptr); tray;
+         tray = ::FindWindowExA(nullptr, tray, "__winex11_standalone_tray", nullptr)) {
+        for (HWND icon = ::FindWindowExA(tray, nullptr, "__winex11_tray_icon", nullptr); icon;
+             icon = ::FindWindowExA(tray, icon, "__winex11_tray_icon", nullptr)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+HWND FirstTrayIcon()
+{
+    HWND tray = ::FindWindowExA(nullptr, nullptr, "__winex11_standalone_tray", nullptr);
+    return tray ? ::FindWindowExA(tray, nullptr, "__winex11_tray_icon", nullptr) : nullptr;
+}
+
+// The visible popup menu of the panel's thread, or nullptr.
+HWND ShownPopupMenu(HWND panel)
+{
+    const DWORD thread = ::GetWindowThreadProcessId(panel, nullptr);
+    for (HWND hWnd = ::FindWindowExA(nullptr, nullptr, "#32768", nullptr); hWnd;
+         hWnd = ::FindWindowExA(nullptr, hWnd, "#32768", nullptr)) {
+        if (::IsWindowVisible(hWnd) && ::GetWindowThreadProcessId(hWnd, nullptr) == thread) {
+            return hWnd;
+        }
+    }
+    return nullptr;
+}
+
+// The icon on, its menu opened and closed, the icon off, count times; answers the milliseconds a
+// round took.
+void TrayRounds(const char* exe, int count)
+{
+    TimeRounds(exe, count, "tray", [&](HWND panel, int n) {
+        ::PostMessageA(panel, WM_SYSCOMMAND, kSysTray, 0);
+        HWND icon = nullptr;
+        if (!WaitFor([&] { return TrayIconCount() == 1 && (icon = FirstTrayIcon()) != nullptr; }, 5000)) {
+            Answer("error tray icon %d did not show", n);
+            return false;
+        }
+        ::PostMessageA(icon, WM_RBUTTONDOWN, 0, MAKELPARAM(4, 4));
+        ::PostMessageA(icon, WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+        HWND menu = nullptr;
+        if (!WaitFor([&] { return (menu = ShownPopupMenu(panel)) != nullptr; }, 5000)) {
+            Answer("error tray menu %d did not open", n);
+            return false;
+        }
+        ::PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 1);
+        if (!WaitFor([&] { return ShownPopupMenu(panel) == nullptr; }, 5000)) {
+            Answer("error tray menu %d did not close", n);
+            return false;
+        }
+        ::PostMessageA(panel, WM_SYSCOMMAND, kSysTray, 0);
+        if (!WaitFor([&] { return TrayIconCount() == 0; }, 5000)) {
+            Answer("error tray icon %d was not removed", n);
+            return false;
+        }
+        return true;
+    });
+}
+
 // Whether the panel's title starts with the text (UTF-16: the shift's minus is no ANSI character).
 bool TitleStartsWith(HWND panel, const wchar_t* start)
 {
@@ -790,6 +860,8 @@ int main()
             OpenAndCancel(exe, number, kSysOptions, "options");
         } else if (verb == "cities") {
             OpenAndCancel(exe, number, kSysCities, "cities");
+        } else if (verb == "tray") {
+            TrayRounds(exe, number);
         } else if (verb == "shift") {
             ShiftAndReturn(exe, number);
         } else if (verb == "point") {

@@ -13,13 +13,14 @@ namespace {
 // is busy or hung, and is asked again on the next round.
 constexpr UINT kAnswerMs = 500;
 
-// A marked panel that can take the front: it answers, and it is visible. A closing panel is hidden
-// before it lets go of the lock, so it is passed over.
-bool CanTakeTheFront(HWND hWnd)
+// A marked panel that can take the front: it answers, and it still has the mark after answering.
+// A closing panel takes its mark away as its close begins, before it lets go of the lock, so it is
+// passed over; one hidden at its notification-area icon keeps it.
+bool CanTakeTheFront(HWND hWnd, const wchar_t* pszMark)
 {
     DWORD_PTR answer = 0;
     return ::SendMessageTimeoutW(hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &answer) != 0 &&
-           ::IsWindowVisible(hWnd);
+           ::GetPropW(hWnd, pszMark);
 }
 
 struct MarkSearch {
@@ -30,7 +31,7 @@ struct MarkSearch {
 BOOL CALLBACK MatchMark(HWND hWnd, LPARAM lParam)
 {
     auto* search = reinterpret_cast<MarkSearch*>(lParam);
-    if (::GetPropW(hWnd, search->mark) && CanTakeTheFront(hWnd)) {
+    if (::GetPropW(hWnd, search->mark) && CanTakeTheFront(hWnd, search->mark)) {
         search->found = hWnd;
         return FALSE;
     }
@@ -49,6 +50,9 @@ void BringToFront(HWND hPanel)
     // Posted, not sent: a running panel that hangs from now on must not hang this start too.
     if (::IsIconic(hPanel)) {
         ::ShowWindowAsync(hPanel, SW_RESTORE);
+    } else if (!::IsWindowVisible(hPanel)) {
+        // Hidden at its notification-area icon.
+        ::ShowWindowAsync(hPanel, SW_SHOW);
     }
     // A panel with its options dialog open is disabled; the dialog is what takes the input.
     ::SetForegroundWindow(::GetLastActivePopup(hPanel));

@@ -18,8 +18,8 @@
 #include "FaceTime.h"
 #include "FieldNames.h"
 #include "InnerLoops.h"
-#include "MessageArgs.h"
 #include "Menu.h"
+#include "MessageArgs.h"
 #include "Monitors.h"
 #include "OptionsDlg.h"
 #include "PanelMenu.h"
@@ -29,20 +29,18 @@
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "TickSchedule.h"
+#include "TrayTip.h"
 #include "UiLanguage.h"
 #include "UiText.h"
 #include "Utf16.h"
-#include "Win32SystemLook.h"
 #include "Win32CityStore.h"
+#include "Win32SystemLook.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
 #include "resource.h"
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
-    : CDialog(IDD_PANEL),
-      m_settings(settings),
-      m_store(store),
-      m_place{settings.nPosX, settings.nPosY},
+    : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY},
       m_nFormat(RowFormatOf(settings.nFormat))
 {
 }
@@ -63,6 +61,7 @@ bool CClockPanelDlg::OnInitDialog()
 
     m_bTopmost = ReadTopmost(m_store);
     ApplyTopmost();
+    m_bTray = ReadTray(m_store);
     m_nLanguage = StoredLanguage(m_store.ReadInt(kSection, kKeyLanguage, kLanguageAsWindows), TextLanguages());
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     if (!m_strInstanceMark.empty()) {
@@ -86,6 +85,9 @@ bool CClockPanelDlg::OnInitDialog()
 
     ShowTick(tick);
     m_input.Start(m_hWnd, *this);
+    if (m_bTray) {
+        SetTimer(TRAY_TIMER_ID, USER_TIMER_MINIMUM);
+    }
 
     // The template has no visible control that takes the focus, so the dialog manager would give
     // it to the first city's time field and show its text selected. The face takes it instead.
@@ -293,19 +295,19 @@ std::string CClockPanelDlg::RowTipText(size_t nRow)
     return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut), TipWords{LoadText(IDS_NO_CLOCK_CHANGE)});
 }
 
-bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
+bool CClockPanelDlg::OnRowTipText(NMTTDISPINFOW& info)
 {
-    auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-    if (!(pInfo->uFlags & TTF_IDISHWND)) {
+    if (!(info.uFlags & TTF_IDISHWND)) {
         return false;
     }
-    const HWND field = reinterpret_cast<HWND>(pInfo->hdr.idFrom);
+    // With TTF_IDISHWND the tool's id is the field's window.
+    const HWND field = reinterpret_cast<HWND>(info.hdr.idFrom);
     for (size_t i = 0; i < m_model.Rows().size(); ++i) {
         const RowControls row = RowControlsOf(i);
         if (field == GetDlgItem(row.nNameId) || field == GetDlgItem(row.nTimeId) || field == GetDlgItem(row.nDayId)) {
             const Utf16String text = Utf8ToUtf16(RowTipText(i));
             m_strTip.assign(text.begin(), text.end());
-            pInfo->lpszText = m_strTip.data();
+            info.lpszText = m_strTip.data();
             return true;
         }
     }
@@ -319,8 +321,8 @@ void CClockPanelDlg::ShowTime(const CString& strTime)
     // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
     m_face.RepaintIfNeeded();
     // Read when a screen reader asks; announcing a clock's every second would drown the rest.
-    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_model.Shift().IsShifted()), AccessibleValue::kStandard,
-                      false);
+    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_model.Shift().IsShifted()),
+                      AccessibleValue::kStandard, false);
 }
 
 void CClockPanelDlg::OnTimeChange()
@@ -347,6 +349,8 @@ void CClockPanelDlg::OnEndSession()
     // The process is ended right after this message: nothing after the modal loop runs.
     RememberPosition();
     StorePositionAtExit(m_store, m_settings, m_place.x, m_place.y);
+    // Nor the icon's removal at WM_DESTROY.
+    m_tray.Hide();
 }
 
 void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
@@ -379,6 +383,9 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
     // Every change of what the rows show comes here (a minute, a shift, a format, other rows):
     // a tip on the screen tells of the same instant and row.
     m_tips.Refresh();
+    if (m_tray.IsOn()) {
+        m_tray.SetTip(TrayTipText(view.rows));
+    }
 }
 
 void CClockPanelDlg::ApplyCities(const CityChoices& cities)
@@ -414,69 +421,77 @@ void CClockPanelDlg::OnLookChanged()
     m_face.ChangeColours(FaceSettingsOf(m_settings, ReadSystemLook()));
 }
 
-INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
+MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
 {
-    switch (message) {
+    switch (msg.message) {
     case WM_SYSCOMMAND:
-        return OnSysCommand(DecodeSysCommand(WindowMessage{message, wParam, lParam}).nID) ? TRUE : FALSE;
+        return MessageResult::HandledIf(OnSysCommand(DecodeSysCommand(msg).nID));
     case WM_PAINT:
-        return OnPaint() ? TRUE : FALSE;
+        return MessageResult::HandledIf(OnPaint());
     case WM_QUERYDRAGICON:
-        // The handle itself is the answer to this message.
-        return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
+        return MessageResult::Handled(OnQueryDragIcon());
     case WM_TIMER:
-        return OnTimer(static_cast<UINT_PTR>(wParam)) ? TRUE : FALSE;
+        return MessageResult::HandledIf(OnTimer(DecodeTimer(msg)));
     case WM_NOTIFY:
-        if (lParam && reinterpret_cast<const NMHDR*>(lParam)->code == TTN_GETDISPINFOW) {
-            return OnRowTipText(lParam) ? TRUE : FALSE;
+        if (const NMHDR* pHeader = DecodeNotify(msg); pHeader && pHeader->code == TTN_GETDISPINFOW) {
+            return MessageResult::HandledIf(OnRowTipText(*DecodeNotifyAs<NMTTDISPINFOW>(msg)));
         }
-        return FALSE;
+        return MessageResult::Unhandled();
+    case WM_TRAY_EVENT:
+        OnTrayEvent(DecodeTrayEvent(msg));
+        return MessageResult::Handled();
+    case WM_SIZE:
+        // Minimised by any way other than the system menu's (the taskbar, a program): to the icon too.
+        if (DecodeSize(msg).nType == SIZE_MINIMIZED && HidesToTray()) {
+            ::ShowWindow(m_hWnd, SW_HIDE);
+        }
+        return CDialog::OnMessage(msg);
     case WM_TIMECHANGE:
         OnTimeChange();
-        return TRUE;
+        return MessageResult::Handled();
     case WM_SETTINGCHANGE:
-        OnSettingChange(reinterpret_cast<const wchar_t*>(lParam));
-        return CDialog::DialogProc(message, wParam, lParam);
+        OnSettingChange(DecodeSettingChange(msg).pszArea);
+        return CDialog::OnMessage(msg);
     case WM_DISPLAYCHANGE:
         OnDisplayChange();
-        return TRUE;
-    case WM_DPICHANGED:
-        // The new DPI in both words of wParam (the same for x and y); the rectangle in lParam.
-        if (lParam) {
-            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return MessageResult::Handled();
+    case WM_DPICHANGED: {
+        const DpiChangedArgs dpi = DecodeDpiChanged(msg);
+        if (dpi.suggested) {
+            OnDpiChanged(dpi.nDpi, *dpi.suggested);
         }
-        return TRUE;
+        m_tray.SetDpi(dpi.nDpi);
+        return MessageResult::Handled();
+    }
     case WM_QUERYENDSESSION:
-        OnQueryEndSession();
-        return TRUE;
+        // The panel never holds a session up.
+        return MessageResult::Handled(TRUE);
     case WM_ENDSESSION:
-        if (wParam) {
+        if (DecodeEndSession(msg).bEnding) {
             OnEndSession();
         }
-        return TRUE;
+        return MessageResult::Handled();
     case WM_INITMENUPOPUP:
-        return OnInitMenuPopup(DecodeInitMenuPopup(WindowMessage{message, wParam, lParam}).bSystemMenu) ? TRUE
-                                                                                                     : FALSE;
+        return MessageResult::HandledIf(OnInitMenuPopup(DecodeInitMenuPopup(msg).bSystemMenu));
     case WM_CLOSE:
         // Answered here, not by the dialog manager, which would post IDCANCEL into whatever loop
         // runs now.
         EndPanel(IDCANCEL);
-        return TRUE;
+        return MessageResult::Handled();
     case WM_DESTROY:
         OnDestroy();
-        return FALSE;
+        return MessageResult::Unhandled();
     default:
-        return CDialog::DialogProc(message, wParam, lParam);
+        // Explorer started again: its notification area knows nothing of the icon.
+        if (m_tray.IsOn() && msg.message == CTrayIcon::TaskbarCreatedMessage()) {
+            m_tray.ShowAgain();
+            return MessageResult::Handled();
+        }
+        return CDialog::OnMessage(msg);
     }
 }
 
 void CClockPanelDlg::OnDisplayChange() { PlaceAgain(); }
-
-void CClockPanelDlg::OnQueryEndSession()
-{
-    // The panel never holds a session up; a dialog answers through DWLP_MSGRESULT.
-    ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, TRUE);
-}
 
 bool CClockPanelDlg::OnInitMenuPopup(bool bSystemMenu)
 {
@@ -489,6 +504,7 @@ bool CClockPanelDlg::OnInitMenuPopup(bool bSystemMenu)
 
 void CClockPanelDlg::OnDestroy()
 {
+    m_tray.Hide();
     m_input.Stop();
     if (!m_strInstanceMark.empty()) {
         ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
@@ -506,6 +522,11 @@ bool CClockPanelDlg::OnCommand(int nID, int nCode)
 
 bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == TRAY_TIMER_ID) {
+        KillTimer(TRAY_TIMER_ID);
+        ApplyTray();
+        return true;
+    }
     if (nIDEvent != TICK_TIMER_ID) {
         return false;
     }
@@ -528,6 +549,11 @@ void CClockPanelDlg::EndPanel(int nResult)
         return;
     }
     m_bEnding = true;
+    // First of all: a second start from now on waits for this one to end rather than bringing it
+    // to the front (a panel hidden at its icon keeps the mark, and is shown).
+    if (!m_strInstanceMark.empty()) {
+        ::RemovePropW(m_hWnd, m_strInstanceMark.c_str());
+    }
     RememberPosition();
     EndInnerLoops(m_hWnd);
     EndDialog(nResult);
@@ -545,7 +571,94 @@ void CClockPanelDlg::ArmTick(unsigned ms)
     }
 }
 
-bool CClockPanelDlg::OnSysCommand(UINT nID) { return RunCommand(nID, *this); }
+bool CClockPanelDlg::OnSysCommand(UINT nID)
+{
+    if ((nID & 0xFFF0u) == SC_MINIMIZE && HidesToTray()) {
+        ::ShowWindow(m_hWnd, SW_HIDE);
+        return true;
+    }
+    return RunCommand(nID, *this);
+}
+
+void CClockPanelDlg::ToggleTray()
+{
+    m_bTray = !m_bTray;
+    StoreTray(m_store, m_bTray);
+    ApplyTray();
+    ShowCommandStates();
+}
+
+void CClockPanelDlg::ApplyTray()
+{
+    if (m_bTray && !m_tray.IsOn()) {
+        m_tray.Show(m_hWnd, WM_TRAY_EVENT, WindowDpi(m_hWnd), TrayTipText(m_shown.rows));
+        return;
+    }
+    if (!m_bTray && m_tray.IsOn()) {
+        m_tray.Hide();
+        // Turned off from the icon's menu while the panel was at the icon: it would be lost.
+        if (!::IsWindowVisible(m_hWnd)) {
+            ::ShowWindow(m_hWnd, IsIconic() ? SW_RESTORE : SW_SHOW);
+        }
+    }
+}
+
+void CClockPanelDlg::OnTrayEvent(const TrayEventArgs& event)
+{
+    if (event.nMouseMessage != WM_LBUTTONUP && event.nMouseMessage != WM_RBUTTONUP &&
+        event.nMouseMessage != WM_CONTEXTMENU) {
+        return;
+    }
+    // A dialog of the panel's is open (options, Cities, a message box): it is what takes the input,
+    // as with the system menu out of reach; a second one, or the panel hidden under it, would not do.
+    if (!::IsWindowEnabled(m_hWnd)) {
+        ::SetForegroundWindow(::GetLastActivePopup(m_hWnd));
+        return;
+    }
+    switch (event.nMouseMessage) {
+    case WM_LBUTTONUP:
+        ShowOrHidePanel();
+        break;
+    case WM_RBUTTONUP:
+    case WM_CONTEXTMENU:
+        OpenTrayMenu();
+        break;
+    default:
+        break;
+    }
+}
+
+void CClockPanelDlg::ShowOrHidePanel()
+{
+    if (::IsWindowVisible(m_hWnd) && !IsIconic()) {
+        ::ShowWindow(m_hWnd, SW_HIDE);
+        return;
+    }
+    ::ShowWindow(m_hWnd, IsIconic() ? SW_RESTORE : SW_SHOW);
+    ::SetForegroundWindow(m_hWnd);
+}
+
+void CClockPanelDlg::OpenTrayMenu()
+{
+    const CommandFacts facts = MenuFacts();
+    HMENU hMenu = MakeTrayMenu(facts);
+    if (!hMenu) {
+        return;
+    }
+    // The system menu's marks as this one's: a handler may read what the user saw there.
+    ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), facts);
+    POINT pt{};
+    ::GetCursorPos(&pt);
+    // Without the foreground the menu would stay open after a click elsewhere.
+    ::SetForegroundWindow(m_hWnd);
+    const UINT nCommand = static_cast<UINT>(
+        ::TrackPopupMenu(hMenu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr));
+    ::DestroyMenu(hMenu);
+    ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
+    if (nCommand != 0) {
+        SendMessage(WM_SYSCOMMAND, nCommand, 0);
+    }
+}
 
 void CClockPanelDlg::OpenOptions()
 {
@@ -583,8 +696,12 @@ CommandFacts CClockPanelDlg::MenuFacts()
     const std::vector<int> languages = TextLanguages();
     const auto at = std::find(languages.begin(), languages.end(), m_nLanguage);
     const int nLanguageItem = at == languages.end() ? 0 : static_cast<int>(at - languages.begin()) + 1;
-    return CommandFacts{m_nFormat, m_bTopmost, m_pStartWithWindows != nullptr,
-                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(), nLanguageItem};
+    return CommandFacts{m_nFormat,
+                        m_bTopmost,
+                        m_pStartWithWindows != nullptr,
+                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(),
+                        nLanguageItem,
+                        m_bTray};
 }
 
 void CClockPanelDlg::ShowCommandStates() { ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), MenuFacts()); }

@@ -13,15 +13,24 @@
 #include "LocaleRowFormat.h"
 #include "PanelInput.h"
 #include "PanelModel.h"
-#include "RowLayout.h"
 #include "Placement.h"
+#include "RowLayout.h"
 #include "RowTipWindow.h"
 #include "Settings.h"
 #include "SystemPanelClock.h"
+#include "TrayIcon.h"
 #include "Win32ZoneDatabase.h"
 
-// The panel's one timer.
+// After the window headers, which it needs.
+#include <commctrl.h>
+
+// The panel's tick timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
+// Once at start with the icon on: the icon is added after the panel's first paint (a timer comes
+// after every paint due), so the shell's work does not hold the panel up.
+inline constexpr UINT_PTR TRAY_TIMER_ID = 2;
+// What the notification-area icon sends the panel.
+inline constexpr UINT WM_TRAY_EVENT = WM_APP + 1;
 
 // Whether the user's log-on starts this program, behind the system menu's "Start with &Windows".
 // The application keeps it; the panel shows it and flips it.
@@ -59,7 +68,7 @@ public:
 protected:
     bool OnInitDialog() override;
     bool PreTranslateMessage(const MSG& msg) override { return m_input.Filter(msg); }
-    INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    MessageResult OnMessage(const WindowMessage& msg) override;
     bool OnCommand(int nID, int nCode) override;
     void OnLookChanged() override;
     // The hidden "exit" button and Escape end the panel as a close does.
@@ -84,7 +93,7 @@ protected:
     // The tooltip text of row nRow at the shown instant.
     std::string RowTipText(size_t nRow);
     // TTN_GETDISPINFOW: the text of the row whose field the tip stands over.
-    bool OnRowTipText(LPARAM lParam);
+    bool OnRowTipText(NMTTDISPINFOW& info);
     // The fields of the rows from nFirstRow on, three a row.
     std::vector<HWND> RowFields(size_t nFirstRow) const;
     // Rows made or destroyed to match the model's, the panel's height and place after them.
@@ -95,8 +104,6 @@ protected:
     void ShowCityNames(bool bBuiltInToo);
     // The system's clock or zone changed: everything again at once, the tick aligned anew.
     void OnTimeChange();
-    // Asked whether the session may end: it may, always.
-    void OnQueryEndSession();
     // The session ends and the process with it: what a normal exit stores, stored now.
     void OnEndSession();
     // The display's size or layout changed.
@@ -151,8 +158,8 @@ protected:
     PanelModel m_model{m_zones, m_zones};
     SystemPanelClock m_systemClock;
     PanelClock* m_pClock = &m_systemClock;
-    PanelView m_shown;  // what the rows, the UTC line and the title show now
-    CString m_strShiftDay;   // the shift's words from the string table
+    PanelView m_shown;      // what the rows, the UTC line and the title show now
+    CString m_strShiftDay;  // the shift's words from the string table
     CString m_strShiftDays;
 
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
@@ -161,11 +168,13 @@ protected:
     std::wstring m_strInstanceMark;
     bool m_bEnding = false;
     bool m_bTopmost = false;  // "Always on top", stored as topmost
+    bool m_bTray = false;     // the notification-area icon, stored as tray
+    CTrayIcon m_tray;
 
     CPanelInput m_input;
-    CRowTips m_tips;  // made at the first mouse move over the panel
+    CRowTips m_tips;                        // made at the first mouse move over the panel
     std::vector<std::string> m_shownNames;  // each row's name as its field shows it
-    std::wstring m_strTip;  // the text a tip shows, kept while it shows
+    std::wstring m_strTip;                  // the text a tip shows, kept while it shows
 
     // How the rows write times and weekdays; chosen in the system menu, stored at once.
     int m_nFormat = FORMAT_24_HOUR;
@@ -186,6 +195,17 @@ private:
     void OpenCities() override;
     void ToggleTopmost() override;
     void ToggleStartWithWindows() override;
+    void ToggleTray() override;
+
+    // Shows the icon, or removes it, as m_bTray says; without it the panel is shown.
+    void ApplyTray();
+    // A click on the icon: the left button shows or hides the panel, the right one opens the menu.
+    void OnTrayEvent(const TrayEventArgs& event);
+    void ShowOrHidePanel();
+    // The icon's menu at the cursor; its pick goes to the panel as a WM_SYSCOMMAND.
+    void OpenTrayMenu();
+    // The panel goes to the icon in place of minimising, while the notification area shows it.
+    bool HidesToTray() const { return m_tray.IsShown(); }
 
     PixelSize ScreenSize();
     void PlaceWindow(int nFaceWidth);

@@ -33,6 +33,10 @@ const Command kCommands[] = {
     {IDM_ALWAYS_ON_TOP, IDS_ALWAYS_ON_TOP, 'p', CommandCheck::Check, 0, false, false, &Always,
      [](const CommandFacts& facts) { return facts.bTopmost; }, &Always,
      [](CommandTarget& target, int) { target.ToggleTopmost(); }},
+    // Its access key is the H: the A is Wine's "&About Wine".
+    {IDM_TRAY, IDS_TRAY, 'h', CommandCheck::Check, 0, false, false, &Always,
+     [](const CommandFacts& facts) { return facts.bTray; }, &Always,
+     [](CommandTarget& target, int) { target.ToggleTray(); }},
     {IDM_START_WITH_WINDOWS, IDS_START_WITH_WINDOWS, 'w', CommandCheck::Check, 0, false, false,
      [](const CommandFacts& facts) { return facts.bStartWithWindows; },
      [](const CommandFacts& facts) { return facts.bStartsWithWindows; }, &Always,

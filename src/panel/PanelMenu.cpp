@@ -53,7 +53,8 @@ void AppendPanelEntries(HMENU hSystemMenu, const CommandFacts& facts)
             }
             continue;
         }
-        if (command.bSeparatorBefore) {
+        // A menu of the table's alone (the icon's) starts with an entry, not a line.
+        if (command.bSeparatorBefore && ::GetMenuItemCount(hSystemMenu) > 0) {
             sysMenu.AppendMenu(MF_SEPARATOR);
         }
         if (command.bLanguages) {
@@ -104,4 +105,17 @@ void ShowCommandStates(HMENU hSystemMenu, const CommandFacts& facts)
             ::CheckMenuRadioItem(hSystemMenu, commands[first].nId, commands[last].nId, command.nId, MF_BYCOMMAND);
         }
     }
+}
+
+HMENU MakeTrayMenu(const CommandFacts& facts)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    if (!hMenu) {
+        return nullptr;
+    }
+    AppendPanelEntries(hMenu, facts);
+    // The system's own close command: with the panel hidden, the icon is the one way to end it.
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_STRING, SC_CLOSE, Utf8ToUtf16(LoadText(IDS_TRAY_CLOSE)).c_str());
+    return hMenu;
 }

@@ -10,3 +10,8 @@ void AppendPanelEntries(HMENU hSystemMenu, const CommandFacts& facts);
 
 // The marks and enabled states of the entries from the facts, as the menu opens.
 void ShowCommandStates(HMENU hSystemMenu, const CommandFacts& facts);
+
+// The notification-area icon's menu: the same entries, their marks for the facts, then a line and
+// "&Close" (SC_CLOSE). Each of its commands goes to the panel as the system menu's would, as
+// WM_SYSCOMMAND. The caller destroys it.
+HMENU MakeTrayMenu(const CommandFacts& facts);

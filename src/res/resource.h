@@ -40,6 +40,10 @@
 #define IDS_UTC_LINE_NAME       129
 // A row's tooltip line when the place has no clock change ahead.
 #define IDS_NO_CLOCK_CHANGE     130
+// The notification-area icon: its system-menu entry, and the icon menu's last entry, which
+// closes the clock.
+#define IDS_TRAY                180
+#define IDS_TRAY_CLOSE          181
 #define IDR_MAINFRAME 128
 #define IDB_BANNER    139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
@@ -59,8 +63,10 @@
 #define IDM_FORMAT_24_HOUR 0x0070
 #define IDM_FORMAT_12_HOUR 0x0080
 #define IDM_FORMAT_LOCALE  0x0090
-// "Always on to&p", a check entry just above "Start with &Windows".
+// "Always on to&p", a check entry just above the notification-area icon's.
 #define IDM_ALWAYS_ON_TOP  0x00A0
+// "S&how in the notification area", a check entry just above "Start with &Windows".
+#define IDM_TRAY           0x00D0
 // The "Lan&guage" submenu's items, the submenu just below "C&ities...": "As &Windows" here, each language 0x10 further (up to 0x01F0).
 #define IDM_LANGUAGE       0x0100
 

@@ -45,8 +45,24 @@ void StorePositionAtExit(SettingsStore& store, const ClockSettings& atStart, int
     }
 }
 
-bool ReadTopmost(SettingsStore& store) { return store.ReadInt(kSection, kKeyTopmost, kDefaultTopmost) == 1; }
+namespace {
 
-void StoreTopmost(SettingsStore& store, bool bTopmost) { store.WriteInt(kSection, kKeyTopmost, bTopmost ? 1 : 0); }
+// A switch of the system menu: only a stored 1 is on, so no stray value turns one on.
+bool ReadSwitch(SettingsStore& store, const char* pszKey, int nDefault)
+{
+    return store.ReadInt(kSection, pszKey, nDefault) == 1;
+}
+
+void StoreSwitch(SettingsStore& store, const char* pszKey, bool bOn) { store.WriteInt(kSection, pszKey, bOn ? 1 : 0); }
+
+}  // namespace
+
+bool ReadTopmost(SettingsStore& store) { return ReadSwitch(store, kKeyTopmost, kDefaultTopmost); }
+
+void StoreTopmost(SettingsStore& store, bool bTopmost) { StoreSwitch(store, kKeyTopmost, bTopmost); }
+
+bool ReadTray(SettingsStore& store) { return ReadSwitch(store, kKeyTray, kDefaultTray); }
+
+void StoreTray(SettingsStore& store, bool bTray) { StoreSwitch(store, kKeyTray, bTray); }
 
 int RowFormatOf(int nCode) { return nCode == FORMAT_12_HOUR || nCode == FORMAT_LOCALE ? nCode : FORMAT_24_HOUR; }

@@ -19,6 +19,7 @@ inline constexpr char kKeyPosX[] = "position_x";
 inline constexpr char kKeyPosY[] = "position_y";
 inline constexpr char kKeyFormat[] = "format";
 inline constexpr char kKeyTopmost[] = "topmost";
+inline constexpr char kKeyTray[] = "tray";
 
 inline constexpr int kDefaultScheme = SCHEME_BLACK_ON_CREME;
 inline constexpr int kDefaultFace = FACE_DARK_BLUE;
@@ -29,6 +30,7 @@ inline constexpr int kDefaultPosX = 300;
 inline constexpr int kDefaultPosY = 100;
 inline constexpr int kDefaultFormat = FORMAT_24_HOUR;
 inline constexpr int kDefaultTopmost = 0;
+inline constexpr int kDefaultTray = 0;
 
 // Everything start-up reads. Codes stay plain integers: the store may hold any value.
 struct ClockSettings {
@@ -73,6 +75,9 @@ void StorePositionAtExit(SettingsStore& store, const ClockSettings& atStart, int
 // "Always on top": on only for a stored 1; any other value, or none, is off.
 bool ReadTopmost(SettingsStore& store);
 void StoreTopmost(SettingsStore& store, bool bTopmost);
+// The notification-area icon: on only for a stored 1, as topmost.
+bool ReadTray(SettingsStore& store);
+void StoreTray(SettingsStore& store, bool bTray);
 
 // The format a stored code stands for: any code but the 12-hour and the locale's is the first look.
 int RowFormatOf(int nCode);

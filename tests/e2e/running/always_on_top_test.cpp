@@ -1,7 +1,8 @@
 // "Always on to&p" in the panel's system menu: what a stored `topmost` starts with, what the entry
 // turns and stores at once, and that the panel stays above a window of the test's own through a
-// minimise and restore, a display change, a second start and the next start.
+// minimise and restore, a display change, a DPI change, a second start and the next start.
 #include "e2e_fixture.h"
+#include "inside_calls.h"
 #include "resource.h"
 #include "running_support.h"
 #include "system_menu.h"
@@ -146,6 +147,15 @@ TEST_F(TopmostTurnTest, OnAtOnceKeptThroughMinimiseDisplayChangeAndSecondStartTh
     ASSERT_TRUE(::PostMessageW(panel, WM_DISPLAYCHANGE, 24, MAKELPARAM(1024, 768)));
     {
         SCOPED_TRACE("after a display change");
+        ExpectOnTop(panel, other, true);
+    }
+
+    // Wine never sends WM_DPICHANGED: from inside, as a 144-DPI monitor would suggest, and back.
+    int nFrom = 96;
+    for (const int nDpi : {144, 96}) {
+        ASSERT_TRUE(ChangeDpiFromInside(panel, nFrom, nDpi)) << "the probe could not send WM_DPICHANGED";
+        nFrom = nDpi;
+        SCOPED_TRACE(testing::Message() << "after a change to " << nDpi << " DPI");
         ExpectOnTop(panel, other, true);
     }
 

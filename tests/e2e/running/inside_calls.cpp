@@ -152,6 +152,24 @@ std::optional<std::string> TipTextFromInside(HWND hwnd, HWND tool)
     return Narrow(request->tipText);
 }
 
+bool ChangeDpiFromInside(HWND hwnd, int nFromDpi, int nToDpi)
+{
+    const RECT before = WindowRect(hwnd);
+    RECT suggested{before.left, before.top, before.left + ::MulDiv(before.right - before.left, nToDpi, nFromDpi),
+                   before.top + ::MulDiv(before.bottom - before.top, nToDpi, nFromDpi)};
+    return SendRectFromInside(hwnd, WM_DPICHANGED, MAKEWPARAM(nToDpi, nToDpi), suggested).has_value();
+}
+
+std::optional<std::string> ToolTextFromInside(HWND tooltip, HWND tool)
+{
+    const std::unique_ptr<InsideMessage> request = NewRequest(InsideRequest::kToolText, tooltip);
+    request->wParam = reinterpret_cast<WPARAM>(tool);
+    if (!AskInside(tooltip, *request)) {
+        return std::nullopt;
+    }
+    return Narrow(request->tipText);
+}
+
 std::optional<RegionPictures> ChangeRegionInside(HWND hwnd, const RegionPictures& pictures)
 {
     const std::unique_ptr<InsideMessage> request = NewRequest(InsideRequest::kRegionChange, hwnd);

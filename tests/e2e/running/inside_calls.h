@@ -22,6 +22,11 @@ std::optional<LRESULT> SendFromInside(HWND hwnd, UINT message, WPARAM wParam = 0
 // rectangle); the copy as the window left it comes back in `rect`.
 std::optional<LRESULT> SendRectFromInside(HWND hwnd, UINT message, WPARAM wParam, RECT& rect);
 
+// WM_DPICHANGED from inside (Wine never sends it) with the rectangle a monitor of nToDpi suggests
+// for the window as it stands at nFromDpi: the same top-left corner, the size scaled. False when
+// the probe could not send it.
+bool ChangeDpiFromInside(HWND hwnd, int nFromDpi, int nToDpi);
+
 // A window's icon (WM_GETICON with ICON_BIG or ICON_SMALL) drawn at its own size, once on black
 // and once on white, top row first.
 struct IconDrawing {
@@ -52,6 +57,10 @@ bool SetHighContrastInside(HWND hwnd, bool bOn);
 // The text the window gives a tooltip of its own for the tool window `tool` (TTN_GETDISPINFOW),
 // in UTF-8; nothing when it gave none.
 std::optional<std::string> TipTextFromInside(HWND hwnd, HWND tool);
+
+// The text the tooltip control `tooltip` holds for its tool of window `tool` (its first tool with
+// none), read in the tooltip's own process, in UTF-8; nothing when it has no such tool.
+std::optional<std::string> ToolTextFromInside(HWND tooltip, HWND tool = nullptr);
 
 // The user's time, short time and short date pictures as Windows' region settings write them
 // (LOCALE_STIMEFORMAT, LOCALE_SSHORTTIME, LOCALE_SSHORTDATE), in UTF-8.

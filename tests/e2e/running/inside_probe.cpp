@@ -168,6 +168,26 @@ bool TipText(e2e::InsideMessage& request)
     return true;
 }
 
+bool ToolText(e2e::InsideMessage& request)
+{
+    const auto count = static_cast<UINT>(::SendMessageW(request.hwnd, TTM_GETTOOLCOUNT, 0, 0));
+    for (UINT i = 0; i < count; ++i) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        if (!::SendMessageW(request.hwnd, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool))) {
+            continue;
+        }
+        if (request.wParam && tool.hwnd != reinterpret_cast<HWND>(request.wParam)) {
+            continue;
+        }
+        request.tipText[0] = L'\0';
+        tool.lpszText = request.tipText;
+        ::SendMessageW(request.hwnd, TTM_GETTEXTW, e2e::kMaxInsideTip, reinterpret_cast<LPARAM>(&tool));
+        return true;
+    }
+    return false;
+}
+
 // ---- The user's region
 
 BOOL CALLBACK AnnounceRegionChange(HWND hwnd, LPARAM)
@@ -216,6 +236,8 @@ bool CarryOut(e2e::InsideMessage& request)
         return TipText(request);
     case e2e::InsideRequest::kRegionChange:
         return RegionChange(request);
+    case e2e::InsideRequest::kToolText:
+        return ToolText(request);
     }
     return false;
 }

@@ -27,13 +27,16 @@ enum class InsideRequest : LONG {
     // with ERROR_INVALID_SPI_VALUE) nor through its registry, so the program's own import of
     // SystemParametersInfoW is pointed at the probe, which stays loaded for the rest of the run.
     kHighContrast,
-    kTipText,      // what hwnd answers a tooltip's TTN_GETDISPINFOW for the tool wParam, in tipText
+    kTipText,  // what hwnd answers a tooltip's TTN_GETDISPINFOW for the tool wParam, in tipText
     // Sets the user's time, short time and short date pictures (pictures, in that order) with
     // SetLocaleInfoW in the program's process and tells each of the thread's top-level windows as
     // the system does when the user changes the region: WM_SETTINGCHANGE(0, "intl"). Wine 8 keeps
     // each process's own copy of those values, so a change made from outside is never seen. The
     // pictures the program had before come back in pictures.
     kRegionChange,
+    // The text a tooltip control hwnd holds for its tool of window wParam (the first tool when
+    // wParam is 0), in tipText: a notification area's tooltip, read in the process that shows it.
+    kToolText,
 };
 
 inline constexpr int kMaxInsideIcon = 256;

@@ -1,5 +1,5 @@
 // A DLL whose hook the driver sets on tallimer.exe's user-interface thread, to read a window's
-// system menu from inside the program.
+// system menu, or an open popup menu, from inside the program.
 #include "menu_probe.h"
 
 namespace {
@@ -34,7 +34,12 @@ void ReadMenu()
     }
     if (auto* request = static_cast<e2e::InsideMenu*>(
             ::MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(e2e::InsideMenu)))) {
-        HMENU menu = ::GetSystemMenu(request->hwnd, FALSE);
+        // A menu's own window (a popup menu open now) gives its menu; any other window its system menu.
+        wchar_t className[16] = L"";
+        ::GetClassNameW(request->hwnd, className, 16);
+        HMENU menu = lstrcmpW(className, L"#32768") == 0
+                         ? reinterpret_cast<HMENU>(::SendMessageW(request->hwnd, MN_GETHMENU, 0, 0))
+                         : ::GetSystemMenu(request->hwnd, FALSE);
         request->count = menu ? 0 : -1;
         ReadItems(*request, menu, -1);
         ::InterlockedExchange(&request->done, 1);

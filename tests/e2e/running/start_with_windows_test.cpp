@@ -81,8 +81,8 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     ASSERT_NE(panel, nullptr);
     const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(panel);
     ASSERT_TRUE(menu.has_value()) << "the probe could not read the system menu";
-    ASSERT_GE(menu->size(), 11u);
-    const std::vector<MenuItem> tail(menu->end() - 11, menu->end());
+    ASSERT_GE(menu->size(), 12u);
+    const std::vector<MenuItem> tail(menu->end() - 12, menu->end());
     // The formats first, the first look's chosen with nothing stored.
     EXPECT_EQ(tail, (std::vector<MenuItem>{{0, "", false},
                                            {IDM_FORMAT_24_HOUR, "&24-hour clock", true},
@@ -94,6 +94,7 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
                                            {0, "Lan&guage", false},
                                            {IDM_COPY_TIMES, "Copy &times", false},
                                            {IDM_ALWAYS_ON_TOP, "Always on to&p", false},
+                                           {IDM_TRAY, "S&how in the notification area", false},
                                            {IDM_START_WITH_WINDOWS, kEntryText, false}}));
     // No two entries share an access key, Windows' own included.
     const auto accessKey = [](const std::string& text) {

@@ -93,6 +93,8 @@ std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd)
     return menu;
 }
 
+std::optional<std::vector<MenuItem>> PopupMenuFromInside(HWND popup) { return SystemMenuFromInside(popup); }
+
 std::optional<std::vector<MenuItem>> SystemSubmenuFromInside(HWND hwnd, const std::string& text)
 {
     const auto all = ReadFromInside(hwnd);

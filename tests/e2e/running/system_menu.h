@@ -26,6 +26,10 @@ std::optional<std::vector<MenuItem>> SystemMenuFromInside(HWND hwnd);
 // The items of the system menu's submenu whose own item reads text; nothing when there is none.
 std::optional<std::vector<MenuItem>> SystemSubmenuFromInside(HWND hwnd, const std::string& text);
 
+// The menu of an open popup menu's window (class "#32768") as its thread sees it now, submenus'
+// items left out; nothing when the probe could not read it.
+std::optional<std::vector<MenuItem>> PopupMenuFromInside(HWND popup);
+
 // The item with this command id, or nothing when the menu has none or could not be read.
 std::optional<MenuItem> SystemMenuItem(HWND hwnd, UINT id);
 

@@ -10,21 +10,9 @@
 
 #include "Commands.h"
 #include "SettingCodes.h"
+#include "recording_target.h"
 
 namespace {
-
-// Records what each handler asked of the panel.
-class RecordingTarget final : public CommandTarget {
-public:
-    std::vector<std::string> calls;
-    void ChooseFormat(int nFormat) override { calls.push_back("format " + std::to_string(nFormat)); }
-    void OpenOptions() override { calls.push_back("options"); }
-    void OpenCities() override { calls.push_back("cities"); }
-    void CopyTimes() override { calls.push_back("copy"); }
-    void ToggleTopmost() override { calls.push_back("topmost"); }
-    void ToggleStartWithWindows() override { calls.push_back("start"); }
-    void ChooseLanguageItem(int nItem) override { calls.push_back("language " + std::to_string(nItem)); }
-};
 
 const CommandFacts kEveryEntry{FORMAT_24_HOUR, false, true, false};
 
@@ -57,6 +45,7 @@ TEST(CommandTable, EntriesStandInTheMenusOrderWithTheirTextsAndSeparators)
         {IDM_LANGUAGE, IDS_LANGUAGE, 'g', CommandCheck::None, false},
         {IDM_COPY_TIMES, IDS_COPY_TIMES, 't', CommandCheck::None, false},
         {IDM_ALWAYS_ON_TOP, IDS_ALWAYS_ON_TOP, 'p', CommandCheck::Check, false},
+        {IDM_TRAY, IDS_TRAY, 'h', CommandCheck::Check, false},
         {IDM_START_WITH_WINDOWS, IDS_START_WITH_WINDOWS, 'w', CommandCheck::Check, false},
     };
     const auto commands = PanelCommands();
@@ -113,6 +102,7 @@ TEST(CommandTable, EveryHandlerIsReachedFromItsIdWhateverItsLowBits)
         {IDM_CITIES, "cities"},
         {IDM_COPY_TIMES, "copy"},
         {IDM_ALWAYS_ON_TOP, "topmost"},
+        {IDM_TRAY, "tray"},
         {IDM_START_WITH_WINDOWS, "start"},
         {IDM_LANGUAGE, "language 0"},
     };
@@ -132,7 +122,8 @@ TEST(CommandTable, OtherIdsRunNothing)
 {
     // The gaps between the entries, the system's own commands (SC_CLOSE, SC_MOVE, SC_RESTORE) and
     // what lies just below a command.
-    for (const unsigned nId : {0x0000u, 0x000Fu, 0x0020u, 0x0030u, 0x00B0u, 0xF060u, 0xF010u, 0xF120u, 0xFFF0u}) {
+    for (const unsigned nId :
+         {0x0000u, 0x000Fu, 0x0020u, 0x0030u, 0x00B0u, 0x00C0u, 0x00E0u, 0xF060u, 0xF010u, 0xF120u, 0xFFF0u}) {
         RecordingTarget target;
         EXPECT_FALSE(RunCommand(nId, target)) << nId;
         EXPECT_TRUE(target.calls.empty()) << nId;
@@ -167,22 +158,22 @@ TEST(CommandTable, EachLanguageItemChoosesItsItem)
 
 TEST(CommandTable, StartWithWindowsExistsOnlyWhereTheProgramCanStartWithWindows)
 {
-    EXPECT_EQ(ShownIds(kEveryEntry),
-              (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE, IDM_OPTIONS, IDM_CITIES,
-                                     IDM_LANGUAGE, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_START_WITH_WINDOWS}));
+    EXPECT_EQ(ShownIds(kEveryEntry), (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE,
+                                                            IDM_OPTIONS, IDM_CITIES, IDM_LANGUAGE, IDM_COPY_TIMES,
+                                                            IDM_ALWAYS_ON_TOP, IDM_TRAY, IDM_START_WITH_WINDOWS}));
     CommandFacts without = kEveryEntry;
     without.bStartWithWindows = false;
-    EXPECT_EQ(ShownIds(without), (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE,
-                                                        IDM_OPTIONS, IDM_CITIES, IDM_LANGUAGE, IDM_COPY_TIMES,
-                                                        IDM_ALWAYS_ON_TOP}));
+    EXPECT_EQ(ShownIds(without),
+              (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE, IDM_OPTIONS, IDM_CITIES,
+                                     IDM_LANGUAGE, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_TRAY}));
 }
 
 // The marks of every entry for each combination of the facts: one format chosen, each check its own fact.
 TEST(CommandTable, MarksFollowTheFacts)
 {
     for (const int nFormat : {FORMAT_24_HOUR, FORMAT_12_HOUR, FORMAT_LOCALE}) {
-        for (int bits = 0; bits < 4; ++bits) {
-            const CommandFacts facts{nFormat, (bits & 1) != 0, true, (bits & 2) != 0};
+        for (int bits = 0; bits < 8; ++bits) {
+            const CommandFacts facts{nFormat, (bits & 1) != 0, true, (bits & 2) != 0, 0, (bits & 4) != 0};
             std::map<unsigned, bool> checked;
             for (const Command& command : PanelCommands()) {
                 EXPECT_TRUE(command.pfnEnabled(facts)) << command.nId;
@@ -194,6 +185,7 @@ TEST(CommandTable, MarksFollowTheFacts)
                                                          {IDM_FORMAT_12_HOUR, nFormat == FORMAT_12_HOUR},
                                                          {IDM_FORMAT_LOCALE, nFormat == FORMAT_LOCALE},
                                                          {IDM_ALWAYS_ON_TOP, (bits & 1) != 0},
+                                                         {IDM_TRAY, (bits & 4) != 0},
                                                          {IDM_START_WITH_WINDOWS, (bits & 2) != 0}}))
                 << nFormat << " " << bits;
         }

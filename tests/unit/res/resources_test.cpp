@@ -834,6 +834,7 @@ TEST(StringTable, SystemMenuEntriesAndTheShiftsWords)
     std::wstring keys = L"rmsnxca";  // Windows' own entries, and Wine's "&About Wine"
     for (const Case c : {Case{IDS_OPTIONS, L"&Options...", true}, Case{IDS_CITIES, L"C&ities...", true},
                          Case{IDS_COPY_TIMES, L"Copy &times", true}, Case{IDS_ALWAYS_ON_TOP, L"Always on to&p", true},
+                         Case{IDS_TRAY, L"S&how in the notification area", true},
                          Case{IDS_START_WITH_WINDOWS, L"Start with &Windows", true},
                          Case{IDS_FORMAT_24_HOUR, L"&24-hour clock", true}, Case{IDS_FORMAT_12_HOUR, L"&12-hour clock", true},
                          Case{IDS_FORMAT_LOCALE, L"As in my &language and region", true},
@@ -856,7 +857,7 @@ TEST(StringTable, SystemMenuEntriesAndTheShiftsWords)
 
 TEST(SystemMenu, CommandsKeepTheirLowBitsClearBelowTheSystemsOwn)
 {
-    for (int command : {IDM_OPTIONS, IDM_CITIES, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP}) {
+    for (int command : {IDM_OPTIONS, IDM_CITIES, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_TRAY}) {
         EXPECT_EQ(command & 0xF, 0) << command;
         EXPECT_GT(command, 0) << command;
         EXPECT_LT(command, 0xF000) << command;

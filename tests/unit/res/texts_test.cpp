@@ -158,7 +158,7 @@ TEST(Texts, EveryStringInEveryLanguage)
 {
     const std::vector<int> ids = EnglishStringIds();
     // Every id resource.h names for the string table; a new one joins the check by itself.
-    EXPECT_EQ(ids.size(), 22u);
+    EXPECT_EQ(ids.size(), 24u);
     for (const int language : kLanguages) {
         if (language == kEnglish) {
             continue;
@@ -180,24 +180,34 @@ TEST(Texts, EveryStringInEveryLanguage)
 }
 
 // In each language the panel's own system-menu entries keep their access keys apart, as the
-// command table's test asks of the English ones.
-TEST(Texts, TheSystemMenusAccessKeysDifferInEveryLanguage)
+// command table's test asks of the English ones; so do the icon menu's, the same entries and
+// "&Close".
+TEST(Texts, TheMenusAccessKeysDifferInEveryLanguage)
 {
+    std::vector<UINT> systemMenu;
+    for (const Command& command : PanelCommands()) {
+        systemMenu.push_back(command.nTextId);
+    }
+    std::vector<UINT> iconMenu = systemMenu;
+    iconMenu.push_back(IDS_TRAY_CLOSE);
     for (const int language : kLanguages) {
-        SCOPED_TRACE(testing::Message() << "language 0x" << std::hex << language);
-        std::set<std::wstring> keys;
-        for (const Command& command : PanelCommands()) {
-            const std::optional<std::string> own = LoadTextIn(command.nTextId, static_cast<LANGID>(language));
-            const std::string text = own ? *own : *LoadTextIn(command.nTextId, kEnglish);
-            ASSERT_EQ(AccessKeys(text), 1) << text;
-            const std::wstring wide = Utf8ToUtf16(text);
-            size_t at = 0;
-            while (wide[at] != L'&' || wide[at + 1] == L'&') {
-                at += wide[at] == L'&' ? 2 : 1;
+        for (const std::vector<UINT>* menu : {&systemMenu, &iconMenu}) {
+            SCOPED_TRACE(testing::Message() << "language 0x" << std::hex << language << std::dec << ", "
+                                            << (menu == &systemMenu ? "system menu" : "icon menu"));
+            std::set<std::wstring> keys;
+            for (const UINT nTextId : *menu) {
+                const std::optional<std::string> own = LoadTextIn(nTextId, static_cast<LANGID>(language));
+                const std::string text = own ? *own : *LoadTextIn(nTextId, kEnglish);
+                ASSERT_EQ(AccessKeys(text), 1) << text;
+                const std::wstring wide = Utf8ToUtf16(text);
+                size_t at = 0;
+                while (wide[at] != L'&' || wide[at + 1] == L'&') {
+                    at += wide[at] == L'&' ? 2 : 1;
+                }
+                std::wstring key = wide.substr(at + 1, 1);
+                ::CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
+                EXPECT_TRUE(keys.insert(key).second) << "the access key of " << text << " is taken";
             }
-            std::wstring key = wide.substr(at + 1, 1);
-            ::CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
-            EXPECT_TRUE(keys.insert(key).second) << "the access key of " << text << " is taken";
         }
     }
 }

@@ -133,28 +133,42 @@ TEST(Settings, ExitFollowsTheModeReadAtStartNotTheOneStoredSince)
     }
 }
 
-TEST(Settings, TopmostIsOnOnlyForAStoredOne)
+// The system menu's switches: "Always on top" and the notification-area icon.
+struct Switch {
+    const char* pszKey;
+    bool (*pfnRead)(SettingsStore&);
+    void (*pfnStore)(SettingsStore&, bool);
+};
+const Switch kSwitches[] = {{"topmost", &ReadTopmost, &StoreTopmost}, {"tray", &ReadTray, &StoreTray}};
+
+TEST(Settings, SwitchesAreOnOnlyForAStoredOne)
 {
-    MemorySettingsStore empty;
-    EXPECT_FALSE(ReadTopmost(empty));
-    EXPECT_EQ(empty.reads, std::vector<std::string>{"topmost"});
-    for (const auto& [nStored, bOn] : std::vector<std::pair<int, bool>>{
-             {0, false}, {1, true}, {2, false}, {-1, false}, {INT_MIN, false}, {INT_MAX, false}, {257, false}}) {
-        MemorySettingsStore store;
-        store.values["topmost"] = nStored;
-        EXPECT_EQ(ReadTopmost(store), bOn) << nStored;
+    for (const Switch& sw : kSwitches) {
+        SCOPED_TRACE(sw.pszKey);
+        MemorySettingsStore empty;
+        EXPECT_FALSE(sw.pfnRead(empty));
+        EXPECT_EQ(empty.reads, std::vector<std::string>{sw.pszKey});
+        for (const auto& [nStored, bOn] : std::vector<std::pair<int, bool>>{
+                 {0, false}, {1, true}, {2, false}, {-1, false}, {INT_MIN, false}, {INT_MAX, false}, {257, false}}) {
+            MemorySettingsStore store;
+            store.values[sw.pszKey] = nStored;
+            EXPECT_EQ(sw.pfnRead(store), bOn) << nStored;
+        }
     }
 }
 
-TEST(Settings, TopmostIsStoredAsZeroOrOneAndReadsBack)
+TEST(Settings, SwitchesAreStoredAsZeroOrOneAndReadBack)
 {
-    MemorySettingsStore store;
-    StoreTopmost(store, true);
-    EXPECT_EQ(store.values, (std::map<std::string, int>{{"topmost", 1}}));
-    EXPECT_TRUE(ReadTopmost(store));
-    StoreTopmost(store, false);
-    EXPECT_EQ(store.values, (std::map<std::string, int>{{"topmost", 0}}));
-    EXPECT_FALSE(ReadTopmost(store));
+    for (const Switch& sw : kSwitches) {
+        SCOPED_TRACE(sw.pszKey);
+        MemorySettingsStore store;
+        sw.pfnStore(store, true);
+        EXPECT_EQ(store.values, (std::map<std::string, int>{{sw.pszKey, 1}}));
+        EXPECT_TRUE(sw.pfnRead(store));
+        sw.pfnStore(store, false);
+        EXPECT_EQ(store.values, (std::map<std::string, int>{{sw.pszKey, 0}}));
+        EXPECT_FALSE(sw.pfnRead(store));
+    }
 }
 
 }  // namespace
@@ -170,8 +184,8 @@ TEST(Settings, AnyOneValueReadsAsItselfTheRestAsDefaultsAndTheStoreKeepsAllButTh
         int last;
     };
     const Key keys[] = {
-        {"radio", &ClockSettings::nScheme, 1, 4},      {"face", &ClockSettings::nFace, 5, 8},
-        {"hands", &ClockSettings::nHands, 9, 12},      {"show", &ClockSettings::nMode, 13, 16},
+        {"radio", &ClockSettings::nScheme, 1, 4},        {"face", &ClockSettings::nFace, 5, 8},
+        {"hands", &ClockSettings::nHands, 9, 12},        {"show", &ClockSettings::nMode, 13, 16},
         {"aboutpos", &ClockSettings::nPosition, 17, 21}, {"position_x", &ClockSettings::nPosX, 0, 1023},
         {"position_y", &ClockSettings::nPosY, 0, 767},
     };
