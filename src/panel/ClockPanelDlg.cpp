@@ -454,6 +454,12 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
             OnEndSession();
         }
         return TRUE;
+    case WM_EXITMENULOOP:
+        // Wine draws the small icon over the title while the system menu is open (a tool window
+        // shows none), down into the client's top rows, and leaves it there: the panel is drawn
+        // again once the menu is gone.
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return FALSE;
     case WM_INITMENUPOPUP:
         return OnInitMenuPopup(DecodeInitMenuPopup(WindowMessage{message, wParam, lParam}).bSystemMenu) ? TRUE
                                                                                                      : FALSE;

@@ -53,4 +53,41 @@ testing::AssertionResult PanelAt(HWND panel, const RECT& expected, int timeoutMs
     return testing::AssertionFailure() << "the panel at " << WindowRect(panel) << ", expected at " << expected;
 }
 
+std::vector<Rgb> SettledCapture(const RECT& area)
+{
+    std::vector<Rgb> last = CaptureScreen(area);
+    for (int reading = 0; reading < 20; ++reading) {
+        ::Sleep(60);
+        std::vector<Rgb> now = CaptureScreen(area);
+        if (now == last) {
+            return now;
+        }
+        last = std::move(now);
+    }
+    return last;
+}
+
+void SendKeys(std::initializer_list<KeyStroke> strokes)
+{
+    for (const KeyStroke& stroke : strokes) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = stroke.key;
+        input.ki.dwFlags = stroke.up ? KEYEVENTF_KEYUP : 0;
+        ::SendInput(1, &input, sizeof input);
+        // A moment between strokes, as a hand leaves: the menu opens before its key comes.
+        ::Sleep(40);
+    }
+}
+
+bool ChooseFromSystemMenu(const Program& app, WORD accessKey)
+{
+    SendKeys({{VK_MENU, false}, {VK_SPACE, false}, {VK_SPACE, true}, {VK_MENU, true}});
+    if (!WaitUntil([&] { return !TopLevelWindows(app.Pid(), "#32768").empty(); }, 3000)) {
+        return false;
+    }
+    SendKeys({{accessKey, false}, {accessKey, true}});
+    return true;
+}
+
 }  // namespace e2e

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
+#include "e2e_support.h"
+
 namespace e2e {
 
 inline SIZE SizeOf(const RECT& rect) { return {rect.right - rect.left, rect.bottom - rect.top}; }
@@ -28,5 +33,20 @@ testing::AssertionResult FaceOnItsArea(HWND panel);
 
 // Polls until the panel's rectangle is `expected`; says where it stood when not.
 testing::AssertionResult PanelAt(HWND panel, const RECT& expected, int timeoutMs = 3000);
+
+// The screen under `area` once two readings a moment apart agree: Wine brings a paint to the
+// screen a little after the window procedure drew it.
+std::vector<Rgb> SettledCapture(const RECT& area);
+
+// Keys pressed and let go through the system's input, as the keyboard sends them, to whatever
+// window has the focus: each virtual key with whether it goes up.
+struct KeyStroke {
+    WORD key;
+    bool up;
+};
+void SendKeys(std::initializer_list<KeyStroke> strokes);
+// Alt+Space, which opens the system menu of the foreground window (one of the program's), then,
+// once it shows, the entry's access key; false when no menu came.
+bool ChooseFromSystemMenu(const Program& app, WORD accessKey);
 
 }  // namespace e2e

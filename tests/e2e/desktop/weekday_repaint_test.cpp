@@ -20,6 +20,7 @@
 
 #include "cities_support.h"
 #include "e2e_fixture.h"
+#include "panel_checks.h"
 #include "panel_frame.h"
 #include "running_support.h"
 #include "zone_oracle.h"
@@ -181,22 +182,6 @@ RECT Union(const std::vector<RowFields>& rows)
         }
     }
     return all;
-}
-
-// The screen under `area` once two readings a moment apart agree: Wine brings a paint to the
-// screen a little after the window procedure drew it.
-std::vector<Rgb> SettledCapture(const RECT& area)
-{
-    std::vector<Rgb> last = CaptureScreen(area);
-    for (int reading = 0; reading < 20; ++reading) {
-        ::Sleep(60);
-        std::vector<Rgb> now = CaptureScreen(area);
-        if (now == last) {
-            return now;
-        }
-        last = std::move(now);
-    }
-    return last;
 }
 
 // The fields whose pixels in `shown` differ from those in `fresh`, both captures of `area`, named
