@@ -1,6 +1,8 @@
 #include "panel_checks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 
 #include "e2e_support.h"
 #include "panel_frame.h"
@@ -65,6 +67,43 @@ std::vector<Rgb> SettledCapture(const RECT& area)
         last = std::move(now);
     }
     return last;
+}
+
+bool SaveScreenPicture(const std::string& path, const RECT& area)
+{
+    const std::vector<Rgb> pixels = CaptureScreen(area);
+    const LONG width = area.right - area.left;
+    const LONG height = area.bottom - area.top;
+    if (pixels.size() != static_cast<size_t>(width * height)) {
+        return false;
+    }
+    const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+    const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    file.bfSize = file.bfOffBits + imageSize;
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;  // bottom row first
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biSizeImage = imageSize;
+    std::ofstream out(ToWindowsPath(path), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    std::vector<char> row(stride, 0);
+    for (LONG y = height - 1; y >= 0; --y) {
+        for (LONG x = 0; x < width; ++x) {
+            const Rgb& p = pixels[static_cast<size_t>(y * width + x)];
+            row[static_cast<size_t>(x * 3)] = static_cast<char>(p.blue);
+            row[static_cast<size_t>(x * 3 + 1)] = static_cast<char>(p.green);
+            row[static_cast<size_t>(x * 3 + 2)] = static_cast<char>(p.red);
+        }
+        out.write(row.data(), static_cast<std::streamsize>(row.size()));
+    }
+    return static_cast<bool>(out);
 }
 
 void SendKeys(std::initializer_list<KeyStroke> strokes)

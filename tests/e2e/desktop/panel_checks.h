@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "e2e_support.h"
@@ -37,6 +38,10 @@ testing::AssertionResult PanelAt(HWND panel, const RECT& expected, int timeoutMs
 // The screen under `area` once two readings a moment apart agree: Wine brings a paint to the
 // screen a little after the window procedure drew it.
 std::vector<Rgb> SettledCapture(const RECT& area);
+
+// The screen under `area` written to a 24-bit BMP file at `path` (a Linux path is taken on drive
+// Z:), for the pictures of the documentation; false when it could not be written.
+bool SaveScreenPicture(const std::string& path, const RECT& area);
 
 // Keys pressed and let go through the system's input, as the keyboard sends them, to whatever
 // window has the focus: each virtual key with whether it goes up.

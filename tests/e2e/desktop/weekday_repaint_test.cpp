@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 #include <iostream>
 #include <memory>
@@ -237,7 +238,23 @@ protected:
     // panel draws them, and their texts as the cli prints them for the instant shown.
     void ExpectRowsWhole(HWND panel, const std::vector<RowFields>& rows, int shift);
 
+    // With TALLIMER_SCREENSHOTS naming a folder, the panel after its first weekday change, as
+    // panel-weekday-DPI-FONTS.bmp (FONTS: tools/wine-env.sh's TALLIMER_FONTS) for docs/.
+    void SavePictureOnce(HWND panel)
+    {
+        const char* folder = std::getenv("TALLIMER_SCREENSHOTS");
+        const char* fonts = std::getenv("TALLIMER_FONTS");
+        if (!folder || m_bSaved) {
+            return;
+        }
+        m_bSaved = true;
+        const std::string path = std::string(folder) + "/panel-weekday-" + std::to_string(GetParam()) + "-" +
+                                 (fonts ? fonts : "wine") + ".bmp";
+        EXPECT_TRUE(SaveScreenPicture(path, WindowRect(panel))) << path;
+    }
+
     std::unique_ptr<DpiSetting> m_dpi;
+    bool m_bSaved = false;
 };
 
 void WeekdayRepaintTest::ExpectRowsWhole(HWND panel, const std::vector<RowFields>& rows, int shift)
@@ -317,6 +334,7 @@ TEST_P(WeekdayRepaintTest, EveryRowsWeekdayIsDrawnWholeAcrossItsMidnightForwardA
                 if (HasFatalFailure()) {
                     return;
                 }
+                SavePictureOnce(panel);
             }
         }
         std::cout << (step > 0 ? "Forward: " : "Back: ") << nChecked << " shifts that changed a weekday\n";
