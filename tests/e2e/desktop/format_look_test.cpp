@@ -343,26 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Usual, FormatLookTest, testing::Combine(testing::Values
 // The face after each change of the format, at each DPI the panel is looked at (96 and 144 on the
 // usual display, 192 on a 2560 x 1600 one) in each of its analog modes; an entry of its own, so
 // that no driver run starts more panels than the looks above already do.
-class FaceAfterChangeTest : public StoreTestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        const ScreenSize display = GetParam() > 144 ? ScreenSize{2560, 1600} : kUsualDisplay;
-        if (PrimaryScreenSize() != display) {
-            GTEST_SKIP() << "the face at " << GetParam() << " DPI is looked at on a " << display << " display";
-        }
-        StoreTest::SetUp();
-        m_setting = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
-        ASSERT_TRUE(m_setting->Applied());
-    }
-    void TearDown() override
-    {
-        m_setting.reset();
-        StoreTest::TearDown();
-    }
-
-    std::unique_ptr<DpiSetting> m_setting;
-};
+class FaceAfterChangeTest : public AtDpiOnItsDisplayTest {};
 
 // A format chosen as a user chooses it: a click on the system menu's entry, or Alt+Space and the
 // entry's access key.

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "e2e_fixture.h"
 #include "e2e_support.h"
 
 namespace e2e {
@@ -34,6 +36,31 @@ testing::AssertionResult FaceOnItsArea(HWND panel);
 
 // Polls until the panel's rectangle is `expected`; says where it stood when not.
 testing::AssertionResult PanelAt(HWND panel, const RECT& expected, int timeoutMs = 3000);
+
+// A case at the DPI its parameter names, on the display it is looked at on: 1024 x 768 up to 144
+// DPI ("dpi-usual"), 2560 x 1600 above, which holds the program's windows at 192 ("dpi"). It skips
+// on any other display; the programs it starts get the DPI.
+class AtDpiOnItsDisplayTest : public StoreTestWithParam<int> {
+protected:
+    ScreenSize Display() const { return GetParam() > 144 ? ScreenSize{2560, 1600} : ScreenSize{1024, 768}; }
+
+    void SetUp() override
+    {
+        if (PrimaryScreenSize() != Display()) {
+            GTEST_SKIP() << GetParam() << " DPI is looked at on a " << Display() << " display";
+        }
+        StoreTest::SetUp();
+        m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
+        ASSERT_TRUE(m_dpi->Applied());
+    }
+    void TearDown() override
+    {
+        m_dpi.reset();
+        StoreTest::TearDown();
+    }
+
+    std::unique_ptr<DpiSetting> m_dpi;
+};
 
 // The screen under `area` once two readings a moment apart agree: Wine brings a paint to the
 // screen a little after the window procedure drew it.

@@ -112,26 +112,16 @@ std::optional<size_t> StripChange(const Program& app, HWND window, LONG right, c
     return std::nullopt;
 }
 
-class TitleBarTest : public StoreTestWithParam<int> {
+class TitleBarTest : public AtDpiOnItsDisplayTest {
 protected:
     void SetUp() override
     {
-        const ScreenSize display = GetParam() > 144 ? ScreenSize{2560, 1600} : ScreenSize{1024, 768};
-        if (PrimaryScreenSize() != display) {
-            GTEST_SKIP() << GetParam() << " DPI is looked at on a " << display << " display";
+        AtDpiOnItsDisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        StoreTest::SetUp();
-        m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
-        ASSERT_TRUE(m_dpi->Applied());
-        ::SetCursorPos(display.width - 1, display.height - 1);
+        ::SetCursorPos(Display().width - 1, Display().height - 1);
     }
-    void TearDown() override
-    {
-        m_dpi.reset();
-        StoreTest::TearDown();
-    }
-
-    std::unique_ptr<DpiSetting> m_dpi;
 };
 
 TEST_P(TitleBarTest, NothingOfTheMenusIconStaysAfterTheMenuOrADialog)

@@ -215,23 +215,12 @@ std::vector<std::string> FieldsThatDiffer(const std::vector<RowFields>& rows, co
     return differ;
 }
 
-class WeekdayRepaintTest : public StoreTestWithParam<int> {
+class WeekdayRepaintTest : public AtDpiOnItsDisplayTest {
 protected:
-    void SetUp() override
-    {
-        const ScreenSize display = GetParam() > 144 ? ScreenSize{2560, 1600} : ScreenSize{1024, 768};
-        if (PrimaryScreenSize() != display) {
-            GTEST_SKIP() << GetParam() << " DPI is looked at on a " << display << " display";
-        }
-        StoreTest::SetUp();
-        m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
-        ASSERT_TRUE(m_dpi->Applied());
-    }
     void TearDown() override
     {
-        m_dpi.reset();
         ::RegDeleteTreeW(HKEY_CURRENT_USER, Widen(kCitiesKey).c_str());
-        StoreTest::TearDown();
+        AtDpiOnItsDisplayTest::TearDown();
     }
 
     // After a weekday changed at `shift` minutes: the rows on the screen as a fresh paint of the
@@ -253,7 +242,6 @@ protected:
         EXPECT_TRUE(SaveScreenPicture(path, WindowRect(panel))) << path;
     }
 
-    std::unique_ptr<DpiSetting> m_dpi;
     bool m_bSaved = false;
 };
 
