@@ -471,6 +471,12 @@ MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
             OnEndSession();
         }
         return MessageResult::Handled();
+    case WM_EXITMENULOOP:
+        // Wine draws the small icon over the title while the system menu is open (a tool window
+        // shows none), down into the client's top rows, and leaves it there: the panel is drawn
+        // again once the menu is gone.
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return MessageResult::Unhandled();
     case WM_INITMENUPOPUP:
         return MessageResult::HandledIf(OnInitMenuPopup(DecodeInitMenuPopup(msg).bSystemMenu));
     case WM_CLOSE:

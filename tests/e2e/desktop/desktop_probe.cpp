@@ -4,9 +4,14 @@
 // carries its window handle as the third field.
 //
 //     MESSAGE WPARAM LPARAM screen=WxH virtual=X,Y,WxH monitors=N dpi=D
+//
+// With "--panel-frame X Y W H ICON TITLE" it is instead a plain window in the panel's frame (its
+// template's styles, an icon file's icons, a title), at that place and outer size: what Wine
+// draws of such a frame by itself, beside the panel's.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -51,6 +56,35 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
+// The panel's frame, from the arguments after "--panel-frame"; nullptr when they are not all there.
+HWND MakePanelFrame(HINSTANCE instance, const wchar_t* windowClass)
+{
+    int count = 0;
+    wchar_t** args = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (!args || count != 8 || lstrcmpW(args[1], L"--panel-frame") != 0) {
+        return nullptr;
+    }
+    const int x = _wtoi(args[2]);
+    const int y = _wtoi(args[3]);
+    const int width = _wtoi(args[4]);
+    const int height = _wtoi(args[5]);
+    HWND hwnd =
+        ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_APPWINDOW | WS_EX_STATICEDGE, windowClass, args[7],
+                          WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y, width, height, nullptr, nullptr, instance, nullptr);
+    if (hwnd) {
+        const int big = ::GetSystemMetrics(SM_CXICON);
+        const int small = ::GetSystemMetrics(SM_CXSMICON);
+        const auto icon = [&](int size) {
+            return reinterpret_cast<LPARAM>(::LoadImageW(nullptr, args[6], IMAGE_ICON, size, size, LR_LOADFROMFILE));
+        };
+        ::SendMessageW(hwnd, WM_SETICON, ICON_BIG, icon(big));
+        ::SendMessageW(hwnd, WM_SETICON, ICON_SMALL, icon(small));
+        ::ShowWindow(hwnd, SW_SHOW);
+    }
+    ::LocalFree(args);
+    return hwnd;
+}
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     WNDCLASSW windowClass{};
@@ -62,8 +96,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return 1;
     }
     HWND hwnd =
-        ::CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Desktop probe",
-                          WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0, 160, 60, nullptr, nullptr, instance, nullptr);
+        ::GetCommandLineW() && wcsstr(::GetCommandLineW(), L"--panel-frame")
+            ? MakePanelFrame(instance, windowClass.lpszClassName)
+            : ::CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Desktop probe",
+                                WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0, 160, 60, nullptr, nullptr, instance, nullptr);
     if (!hwnd) {
         return 1;
     }

@@ -185,12 +185,18 @@ void ExpectTitle(HWND panel, const Look& look)
     EXPECT_EQ(title, expected);
 }
 
-// Every row and the title show the look, and every text it can write fits its field.
-void ExpectShown(HWND panel, const Look& look)
+// Every row and the title show the look.
+void ExpectTexts(HWND panel, const Look& look)
 {
     const std::vector<std::string> mismatches = WaitForRows(panel, BuiltInRows(), 3000, look.rows);
     EXPECT_TRUE(mismatches.empty()) << testing::PrintToString(mismatches);
     ExpectTitle(panel, look);
+}
+
+// Every row and the title show the look, and every text it can write fits its field.
+void ExpectShown(HWND panel, const Look& look)
+{
+    ExpectTexts(panel, look);
     const std::vector<std::string> times = TimeTexts(look.rows);
     const std::vector<std::string> days = DayTexts(look.rows);
     for (const expected::City& city : expected::kCities) {
@@ -269,9 +275,11 @@ TEST_P(FormatLookTest, ChosenInTheMenuItShowsAtOnceIsStoredAndTheFirstLookComesB
     ExpectNormalEnd(app);
 }
 
-// The default look's face colours (a dark blue dial, its edge and rim blended with the creme):
-// none of them is the panel's creme or its black text, nor a grey of the text's smoothing.
-constexpr Rgb kDefaultFaceColours[] = {{0, 0, 128}, {128, 128, 183}};
+// The default look's face colours (a dark blue dial, its edge and rim blended with the creme, and
+// shifted the rim of the creme dial), and the special mode's orange fill and green hands, traded
+// while shifted: none of them is the panel's creme or its black text, nor a grey of the text's
+// smoothing.
+constexpr Rgb kDefaultFaceColours[] = {{0, 0, 128}, {128, 128, 183}, {127, 127, 183}, {208, 90, 45}, {24, 180, 17}};
 
 bool IsFaceColour(const Rgb& colour)
 {
@@ -332,56 +340,58 @@ INSTANTIATE_TEST_SUITE_P(Usual, FormatLookTest, testing::Combine(testing::Values
                                     std::to_string(std::get<0>(info.param));
                          });
 
-// The face after each change of the format, at one DPI of the usual display; an entry of its own,
-// so that no driver run starts more panels than the looks above already do.
-class FaceAfterChangeTest : public StoreTestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        if (PrimaryScreenSize() != kUsualDisplay) {
-            GTEST_SKIP() << "the face is looked at on a " << kUsualDisplay << " display";
-        }
-        StoreTest::SetUp();
-        m_setting = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
-        ASSERT_TRUE(m_setting->Applied());
-    }
-    void TearDown() override
-    {
-        m_setting.reset();
-        StoreTest::TearDown();
-    }
+// The face after each change of the format, at each DPI the panel is looked at (96 and 144 on the
+// usual display, 192 on a 2560 x 1600 one) in each of its analog modes; an entry of its own, so
+// that no driver run starts more panels than the looks above already do.
+class FaceAfterChangeTest : public AtDpiOnItsDisplayTest {};
 
-    std::unique_ptr<DpiSetting> m_setting;
+// A format chosen as a user chooses it: a click on the system menu's entry, or Alt+Space and the
+// entry's access key.
+struct FormatChoice {
+    int code;
+    bool bKeys;
 };
 
 TEST_P(FaceAfterChangeTest, EachFormatChoiceLeavesNoPixelOfAnOldFaceNowOrShifted)
 {
-    // The 12-hour and the user's format, each then back to the 24-hour clock.
-    for (const int chosen : {23, 24}) {
-        SCOPED_TRACE(chosen);
+    // Every format from the menu and from the keys, each back to the 24-hour clock, at now; then
+    // shifted, where the face swaps its colours (the dial creme, the hands dark blue).
+    const FormatChoice atNow[] = {{23, false}, {22, true}, {24, true}, {22, false}};
+    const FormatChoice shifted[] = {{23, true}, {24, false}, {22, true}};
+    const unsigned commands[] = {IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE};
+    const WORD accessKeys[] = {'2', '1', 'L'};
+    // No seconds, show seconds, special.
+    for (const int mode : {13, 14, 16}) {
+        SCOPED_TRACE(testing::Message() << "show " << mode);
         // A fresh store: the last panel's exit stored its place.
-        PrepareStore({});
+        PrepareStore({{"show", Dword(mode)}});
         Program app;
         HWND panel = StartPanel(app);
         ASSERT_NE(panel, nullptr);
-        ExpectFormatShown(panel, 22);
+        ExpectTexts(panel, FormatLook(22));
         ExpectNoStaleFace(panel);
-        const unsigned commands[] = {IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE};
         for (const bool bShifted : {false, true}) {
             SCOPED_TRACE(bShifted ? "shifted" : "at now");
             if (bShifted) {
-                // The shifted face swaps its colours: the dial is creme, the hands dark blue.
                 ASSERT_TRUE(PressKey(panel, VK_PRIOR,
                                      [&] { return Narrow(WindowTextW(panel).value_or(L"")).rfind("+1:00 ", 0) == 0; }));
             }
-            for (const unsigned command : {commands[chosen - 22], static_cast<unsigned>(IDM_FORMAT_24_HOUR)}) {
-                const int code = command == IDM_FORMAT_24_HOUR ? 22 : chosen;
-                ASSERT_TRUE(PostSysCommand(panel, command));
-                ASSERT_EQ(WaitForStore({{"format", Dword(code)}}), (RegValues{{"format", Dword(code)}}));
-                if (!bShifted) {
-                    ExpectFormatShown(panel, code);
+            for (const FormatChoice& choice : bShifted
+                                                  ? std::vector<FormatChoice>(std::begin(shifted), std::end(shifted))
+                                                  : std::vector<FormatChoice>(std::begin(atNow), std::end(atNow))) {
+                SCOPED_TRACE(testing::Message() << choice.code << (choice.bKeys ? " from the keys" : " from the menu"));
+                if (choice.bKeys) {
+                    BringToTop(panel, 0);
+                    ASSERT_TRUE(ChooseFromSystemMenu(app, accessKeys[choice.code - 22])) << "no system menu";
+                } else {
+                    ASSERT_TRUE(PostSysCommand(panel, commands[choice.code - 22]));
                 }
-                SCOPED_TRACE(code);
+                ASSERT_EQ(WaitForStore({{"show", Dword(mode)}, {"format", Dword(choice.code)}}),
+                          (RegValues{{"show", Dword(mode)}, {"format", Dword(choice.code)}}));
+                // The texts only: whether they fit is the looks' own check above.
+                if (!bShifted) {
+                    ExpectTexts(panel, FormatLook(choice.code));
+                }
                 ExpectNoStaleFace(panel);
             }
         }
@@ -395,7 +405,7 @@ TEST_P(FaceAfterChangeTest, UnknownShowCodeIsNoneWholly)
         SCOPED_TRACE(show);
         PrepareStore({{"show", Dword(show)}});
         const std::optional<DWORD> status = RunPanel([&](HWND panel) {
-            ExpectFormatShown(panel, 22);
+            ExpectTexts(panel, FormatLook(22));
             // Narrowed as "none" narrows it, and not a pixel of a face anywhere in it.
             ExpectNoStaleFace(panel, false);
         });
@@ -404,6 +414,8 @@ TEST_P(FaceAfterChangeTest, UnknownShowCodeIsNoneWholly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Usual, FaceAfterChangeTest, testing::Values(96, 144),
+                         [](const testing::TestParamInfo<int>& info) { return "At" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(High, FaceAfterChangeTest, testing::Values(192),
                          [](const testing::TestParamInfo<int>& info) { return "At" + std::to_string(info.param); });
 
 // ---- A change of the user's region under the running clock

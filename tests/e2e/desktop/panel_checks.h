@@ -8,6 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e_fixture.h"
+#include "e2e_support.h"
+
 namespace e2e {
 
 inline SIZE SizeOf(const RECT& rect) { return {rect.right - rect.left, rect.bottom - rect.top}; }
@@ -28,5 +36,49 @@ testing::AssertionResult FaceOnItsArea(HWND panel);
 
 // Polls until the panel's rectangle is `expected`; says where it stood when not.
 testing::AssertionResult PanelAt(HWND panel, const RECT& expected, int timeoutMs = 3000);
+
+// A case at the DPI its parameter names, on the display it is looked at on: 1024 x 768 up to 144
+// DPI ("dpi-usual"), 2560 x 1600 above, which holds the program's windows at 192 ("dpi"). It skips
+// on any other display; the programs it starts get the DPI.
+class AtDpiOnItsDisplayTest : public StoreTestWithParam<int> {
+protected:
+    ScreenSize Display() const { return GetParam() > 144 ? ScreenSize{2560, 1600} : ScreenSize{1024, 768}; }
+
+    void SetUp() override
+    {
+        if (PrimaryScreenSize() != Display()) {
+            GTEST_SKIP() << GetParam() << " DPI is looked at on a " << Display() << " display";
+        }
+        StoreTest::SetUp();
+        m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
+        ASSERT_TRUE(m_dpi->Applied());
+    }
+    void TearDown() override
+    {
+        m_dpi.reset();
+        StoreTest::TearDown();
+    }
+
+    std::unique_ptr<DpiSetting> m_dpi;
+};
+
+// The screen under `area` once two readings a moment apart agree: Wine brings a paint to the
+// screen a little after the window procedure drew it.
+std::vector<Rgb> SettledCapture(const RECT& area);
+
+// The screen under `area` written to a 24-bit BMP file at `path` (a Linux path is taken on drive
+// Z:), for the pictures of the documentation; false when it could not be written.
+bool SaveScreenPicture(const std::string& path, const RECT& area);
+
+// Keys pressed and let go through the system's input, as the keyboard sends them, to whatever
+// window has the focus: each virtual key with whether it goes up.
+struct KeyStroke {
+    WORD key;
+    bool up;
+};
+void SendKeys(std::initializer_list<KeyStroke> strokes);
+// Alt+Space, which opens the system menu of the foreground window (one of the program's), then,
+// once it shows, the entry's access key; false when no menu came.
+bool ChooseFromSystemMenu(const Program& app, WORD accessKey);
 
 }  // namespace e2e

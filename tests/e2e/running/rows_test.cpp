@@ -7,15 +7,14 @@
 
 #include <algorithm>
 #include <memory>
-#include <cstdio>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "accessible_read.h"
 #include "cities_support.h"
 #include "e2e_fixture.h"
+#include "running_support.h"
 #include "zone_oracle.h"
 
 namespace e2e {
@@ -74,65 +73,6 @@ std::vector<std::string> PanelRows(HWND panel)
                        Narrow(ControlTextW(panel, ids.day).value_or(L"?")));
     }
     return rows;
-}
-
-// tallimer-cli.exe's standard output for these arguments, or nothing when it did not run.
-std::optional<std::string> RunCliExe(const std::string& arguments)
-{
-    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    HANDLE readEnd = nullptr;
-    HANDLE writeEnd = nullptr;
-    if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
-        return std::nullopt;
-    }
-    ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = writeEnd;
-    startup.hStdError = writeEnd;
-    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-    std::wstring line = L"\"" + Widen(ToWindowsPath(TALLIMER_CLI)) + L"\" " + Widen(arguments);
-    PROCESS_INFORMATION process{};
-    const bool started = ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                          nullptr, &startup, &process);
-    ::CloseHandle(writeEnd);
-    if (!started) {
-        ::CloseHandle(readEnd);
-        return std::nullopt;
-    }
-    std::string out;
-    char buffer[4096];
-    DWORD got = 0;
-    while (::ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        out.append(buffer, got);
-    }
-    ::WaitForSingleObject(process.hProcess, 10000);
-    ::CloseHandle(process.hProcess);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(readEnd);
-    return out;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string AtArgument(const SYSTEMTIME& utc)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02uT%02u:%02uZ", utc.wYear, utc.wMonth, utc.wDay, utc.wHour,
-                  utc.wMinute);
-    return text;
 }
 
 std::optional<std::string> ClipboardText()

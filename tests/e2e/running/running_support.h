@@ -15,6 +15,16 @@ namespace e2e {
 // Opens the panel's system menu as Alt+Space does and waits for its popup; false when none came.
 bool OpenSystemMenu(const Program& app, HWND panel);
 
+// ---- tallimer-cli.exe, the oracle of the rows
+
+// Its standard output (and error) for these arguments, or nothing when it did not run. A driver
+// that calls it defines TALLIMER_CLI, the Linux path of tallimer-cli.exe.
+std::optional<std::string> RunCliExe(const std::string& arguments);
+// A text's lines without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+// The UTC minute as --at takes it: '2027-01-04T11:54Z'.
+std::string AtArgument(const SYSTEMTIME& utc);
+
 // ---- Pictures
 
 // An uncompressed 8-bit BMP file, read by its own bytes.
