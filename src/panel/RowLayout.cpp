@@ -144,10 +144,10 @@ void MakeRowFields(HWND hPanel, size_t nRows, bool bFace)
     }
 }
 
-int PrepareRowFields(HWND hPanel, const RowFormat& format)
+int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std::string>& builtInNames)
 {
     const std::vector<RowControls> made = MadeRows(hPanel);
-    std::vector<std::string> names;
+    std::vector<std::string> names = builtInNames;
     for (const RowControls& row : made) {
         // The time fields hold exactly their text: no margin may clip it. Names and days keep
         // their left margin; a right margin would clip "Los Angeles" and "Wed" where the font grows
@@ -156,8 +156,10 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format)
         ::SendMessageW(::GetDlgItem(hPanel, row.nNameId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
         ::SendMessageW(::GetDlgItem(hPanel, row.nDayId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
     }
-    for (const CityRow& row : CITY_TABLE) {
-        names.emplace_back(row.szName);
+    if (names.empty()) {
+        for (const CityRow& row : CITY_TABLE) {
+            names.emplace_back(row.szName);
+        }
     }
 
     // The rows share one font and one set of columns: the first row speaks for all.
