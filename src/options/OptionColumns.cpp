@@ -45,7 +45,7 @@ int TextWidth(HDC dc, HWND control)
 
 }  // namespace
 
-void FitOptionColumnsToTexts(HWND dialog)
+void FitOptionColumnsToTexts(HWND dialog, int maxClientWidth)
 {
     // The circle and the gap the system leaves before a radio button's text.
     const int circle = ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE);
@@ -78,8 +78,10 @@ void FitOptionColumnsToTexts(HWND dialog)
 
     RECT client{};
     ::GetClientRect(dialog, &client);
-    // Up to the dialog's right edge but for a hair: the texts need the room more than the margin.
-    const std::vector<ColumnPlace> places = FitColumns(columns, client.right - 2);
+    const OptionColumn& last = columns.back();
+    const int margin = std::max(0, static_cast<int>(client.right) - (last.left + last.width));
+    const std::vector<ColumnPlace> places = FitColumns(columns, std::max<int>(client.right, maxClientWidth - margin));
+    const int growth = std::max(0, places.back().left + places.back().width + margin - static_cast<int>(client.right));
     for (size_t i = 0; i < places.size(); ++i) {
         if (places[i] == ColumnPlace{columns[i].left, columns[i].width}) {
             continue;
@@ -90,4 +92,16 @@ void FitOptionColumnsToTexts(HWND dialog)
                            SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    if (growth == 0) {
+        return;
+    }
+    // Wider by what the columns grew; OK keeps its place at the right edge.
+    if (HWND ok = ::GetDlgItem(dialog, IDOK)) {
+        const RECT rc = ClientRectOf(dialog, ok);
+        ::SetWindowPos(ok, nullptr, rc.left + growth, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT window{};
+    ::GetWindowRect(dialog, &window);
+    ::SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left + growth, window.bottom - window.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

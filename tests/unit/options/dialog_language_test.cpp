@@ -111,6 +111,7 @@ protected:
     {
         COptionsDlg::OnInitDialog();
         shown = Read(m_hWnd);
+        shown.misfits = Misfits(m_hWnd);
         EndDialog(IDCANCEL);
         return true;
     }
@@ -210,8 +211,9 @@ protected:
         EXPECT_EQ(cities.shown.byId[IDOK], e.ok);
         EXPECT_EQ(cities.shown.unnamed, (std::vector<std::string>{"&1", "&2", "&3", "&4", "&5"}));
 
-        // Whole on one line, in the tier's font set. (The options dialog's columns widen to their
-        // texts within the banner's width, which does not yet hold every language's longest.)
+        // Whole on one line, in the tier's font set: the options dialog grows wider than its banner
+        // where a language's texts need it.
+        EXPECT_EQ(options.shown.misfits, std::vector<std::string>{});
         EXPECT_EQ(cities.shown.misfits, std::vector<std::string>{});
 
         // Every text with an id is the language's own where its table has one, else the template's.
