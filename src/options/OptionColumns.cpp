@@ -80,8 +80,15 @@ void FitOptionColumnsToTexts(HWND dialog, int maxClientWidth)
     ::GetClientRect(dialog, &client);
     const OptionColumn& last = columns.back();
     const int margin = std::max(0, static_cast<int>(client.right) - (last.left + last.width));
-    const std::vector<ColumnPlace> places = FitColumns(columns, std::max<int>(client.right, maxClientWidth - margin));
-    const int growth = std::max(0, places.back().left + places.back().width + margin - static_cast<int>(client.right));
+    // A dialog wider than the work area (the template at a high DPI) narrows to it, its columns
+    // giving up first what their texts do not need; SqueezeInto then has nothing left to do.
+    const bool bTooWide = client.right > maxClientWidth;
+    const int right = (bTooWide ? maxClientWidth : std::max<int>(client.right, maxClientWidth)) - margin;
+    const std::vector<ColumnPlace> places = FitColumns(columns, right);
+    int growth = places.back().left + places.back().width + margin - static_cast<int>(client.right);
+    if (!bTooWide) {
+        growth = std::max(0, growth);
+    }
     for (size_t i = 0; i < places.size(); ++i) {
         if (places[i] == ColumnPlace{columns[i].left, columns[i].width}) {
             continue;
@@ -95,7 +102,7 @@ void FitOptionColumnsToTexts(HWND dialog, int maxClientWidth)
     if (growth == 0) {
         return;
     }
-    // Wider by what the columns grew; OK keeps its place at the right edge.
+    // Wider (narrower) by what the columns grew (gave up); OK keeps its place at the right edge.
     if (HWND ok = ::GetDlgItem(dialog, IDOK)) {
         const RECT rc = ClientRectOf(dialog, ok);
         ::SetWindowPos(ok, nullptr, rc.left + growth, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
