@@ -1170,8 +1170,9 @@ int MetricAt(int index, int dpi)
     return forDpi ? forDpi(index, static_cast<UINT>(dpi)) : ::MulDiv(::GetSystemMetrics(index), dpi, 96);
 }
 
-// The room a button leaves its text: the box and its gap, or the push button's edges.
-int ButtonChrome(HWND control, int dpi)
+// The room a button takes from its text: the box and its gap (the digit's width more, which the
+// caller measures in the control's font), or the push button's edges.
+int ButtonChrome(HWND control, int dpi, int digit)
 {
     if (ClassName(control) != "Button") {
         return 0;
@@ -1185,7 +1186,7 @@ int ButtonChrome(HWND control, int dpi)
     case BS_AUTO3STATE:
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
-        return MetricAt(SM_CXMENUCHECK, dpi) + edge;
+        return MetricAt(SM_CXMENUCHECK, dpi) + edge + digit;
     case BS_GROUPBOX:
         return 2 * edge;
     default:
@@ -1282,7 +1283,9 @@ std::vector<std::string> LayoutFaults(HWND window, int dpi, const RECT& workArea
             faults.push_back(Describe(control, rect) + " could not be measured");
             continue;
         }
-        const int roomWidth = measured->room.right - measured->room.left - ButtonChrome(control, dpi);
+        const std::optional<MeasuredText> digit = measure(control, L"0");
+        const int roomWidth =
+            measured->room.right - measured->room.left - ButtonChrome(control, dpi, digit ? digit->text.cx : 0);
         const int roomHeight = measured->room.bottom - measured->room.top;
         if (measured->text.cx > roomWidth || measured->text.cy > roomHeight) {
             std::ostringstream line;

@@ -371,8 +371,9 @@ using TextMeasurer = std::function<std::optional<MeasuredText>(HWND control, con
 // What is wrong with the layout of a window, one line each; empty when nothing is:
 // - a visible child whose text as it draws it (a button's or label's access-key "&" not drawn)
 //   `measure` finds wider or taller than the room it gives text, a radio button's or check box's
-//   room less its box and the gap after it, a push button's less its edges, at the window's DPI
-//   (dpi, the program's);
+//   room less its box and the gap after it (the system's check size and edge at the window's DPI,
+//   dpi, and a digit's width more, as a themed button leaves: measured under Wine, 21 px at 96
+//   DPI), a push button's less its edges;
 // - a visible child that is not measured, reaches out of the client area or covers another;
 // - the window, its frame and title included, not wholly inside workArea.
 std::vector<std::string> LayoutFaults(HWND window, int dpi, const RECT& workArea, const TextMeasurer& measure);

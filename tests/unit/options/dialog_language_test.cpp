@@ -79,19 +79,22 @@ std::vector<std::string> Misfits(HWND dialog)
         ::GetClientRect(child, &client);
         int room = client.right;
         const LONG type = style & BS_TYPEMASK;
-        if (bButton && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON)) {
-            // The check circle and the gap after it, as the system draws them.
-            room -= ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE);
-        } else if (bButton) {
-            room -= 2 * ::GetSystemMetrics(SM_CXEDGE) + 2;
-        }
         wchar_t text[256] = {};
         ::GetWindowTextW(child, text, 256);
         const auto font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
         const HGDIOBJ old = ::SelectObject(dc, font);
         RECT measured{0, 0, 0, 0};
         ::DrawTextW(dc, text, -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+        SIZE digit{0, 0};
+        ::GetTextExtentPoint32W(dc, L"0", 1, &digit);
         ::SelectObject(dc, old);
+        if (bButton && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON)) {
+            // The check circle and the gap after it, as a themed button draws them: the system's
+            // check size and edge and about a digit more (21 px at 96 DPI under Wine).
+            room -= ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE) + digit.cx;
+        } else if (bButton) {
+            room -= 2 * ::GetSystemMetrics(SM_CXEDGE) + 2;
+        }
         if (measured.right > room) {
             misfits.push_back(Utf16ToUtf8(text) + " " + std::to_string(measured.right) + " > " + std::to_string(room));
         }
