@@ -56,6 +56,19 @@ int WidestTime(HWND field, const RowFormat& format)
     return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
 }
 
+// The widest of the texts as an edit field draws them: with the fonts that stand in for a script
+// the field's own lacks ("東京" in MS Sans Serif), which a plain extent measures as missing glyphs.
+int WidestDrawnText(HWND field, const std::vector<std::string>& texts)
+{
+    const CClientDC dc(field);
+    const CControlFontSelection font(dc, field);
+    int widest = 0;
+    for (const std::string& text : texts) {
+        widest = std::max(widest, dc.MeasureDrawnText(text));
+    }
+    return widest;
+}
+
 std::vector<std::string> DayTexts(const RowFormat& format)
 {
     std::vector<std::string> texts;
@@ -180,7 +193,7 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std
     const RECT faceBox = FieldBox(hPanel, face);
     const RowColumns columns{nameBox.left, nameBox.right, timeBox.left, timeBox.right,
                              dayBox.left,  dayBox.right,  faceBox.left};
-    const RowTexts texts{WidestText(name, names), WidestTime(time, format), WidestText(day, DayTexts(format)),
+    const RowTexts texts{WidestDrawnText(name, names), WidestTime(time, format), WidestDrawnText(day, DayTexts(format)),
                          LeftMargin(name), LeftMargin(day)};
     // Two pixels at 96 DPI, more as the font grows with the DPI.
     const int gap = ::MulDiv(2, WindowDpi(hPanel), 96);

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include <usp10.h>
+
 #include "Commands.h"
 #include "LocaleRowFormat.h"
 #include "RowControls.h"
@@ -479,6 +481,18 @@ int TextWidth(HWND control, const std::wstring& text)
     const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE size{};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    // As an edit field draws it: glyphs the font lacks ("東京" in MS Sans Serif) come from the
+    // fonts Uniscribe falls back on, which a plain extent measures as missing glyphs.
+    SCRIPT_STRING_ANALYSIS analysis = nullptr;
+    const auto length = static_cast<int>(text.size());
+    if (length > 0 && SUCCEEDED(::ScriptStringAnalyse(dc, text.c_str(), length, length * 3 / 2 + 16, -1,
+                                                      SSA_GLYPHS | SSA_FALLBACK | SSA_LINK, 0, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr, &analysis))) {
+        if (const SIZE* drawn = ::ScriptString_pSize(analysis)) {
+            size.cx = std::max(size.cx, drawn->cx);
+        }
+        ::ScriptStringFree(&analysis);
+    }
     ::SelectObject(dc, old);
     ::ReleaseDC(control, dc);
     return size.cx;
