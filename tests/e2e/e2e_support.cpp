@@ -1283,9 +1283,7 @@ std::vector<std::string> LayoutFaults(HWND window, int dpi, const RECT& workArea
             faults.push_back(Describe(control, rect) + " could not be measured");
             continue;
         }
-        const std::optional<MeasuredText> digit = measure(control, L"0");
-        const int roomWidth =
-            measured->room.right - measured->room.left - ButtonChrome(control, dpi, digit ? digit->text.cx : 0);
+        const int roomWidth = measured->room.right - measured->room.left - ButtonChrome(control, dpi, measured->digit);
         const int roomHeight = measured->room.bottom - measured->room.top;
         if (measured->text.cx > roomWidth || measured->text.cy > roomHeight) {
             std::ostringstream line;

@@ -365,6 +365,7 @@ std::optional<LRESULT> SendW(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM 
 struct MeasuredText {
     SIZE text{};
     RECT room{};
+    int digit = 0;  // the width of "0" in the same font
 };
 using TextMeasurer = std::function<std::optional<MeasuredText>(HWND control, const std::wstring& text)>;
 

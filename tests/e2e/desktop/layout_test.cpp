@@ -43,10 +43,10 @@ std::vector<LayoutCase> Cases()
 }
 
 // The probe measures at most kMaxTextsMeasured texts of 63 units: a longer text in parts, whose
-// GDI extents (the glyphs' advances, no kerning) add up.
+// GDI extents (the glyphs' advances, no kerning) add up, and "0" with them, in one call.
 std::optional<MeasuredText> MeasureInParts(HWND control, const std::wstring& text)
 {
-    std::vector<std::string> parts;
+    std::vector<std::string> parts{"0"};
     for (size_t at = 0; at < text.size(); at += 60) {
         parts.push_back(Narrow(text.substr(at, 60)));
     }
@@ -54,13 +54,13 @@ std::optional<MeasuredText> MeasureInParts(HWND control, const std::wstring& tex
         return std::nullopt;
     }
     const std::optional<TextMeasure> measure = MeasureFromInside(control, parts);
-    if (!measure) {
+    if (!measure || measure->extents.size() != parts.size()) {
         return std::nullopt;
     }
-    MeasuredText measured{{0, 0}, measure->room};
-    for (const SIZE& part : measure->extents) {
-        measured.text.cx += part.cx;
-        measured.text.cy = std::max(measured.text.cy, part.cy);
+    MeasuredText measured{{0, 0}, measure->room, static_cast<int>(measure->extents.front().cx)};
+    for (size_t i = 1; i < measure->extents.size(); ++i) {
+        measured.text.cx += measure->extents[i].cx;
+        measured.text.cy = std::max(measured.text.cy, measure->extents[i].cy);
     }
     return measured;
 }
