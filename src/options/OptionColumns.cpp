@@ -43,9 +43,21 @@ int TextWidth(HDC dc, HWND control)
     return measured.right;
 }
 
+// The width of a digit in the control's font. A themed radio button leaves about that much between
+// its circle and its text beyond the system's check size and edge (measured under Wine: 21 px at
+// 96 DPI, where those two give 15), so the text needs it too.
+int DigitWidth(HDC dc, HWND control)
+{
+    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE digit{0, 0};
+    ::GetTextExtentPoint32W(dc, L"0", 1, &digit);
+    ::SelectObject(dc, old);
+    return digit.cx;
+}
+
 }  // namespace
 
-void FitOptionColumnsToTexts(HWND dialog)
+void FitOptionColumnsToTexts(HWND dialog, int maxClientWidth)
 {
     // The circle and the gap the system leaves before a radio button's text.
     const int circle = ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE);
@@ -66,7 +78,7 @@ void FitOptionColumnsToTexts(HWND dialog)
                 if (HWND control = ::GetDlgItem(dialog, button.nID)) {
                     const RECT rc = ClientRectOf(dialog, control);
                     column.width = std::min(column.width, static_cast<int>(rc.right - rc.left));
-                    column.needed = std::max(column.needed, TextWidth(dc, control) + circle);
+                    column.needed = std::max(column.needed, TextWidth(dc, control) + circle + DigitWidth(dc, control));
                     members.push_back(control);
                 }
             }
@@ -78,8 +90,30 @@ void FitOptionColumnsToTexts(HWND dialog)
 
     RECT client{};
     ::GetClientRect(dialog, &client);
-    // Up to the dialog's right edge but for a hair: the texts need the room more than the margin.
-    const std::vector<ColumnPlace> places = FitColumns(columns, client.right - 2);
+    const OptionColumn& last = columns.back();
+    int margin = std::max(0, static_cast<int>(client.right) - (last.left + last.width));
+    // A dialog wider than the work area (the template at a high DPI) narrows to it, its columns
+    // giving up first what their texts do not need; SqueezeInto then has nothing left to do.
+    const bool bTooWide = client.right > maxClientWidth;
+    const int limit = bTooWide ? maxClientWidth : std::max<int>(client.right, maxClientWidth);
+    std::vector<ColumnPlace> places = FitColumns(columns, limit - margin);
+    const auto cutsAText = [&] {
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (places[i].width < columns[i].needed) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (cutsAText()) {
+        // The right margin too, down to a quarter, before any text is cut.
+        margin /= 4;
+        places = FitColumns(columns, limit - margin);
+    }
+    int growth = places.back().left + places.back().width + margin - static_cast<int>(client.right);
+    if (!bTooWide) {
+        growth = std::max(0, growth);
+    }
     for (size_t i = 0; i < places.size(); ++i) {
         if (places[i] == ColumnPlace{columns[i].left, columns[i].width}) {
             continue;
@@ -90,4 +124,16 @@ void FitOptionColumnsToTexts(HWND dialog)
                            SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    if (growth == 0) {
+        return;
+    }
+    // Wider (narrower) by what the columns grew (gave up); OK keeps its place at the right edge.
+    if (HWND ok = ::GetDlgItem(dialog, IDOK)) {
+        const RECT rc = ClientRectOf(dialog, ok);
+        ::SetWindowPos(ok, nullptr, rc.left + growth, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT window{};
+    ::GetWindowRect(dialog, &window);
+    ::SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left + growth, window.bottom - window.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

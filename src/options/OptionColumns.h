@@ -4,5 +4,8 @@
 
 // The options dialog's five columns (a label over its radio buttons) widened, and those after them
 // moved over, where a language's texts do not fit the template's widths (see FitColumns). In the
-// controls' own font at the dialog's DPI; English, which fits, keeps the template as it is.
-void FitOptionColumnsToTexts(HWND dialog);
+// controls' own font at the dialog's DPI; English, which fits, keeps the template as it is. The
+// dialog grows wider to hold them, its right margin and the OK button's place at the right edge
+// kept, up to a client area of maxClientWidth pixels (the work area's, less the frame); there the
+// columns share what room there is.
+void FitOptionColumnsToTexts(HWND dialog, int maxClientWidth);

@@ -24,7 +24,7 @@ bool COptionsDlg::OnInitDialog()
     SetWindowIcons(m_hWnd, IDR_MAINFRAME);
     // Before the screen readers' names, which are read from the buttons' texts.
     ApplyDialogTexts(m_hWnd, IDD_OPTIONS);
-    FitOptionColumnsToTexts(m_hWnd);
+    FitColumnsInto();
 
     // Checking a button here sends no click, so opening the dialog stores nothing.
     for (const OptionGroup& group : kOptionGroups) {
@@ -105,12 +105,28 @@ HWND COptionsDlg::FindBanner() const
     return nullptr;
 }
 
+std::optional<Monitor> COptionsDlg::PanelMonitor() const
+{
+    HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    return MonitorOf(owner ? owner : m_hWnd);
+}
+
+void COptionsDlg::FitColumnsInto()
+{
+    RECT window{};
+    GetWindowRect(&window);
+    RECT client{};
+    GetClientRect(&client);
+    const std::optional<Monitor> monitor = PanelMonitor();
+    const int frame = (window.right - window.left) - client.right;
+    FitOptionColumnsToTexts(m_hWnd, monitor ? monitor->work.Width() - frame : client.right);
+}
+
 void COptionsDlg::FitBannerAndPlace()
 {
     // The work area of the monitor the panel is on: the dialog opens there, centred on that
     // monitor as on the screen, and wholly inside the area.
-    HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
-    const std::optional<Monitor> monitor = MonitorOf(owner ? owner : m_hWnd);
+    const std::optional<Monitor> monitor = PanelMonitor();
     if (!monitor) {
         CenterWindow(::GetDesktopWindow());
         return;
@@ -140,6 +156,10 @@ void COptionsDlg::FitBanner(HWND banner, int workWidth, int workHeight)
     // which grow with the font rather than with the DPI.
     RECT box{0, 0, BANNER_WIDTH_DLU, BANNER_HEIGHT_DLU};
     ::MapDialogRect(m_hWnd, &box);
+    // A dialog its texts made wider than the box: the picture fills the top all the same.
+    RECT client{};
+    GetClientRect(&client);
+    box.right = std::max(box.right, client.right);
     RECT window{};
     GetWindowRect(&window);
     const BannerFit fit = ::FitBanner(

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "Dialog.h"
+#include "Monitors.h"
 
 class SettingsStore;
 struct OptionButton;
@@ -19,6 +22,10 @@ protected:
     void OnLookChanged() override;
 
     void OnOptionClicked(const OptionButton& button);
+    // The columns as wide as their texts, the dialog as wide as they need within the work area.
+    void FitColumnsInto();
+    // The monitor of the panel, which owns the dialog; else the dialog's own.
+    std::optional<Monitor> PanelMonitor() const;
     void ReleaseBanner();
     // The banner at its size for this DPI and work area (see BannerFit.h), the controls under it
     // moved to match, and the dialog centred on the panel's monitor inside its work area.

@@ -37,6 +37,7 @@
 #include "Win32SystemLook.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
+#include "ZoneSearch.h"
 #include "resource.h"
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
@@ -51,7 +52,9 @@ bool CClockPanelDlg::OnInitDialog()
     m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
+    m_nLanguage = StoredLanguage(m_store.ReadInt(kSection, kKeyLanguage, kLanguageAsWindows), TextLanguages());
+    TakeTextLanguage();
+    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat(), m_builtInNames);
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
@@ -62,7 +65,6 @@ bool CClockPanelDlg::OnInitDialog()
     m_bTopmost = ReadTopmost(m_store);
     ApplyTopmost();
     m_bTray = ReadTray(m_store);
-    m_nLanguage = StoredLanguage(m_store.ReadInt(kSection, kKeyLanguage, kLanguageAsWindows), TextLanguages());
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
@@ -176,7 +178,7 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_nRowGrowth += PrepareRowFields(m_hWnd, ShownFormat());
+    m_nRowGrowth += PrepareRowFields(m_hWnd, ShownFormat(), m_builtInNames);
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }
@@ -271,7 +273,7 @@ void CClockPanelDlg::FitRowsToCount()
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
+    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat(), m_builtInNames);
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     m_shown.rows.clear();
@@ -291,8 +293,12 @@ void CClockPanelDlg::CopyTimes()
 
 std::string CClockPanelDlg::RowTipText(size_t nRow)
 {
-    const bool bCut = nRow < m_shownNames.size() && m_shownNames[nRow] != m_model.Rows().at(nRow).strName;
-    return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut), TipWords{LoadText(IDS_NO_CLOCK_CHANGE)});
+    const bool bCut = nRow < m_shownNames.size() && nRow < m_rowNames.size() && m_shownNames[nRow] != m_rowNames[nRow];
+    RowTipFacts facts = m_model.TipFacts(nRow, ReadNow(), bCut);
+    if (bCut) {
+        facts.strFullName = m_rowNames[nRow];  // a built-in city as its row names it, in the language
+    }
+    return FormatRowTip(facts, TipWords{LoadText(IDS_NO_CLOCK_CHANGE)});
 }
 
 bool CClockPanelDlg::OnRowTipText(NMTTDISPINFOW& info)
@@ -400,18 +406,23 @@ void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
 {
     const CityChoices& rows = m_model.Rows();
     m_shownNames.resize(rows.size());
+    m_rowNames.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const RowControls controls = RowControlsOf(i);
         const CityChoice& choice = rows[i];
-        NameRowFields(m_hWnd, controls, choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName);
-        if (choice.IsBuiltIn()) {
+        // A name the user typed is never translated.
+        const std::string name = choice.IsBuiltIn() && i < m_builtInNames.size() ? m_builtInNames[i] : choice.strName;
+        NameRowFields(m_hWnd, controls, name);
+        m_rowNames[i] = name;
+        if (choice.IsBuiltIn() && name == CITY_TABLE[i].szName) {
+            // The layout made room for it whole; the template's field already holds it.
             if (bBuiltInToo) {
-                SetDlgItemText(controls.nNameId, CITY_TABLE[i].szName);
+                SetDlgItemText(controls.nNameId, name.c_str());
             }
-            m_shownNames[i] = CITY_TABLE[i].szName;
+            m_shownNames[i] = name;
             continue;
         }
-        m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, choice.strName);
+        m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, name);
     }
 }
 
@@ -747,14 +758,30 @@ void CClockPanelDlg::ChooseLanguageItem(int nItem)
     ::GetSystemMenu(m_hWnd, TRUE);
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     LoadPanelWords();
-    ShowFieldNames();
+    TakeTextLanguage();
+    // The weekdays and built-in names take other widths: the rows are laid out again, then named.
+    LayOutRows();
+    ShowFieldNames(true);
     ShowShift();
 }
 
-void CClockPanelDlg::ShowFieldNames()
+void CClockPanelDlg::ShowFieldNames(bool bBuiltInToo)
 {
     SetAccessibleName(GetDlgItem(IDC_GMT_LINE), LoadText(IDS_UTC_LINE_NAME), AccessibleValue::kWindowText);
-    ShowCityNames(false);
+    ShowCityNames(bBuiltInToo);
+}
+
+void CClockPanelDlg::TakeTextLanguage()
+{
+    const std::string language = TextLanguageCode();
+    m_format24 = TwentyFourHourFormat(language);
+    m_format12 = TwelveHourFormat(language);
+    m_formatLocale =
+        LocaleRowFormat(LocaleDayLanguage(m_nLanguage, TextLanguage(), LANGIDFROMLCID(::GetUserDefaultLCID())));
+    m_builtInNames.clear();
+    for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
+        m_builtInNames.emplace_back(BuiltInCityName(i, language));
+    }
 }
 
 void CClockPanelDlg::LoadPanelWords()
@@ -766,7 +793,7 @@ void CClockPanelDlg::LoadPanelWords()
 void CClockPanelDlg::LayOutRows()
 {
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
+    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat(), m_builtInNames);
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     UpdateRows(ReadNow());

@@ -137,7 +137,9 @@ protected:
     // The shift's words and the system menu's own entries in the language the texts come in.
     void LoadPanelWords();
     // What a screen reader calls the rows' fields and the UTC line, in that language.
-    void ShowFieldNames();
+    void ShowFieldNames(bool bBuiltInToo = false);
+    // The rows' weekdays and built-in names in the language the texts come in.
+    void TakeTextLanguage();
     // The fields laid out again for the format's texts, the face and the panel's place after them.
     void LayOutRows();
     // The user's language or region changed: the locale's format writes other texts.
@@ -174,7 +176,9 @@ protected:
     CPanelInput m_input;
     CRowTips m_tips;                        // made at the first mouse move over the panel
     std::vector<std::string> m_shownNames;  // each row's name as its field shows it
-    std::wstring m_strTip;                  // the text a tip shows, kept while it shows
+    std::vector<std::string> m_rowNames;    // each row's whole name: a built-in one in the language
+    std::vector<std::string> m_builtInNames;  // the built-in cities' names in the language
+    std::wstring m_strTip;  // the text a tip shows, kept while it shows
 
     // How the rows write times and weekdays; chosen in the system menu, stored at once.
     int m_nFormat = FORMAT_24_HOUR;

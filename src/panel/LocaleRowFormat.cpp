@@ -30,20 +30,36 @@ std::string TimeText(const SYSTEMTIME& st)
     return length > 0 ? Utf16ToUtf8(Utf16View(text, static_cast<size_t>(length - 1))) : std::string();
 }
 
-std::string DateText(const SYSTEMTIME& st, DWORD flags, const wchar_t* picture)
+std::string DateText(const SYSTEMTIME& st, DWORD flags, const wchar_t* picture,
+                     const wchar_t* locale = LOCALE_NAME_USER_DEFAULT)
 {
     wchar_t text[80] = {};
-    const int length = ::GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, flags, &st, picture, text, 80, nullptr);
+    const int length = ::GetDateFormatEx(locale, flags, &st, picture, text, 80, nullptr);
     return length > 0 ? Utf16ToUtf8(Utf16View(text, static_cast<size_t>(length - 1))) : std::string();
 }
 
 }  // namespace
 
+LocaleRowFormat::LocaleRowFormat(LANGID dayLanguage)
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (dayLanguage != 0 &&
+        ::LCIDToLocaleName(MAKELCID(dayLanguage, SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) > 0) {
+        m_strDayLocale = name;
+    }
+}
+
+LANGID LocaleDayLanguage(int nStoredLanguage, LANGID textLanguage, LANGID regionLanguage)
+{
+    return nStoredLanguage != 0 && PRIMARYLANGID(textLanguage) != PRIMARYLANGID(regionLanguage) ? textLanguage : 0;
+}
+
 CString LocaleRowFormat::Time(WallTime tWall) const { return CString(TimeText(SystemTimeOf(ReadWallClock(tWall)))); }
 
 CString LocaleRowFormat::Day(WallTime tWall) const
 {
-    return CString(DateText(SystemTimeOf(ReadWallClock(tWall)), 0, L"ddd"));
+    return CString(DateText(SystemTimeOf(ReadWallClock(tWall)), 0, L"ddd",
+                            m_strDayLocale.empty() ? LOCALE_NAME_USER_DEFAULT : m_strDayLocale.c_str()));
 }
 
 CString FormatLocaleTitleTime(CTime t)

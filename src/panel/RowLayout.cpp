@@ -56,6 +56,19 @@ int WidestTime(HWND field, const RowFormat& format)
     return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
 }
 
+// The widest of the texts as an edit field draws them: with the fonts that stand in for a script
+// the field's own lacks ("東京" in MS Sans Serif), which a plain extent measures as missing glyphs.
+int WidestDrawnText(HWND field, const std::vector<std::string>& texts)
+{
+    const CClientDC dc(field);
+    const CControlFontSelection font(dc, field);
+    int widest = 0;
+    for (const std::string& text : texts) {
+        widest = std::max(widest, dc.MeasureDrawnText(text));
+    }
+    return widest;
+}
+
 std::vector<std::string> DayTexts(const RowFormat& format)
 {
     std::vector<std::string> texts;
@@ -144,10 +157,10 @@ void MakeRowFields(HWND hPanel, size_t nRows, bool bFace)
     }
 }
 
-int PrepareRowFields(HWND hPanel, const RowFormat& format)
+int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std::string>& builtInNames)
 {
     const std::vector<RowControls> made = MadeRows(hPanel);
-    std::vector<std::string> names;
+    std::vector<std::string> names = builtInNames;
     for (const RowControls& row : made) {
         // The time fields hold exactly their text: no margin may clip it. Names and days keep
         // their left margin; a right margin would clip "Los Angeles" and "Wed" where the font grows
@@ -156,8 +169,10 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format)
         ::SendMessageW(::GetDlgItem(hPanel, row.nNameId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
         ::SendMessageW(::GetDlgItem(hPanel, row.nDayId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
     }
-    for (const CityRow& row : CITY_TABLE) {
-        names.emplace_back(row.szName);
+    if (names.empty()) {
+        for (const CityRow& row : CITY_TABLE) {
+            names.emplace_back(row.szName);
+        }
     }
 
     // The rows share one font and one set of columns: the first row speaks for all.
@@ -178,7 +193,7 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format)
     const RECT faceBox = FieldBox(hPanel, face);
     const RowColumns columns{nameBox.left, nameBox.right, timeBox.left, timeBox.right,
                              dayBox.left,  dayBox.right,  faceBox.left};
-    const RowTexts texts{WidestText(name, names), WidestTime(time, format), WidestText(day, DayTexts(format)),
+    const RowTexts texts{WidestDrawnText(name, names), WidestTime(time, format), WidestDrawnText(day, DayTexts(format)),
                          LeftMargin(name), LeftMargin(day)};
     // Two pixels at 96 DPI, more as the font grows with the DPI.
     const int gap = ::MulDiv(2, WindowDpi(hPanel), 96);

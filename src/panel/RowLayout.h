@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,11 @@ int RowsGrowth(HWND hPanel, bool bFace);
 
 // Prepares the panel's row fields for the font the system gave the panel: the margins that would
 // clip a text go, and where a column of the template is too narrow for its widest text (every
-// built-in name, every time of day and every weekday as the format writes them) the columns are
-// laid out again from measured widths, the face area and the panel growing right by what the rows
-// grew. With the font the template was made for and the first look's format nothing moves.
-// Returns that growth in pixels.
-int PrepareRowFields(HWND hPanel, const RowFormat& format);
+// built-in name as builtInNames has it, CITY_TABLE's English when empty, every time of day and
+// every weekday as the format writes them) the columns are laid out again from measured widths, the
+// face area and the panel growing right by what the rows grew. With the font the template was made
+// for, English and the first look's format nothing moves. Returns that growth in pixels.
+int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std::string>& builtInNames = {});
 
 // The rows' fields and the face area where they stand, so that another format is laid out from
 // the template's columns again rather than from those the last format grew.

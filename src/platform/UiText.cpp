@@ -30,6 +30,13 @@ void SetTextLanguage(LANGID language) { g_textLanguage = language; }
 
 LANGID TextLanguage() { return g_textLanguage; }
 
+std::string TextLanguageCode()
+{
+    wchar_t name[16] = {};
+    const LCID locale = MAKELCID(g_textLanguage, SORT_DEFAULT);
+    return ::GetLocaleInfoW(locale, LOCALE_SISO639LANGNAME, name, 16) > 0 ? Utf16ToUtf8(name) : std::string("en");
+}
+
 std::optional<std::string> LoadTextIn(UINT nID, LANGID language)
 {
     // Strings live in blocks of sixteen, block n + 1 holding ids 16n to 16n + 15, each a length and

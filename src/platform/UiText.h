@@ -14,6 +14,8 @@
 // The language the texts come in (a LANGID); US English until start-up chooses.
 void SetTextLanguage(LANGID language);
 LANGID TextLanguage();
+// The same as ISO 639 ("en", "de"), for the names and weekdays generated from CLDR.
+std::string TextLanguageCode();
 
 // The string's text in the chosen language, else in English; empty when neither has it.
 std::string LoadText(UINT nID);

@@ -10,3 +10,8 @@ inline constexpr std::array<std::string_view, 7> kWeekdayAbbreviations = {"Sun",
                                                                           "Thu", "Fri", "Sat"};  // Sunday first
 inline constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};  // January first
+
+// The weekday (0..6, Sunday first) as a row shows it alone in the language (ISO 639: "de"): CLDR's
+// stand-alone abbreviation, generated at build time ("Di", "Mar.", "火"). English, and a language
+// the build has no names for, get kWeekdayAbbreviations.
+std::string_view WeekdayAbbreviation(int nWeekday, std::string_view language);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "CString.h"
 #include "WallClock.h"
 
@@ -12,16 +15,25 @@ public:
     virtual CString Day(WallTime tWall) const = 0;
 };
 
-// The panel's first look: '  9:05', '20:07' and 'Mon'.
+// The panel's first look: '  9:05', '20:07' and 'Mon', the weekday in the language (ISO 639:
+// "de" writes 'Di'; WeekdayAbbreviation).
 class TwentyFourHourFormat final : public RowFormat {
 public:
+    explicit TwentyFourHourFormat(std::string language = "en") : m_strLanguage(std::move(language)) {}
     CString Time(WallTime tWall) const override;
     CString Day(WallTime tWall) const override;
+
+private:
+    std::string m_strLanguage;
 };
 
-// '8:07 PM', '12:00 AM' and 'Mon'.
+// '8:07 PM', '12:00 AM' and 'Mon', the weekday in the language as above.
 class TwelveHourFormat final : public RowFormat {
 public:
+    explicit TwelveHourFormat(std::string language = "en") : m_strLanguage(std::move(language)) {}
     CString Time(WallTime tWall) const override;
     CString Day(WallTime tWall) const override;
+
+private:
+    std::string m_strLanguage;
 };

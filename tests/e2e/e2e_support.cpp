@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "top_down_dib.h"
@@ -1154,3 +1155,144 @@ std::ostream& operator<<(std::ostream& out, const RECT& rect)
     return out << '(' << rect.left << ", " << rect.top << ")-(" << rect.right << ", " << rect.bottom << ") "
                << rect.right - rect.left << 'x' << rect.bottom - rect.top;
 }
+
+namespace e2e {
+
+namespace {
+
+// A system metric at another DPI than the driver's own: user32's GetSystemMetricsForDpi, which the
+// headers this builds with do not declare (Windows 10 and Wine have it).
+int MetricAt(int index, int dpi)
+{
+    using ForDpi = int(WINAPI*)(int, UINT);
+    static const auto forDpi = reinterpret_cast<ForDpi>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    return forDpi ? forDpi(index, static_cast<UINT>(dpi)) : ::MulDiv(::GetSystemMetrics(index), dpi, 96);
+}
+
+// The room a button takes from its text: the box and its gap (the digit's width more, which the
+// caller measures in the control's font), or the push button's edges.
+int ButtonChrome(HWND control, int dpi, int digit)
+{
+    if (ClassName(control) != "Button") {
+        return 0;
+    }
+    const LONG type = Style(control) & BS_TYPEMASK;
+    const int edge = MetricAt(SM_CXEDGE, dpi);
+    switch (type) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+        return MetricAt(SM_CXMENUCHECK, dpi) + edge + digit;
+    case BS_GROUPBOX:
+        return 2 * edge;
+    default:
+        return 2 * edge + 2;
+    }
+}
+
+// The text as the control draws it: buttons and labels take "&" for the access key and "&&" for
+// one "&", unless the label says not to.
+std::wstring DrawnText(HWND control, const std::wstring& text)
+{
+    const std::string kind = ClassName(control);
+    const bool bPrefix = kind == "Button" || (kind == "Static" && !(Style(control) & SS_NOPREFIX));
+    if (!bPrefix) {
+        return text;
+    }
+    std::wstring drawn;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'&' && i + 1 < text.size()) {
+            ++i;
+        }
+        drawn += text[i];
+    }
+    return drawn;
+}
+
+// A static control's kind: a text, a picture, or a text label with no text, which draws nothing (a
+// placeholder another window lies on, such as the panel's face area).
+enum class StaticKind { kNotStatic, kText, kPicture, kNothing };
+StaticKind StaticKindOf(HWND control, const std::wstring& text)
+{
+    if (ClassName(control) != "Static") {
+        return StaticKind::kNotStatic;
+    }
+    switch (Style(control) & SS_TYPEMASK) {
+    case SS_LEFT:
+    case SS_CENTER:
+    case SS_RIGHT:
+    case SS_SIMPLE:
+    case SS_LEFTNOWORDWRAP:
+        return text.empty() ? StaticKind::kNothing : StaticKind::kText;
+    default:
+        return StaticKind::kPicture;
+    }
+}
+
+std::string Describe(HWND control, const RECT& rect)
+{
+    std::ostringstream text;
+    text << ClassName(control) << " " << ::GetDlgCtrlID(control) << " \"" << WindowText(control).value_or("?") << "\" "
+         << rect;
+    return text.str();
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(HWND window, int dpi, const RECT& workArea, const TextMeasurer& measure)
+{
+    std::vector<std::string> faults;
+    const RECT outer = WindowRect(window);
+    RECT inside{};
+    ::IntersectRect(&inside, &outer, &workArea);
+    if (!(inside == outer)) {
+        std::ostringstream line;
+        line << "the window " << outer << " reaches out of the work area " << workArea;
+        faults.push_back(line.str());
+    }
+    const RECT client = ClientRectOnScreen(window);
+    std::vector<std::pair<HWND, RECT>> shown;
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (Visible(child) && StaticKindOf(child, WindowTextW(child).value_or(L"")) != StaticKind::kNothing) {
+            shown.emplace_back(child, WindowRect(child));
+        }
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [control, rect] = shown[i];
+        RECT within{};
+        ::IntersectRect(&within, &rect, &client);
+        if (!(within == rect)) {
+            faults.push_back(Describe(control, rect) + " reaches out of the client area");
+        }
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            RECT common{};
+            if (::IntersectRect(&common, &rect, &shown[j].second)) {
+                faults.push_back(Describe(control, rect) + " covers " + Describe(shown[j].first, shown[j].second));
+            }
+        }
+        const std::wstring text = DrawnText(control, WindowTextW(control).value_or(L""));
+        if (text.empty() || StaticKindOf(control, text) == StaticKind::kPicture) {
+            continue;
+        }
+        const std::optional<MeasuredText> measured = measure(control, text);
+        if (!measured) {
+            faults.push_back(Describe(control, rect) + " could not be measured");
+            continue;
+        }
+        const int roomWidth = measured->room.right - measured->room.left - ButtonChrome(control, dpi, measured->digit);
+        const int roomHeight = measured->room.bottom - measured->room.top;
+        if (measured->text.cx > roomWidth || measured->text.cy > roomHeight) {
+            std::ostringstream line;
+            line << Describe(control, rect) << ": its text is " << measured->text.cx << "x" << measured->text.cy
+                 << ", the room " << roomWidth << "x" << roomHeight;
+            faults.push_back(line.str());
+        }
+    }
+    return faults;
+}
+
+}  // namespace e2e

@@ -357,6 +357,28 @@ std::optional<std::wstring> ControlTextW(HWND dialog, int id, int timeoutMs = 20
 // SendMessageTimeoutW: a string in wParam or lParam reaches the other process in UTF-16.
 std::optional<LRESULT> SendW(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0, int timeoutMs = 2000);
 
+// ---- Layout: every text whole in its control, no control over another, the window on the work area
+
+// A text measured in a control's own font on one line, and the room the control gives text (an
+// edit control's formatting rectangle, any other's client area), in pixels. A window's font lives
+// in its own process, so the measure is the caller's (inside_calls.h's MeasureFromInside).
+struct MeasuredText {
+    SIZE text{};
+    RECT room{};
+    int digit = 0;  // the width of "0" in the same font
+};
+using TextMeasurer = std::function<std::optional<MeasuredText>(HWND control, const std::wstring& text)>;
+
+// What is wrong with the layout of a window, one line each; empty when nothing is:
+// - a visible child whose text as it draws it (a button's or label's access-key "&" not drawn)
+//   `measure` finds wider or taller than the room it gives text, a radio button's or check box's
+//   room less its box and the gap after it (the system's check size and edge at the window's DPI,
+//   dpi, and a digit's width more, as a themed button leaves: measured under Wine, 21 px at 96
+//   DPI), a push button's less its edges;
+// - a visible child that is not measured, reaches out of the client area or covers another;
+// - the window, its frame and title included, not wholly inside workArea.
+std::vector<std::string> LayoutFaults(HWND window, int dpi, const RECT& workArea, const TextMeasurer& measure);
+
 }  // namespace e2e
 
 // How gtest compares and shows a rectangle.

@@ -6,12 +6,14 @@
 // field's own font. A format chosen in the system menu is stored and shown at once, the fields laid
 // out again; back at the first look every text and the panel's size are as at the start. A change
 // of the user's region under the running clock shows at once in the user's own format, and
-// nowhere in the first look.
+// nowhere in the first look. The rows' weekdays and built-in names are in the run's language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -54,6 +56,46 @@ std::string LocaleDate(const SYSTEMTIME& t, DWORD flags, const wchar_t* picture)
     return FromWide(text, ::GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, flags, &t, picture, text, 80, nullptr));
 }
 
+// The language of the run's locale, which Windows' user-interface language and so the program's
+// words follow (LANG: "de_DE.UTF-8" is German); English for any the cases do not name.
+struct RunLanguage {
+    const char* code;
+    std::array<const char*, 7> days;   // the rows' weekdays with the 24- and 12-hour clocks, Sunday first
+    std::array<const char*, 5> names;  // the built-in cities
+};
+constexpr RunLanguage kRunLanguages[] = {
+    {"de", {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"}, {"Los Angeles", "New York", "London", "Berlin", "Tokio"}},
+    {"ja",
+     {"\u65e5", "\u6708", "\u706b", "\u6c34", "\u6728", "\u91d1", "\u571f"},
+     {"\u30ed\u30b5\u30f3\u30bc\u30eb\u30b9", "\u30cb\u30e5\u30fc\u30e8\u30fc\u30af", "\u30ed\u30f3\u30c9\u30f3",
+      "\u30d9\u30eb\u30ea\u30f3", "\u6771\u4eac"}},
+    {"en", {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}, {"Los Angeles", "New York", "London", "Berlin", "Tokyo"}},
+};
+
+const RunLanguage& LanguageOfRun()
+{
+    const char* lang = std::getenv("LANG");
+    const std::string code = lang ? std::string(lang).substr(0, 2) : std::string();
+    for (const RunLanguage& language : kRunLanguages) {
+        if (code == language.code) {
+            return language;
+        }
+    }
+    return kRunLanguages[std::size(kRunLanguages) - 1];
+}
+
+std::string RunDay(const SYSTEMTIME& t) { return LanguageOfRun().days[t.wDayOfWeek % 7]; }
+
+// The built-in rows by their names in the run's language.
+std::vector<ExpectedRow> RunRows()
+{
+    std::vector<ExpectedRow> rows = BuiltInRows();
+    for (size_t i = 0; i < rows.size() && i < LanguageOfRun().names.size(); ++i) {
+        rows[i].name = Widen(LanguageOfRun().names[i]);
+    }
+    return rows;
+}
+
 // '8:07 PM', '12:00 AM': written out here, apart from the program's own.
 std::string TwelveHourText(int hour, int minute)
 {
@@ -87,11 +129,11 @@ std::pair<std::string, std::string> RowTexts(int code, const SYSTEMTIME& t)
 {
     switch (code) {
     case 23:
-        return {TwelveHourText(t.wHour, t.wMinute), DayText(t)};
+        return {TwelveHourText(t.wHour, t.wMinute), RunDay(t)};
     case 24:
         return {LocaleTime(t), LocaleDate(t, 0, L"ddd")};
     default:
-        return {RowTimeText(t), DayText(t)};
+        return {RowTimeText(t), RunDay(t)};
     }
 }
 
@@ -188,7 +230,7 @@ void ExpectTitle(HWND panel, const Look& look)
 // Every row and the title show the look.
 void ExpectTexts(HWND panel, const Look& look)
 {
-    const std::vector<std::string> mismatches = WaitForRows(panel, BuiltInRows(), 3000, look.rows);
+    const std::vector<std::string> mismatches = WaitForRows(panel, RunRows(), 3000, look.rows);
     EXPECT_TRUE(mismatches.empty()) << testing::PrintToString(mismatches);
     ExpectTitle(panel, look);
 }
@@ -270,7 +312,7 @@ TEST_P(FormatLookTest, ChosenInTheMenuItShowsAtOnceIsStoredAndTheFirstLookComesB
     std::vector<ShownRow> rows;
     WaitUntil([&] { return (rows = ReadRows(panel)) == firstRows; }, 1000, 50);
     if (rows != firstRows) {
-        EXPECT_TRUE(WaitForRows(panel, BuiltInRows(), 3000).empty());
+        EXPECT_TRUE(WaitForRows(panel, RunRows(), 3000, FormatLook(22).rows).empty());
     }
     ExpectNormalEnd(app);
 }
@@ -593,7 +635,7 @@ TEST_F(RegionChangeTest, FirstLookStaysAsItWas)
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(WaitForRows(panel, BuiltInRows(), 3000).empty());
+    ASSERT_TRUE(WaitForRows(panel, RunRows(), 3000, FormatLook(22).rows).empty());
     // Both readings inside one minute, clear of the panel's update at its turn.
     ASSERT_TRUE(WaitUntil(
         [] {

@@ -1,6 +1,7 @@
 // The system menu's "Lan&guage" submenu, read from inside the program: each language in its own
 // name plus "As Windows", the stored choice marked; picking German stores `language` and shows the
-// panel's menu, its shifted title and its fields' accessible names in German at once; a stored LANGID the program has
+// panel's menu, its shifted title, its weekdays, its built-in cities' names and its fields'
+// accessible names in German at once; a stored LANGID the program has
 // no texts in (or none at all) starts as Windows. The case runs with LANG=en_US.UTF-8, on purpose: Windows' language is
 // English, so "As Windows" reads English.
 #include <algorithm>
@@ -59,6 +60,24 @@ bool PostCtrlWheel(HWND panel)
     return face && ::PostMessageW(face, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), 0);
 }
 
+const std::vector<std::string> kGermanDays = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+const std::vector<std::string> kEnglishDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+// Every row's weekday field shows one of the days; the fields wait for the next update to show it.
+void ExpectDaysIn(HWND panel, const std::vector<std::string>& days)
+{
+    for (const int id : {IDC_LA_DAY, IDC_NY_DAY, IDC_LONDON_DAY, IDC_BERLIN_DAY, IDC_TOKYO_DAY}) {
+        std::string shown;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                shown = ControlText(panel, id).value_or("?");
+                return std::find(days.begin(), days.end(), shown) != days.end();
+            },
+            3000))
+            << "field " << id << " shows \"" << shown << "\"";
+    }
+}
+
 using LanguageMenuTest = StoreTest;
 
 TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtOnce)
@@ -99,10 +118,17 @@ TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtO
     ASSERT_TRUE(german_items.has_value()) << "the submenu's entry is not in German";
     EXPECT_EQ(CheckedItem(*german_items), "Deutsch");
     EXPECT_EQ(german_items->front().text, "Wie &Windows");
-    // What a screen reader is told, in German too (the built-in names stay as they are here).
+    // The built-in cities by their German names and the weekdays in German ("Di", never "Tue"), each
+    // field whole; what a screen reader is told, in German too.
+    EXPECT_EQ(ControlText(panel, IDC_TOKYO_NAME).value_or("?"), "Tokio");
+    EXPECT_EQ(ControlText(panel, IDC_LA_NAME).value_or("?"), "Los Angeles");
+    ExpectDaysIn(panel, kGermanDays);
     const std::optional<AccessibleText> time = ReadAccessible(::GetDlgItem(panel, IDC_LA_TIME));
     ASSERT_TRUE(time.has_value());
     EXPECT_EQ(time->name, "Los Angeles, Uhrzeit");
+    const std::optional<AccessibleText> tokyo = ReadAccessible(::GetDlgItem(panel, IDC_TOKYO_DAY));
+    ASSERT_TRUE(tokyo.has_value());
+    EXPECT_EQ(tokyo->name, "Tokio, Wochentag");
     const std::optional<AccessibleText> utc = ReadAccessible(::GetDlgItem(panel, IDC_GMT_LINE));
     ASSERT_TRUE(utc.has_value());
     EXPECT_EQ(utc->name, "Koordinierte Weltzeit");
@@ -116,6 +142,8 @@ TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtO
     EXPECT_EQ(WaitForStore({{"language", Dword(0)}}), (RegValues{{"language", Dword(0)}}));
     EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 day ", 0) == 0; }, 3000)) << TitleOf(panel);
     EXPECT_EQ(SystemMenuItem(panel, IDM_OPTIONS).value_or(MenuItem{}).text, "&Options...");
+    EXPECT_EQ(ControlText(panel, IDC_TOKYO_NAME).value_or("?"), "Tokyo");
+    ExpectDaysIn(panel, kEnglishDays);
     ExpectNormalEnd(app);
 }
 

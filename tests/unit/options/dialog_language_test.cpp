@@ -79,19 +79,22 @@ std::vector<std::string> Misfits(HWND dialog)
         ::GetClientRect(child, &client);
         int room = client.right;
         const LONG type = style & BS_TYPEMASK;
-        if (bButton && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON)) {
-            // The check circle and the gap after it, as the system draws them.
-            room -= ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE);
-        } else if (bButton) {
-            room -= 2 * ::GetSystemMetrics(SM_CXEDGE) + 2;
-        }
         wchar_t text[256] = {};
         ::GetWindowTextW(child, text, 256);
         const auto font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
         const HGDIOBJ old = ::SelectObject(dc, font);
         RECT measured{0, 0, 0, 0};
         ::DrawTextW(dc, text, -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+        SIZE digit{0, 0};
+        ::GetTextExtentPoint32W(dc, L"0", 1, &digit);
         ::SelectObject(dc, old);
+        if (bButton && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON)) {
+            // The check circle and the gap after it, as a themed button draws them: the system's
+            // check size and edge and about a digit more (21 px at 96 DPI under Wine).
+            room -= ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE) + digit.cx;
+        } else if (bButton) {
+            room -= 2 * ::GetSystemMetrics(SM_CXEDGE) + 2;
+        }
         if (measured.right > room) {
             misfits.push_back(Utf16ToUtf8(text) + " " + std::to_string(measured.right) + " > " + std::to_string(room));
         }
@@ -111,6 +114,7 @@ protected:
     {
         COptionsDlg::OnInitDialog();
         shown = Read(m_hWnd);
+        shown.misfits = Misfits(m_hWnd);
         EndDialog(IDCANCEL);
         return true;
     }
@@ -210,8 +214,9 @@ protected:
         EXPECT_EQ(cities.shown.byId[IDOK], e.ok);
         EXPECT_EQ(cities.shown.unnamed, (std::vector<std::string>{"&1", "&2", "&3", "&4", "&5"}));
 
-        // Whole on one line, in the tier's font set. (The options dialog's columns widen to their
-        // texts within the banner's width, which does not yet hold every language's longest.)
+        // Whole on one line, in the tier's font set: the options dialog grows wider than its banner
+        // where a language's texts need it.
+        EXPECT_EQ(options.shown.misfits, std::vector<std::string>{});
         EXPECT_EQ(cities.shown.misfits, std::vector<std::string>{});
 
         // Every text with an id is the language's own where its table has one, else the template's.

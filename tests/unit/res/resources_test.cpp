@@ -17,18 +17,23 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <usp10.h>
+
 #include "Commands.h"
-#include "expected_cities.h"
-#include "expected_options.h"
 #include "LocaleRowFormat.h"
 #include "RowControls.h"
 #include "RowGrid.h"
 #include "RowLayout.h"
+#include "Utf16.h"
+#include "ZoneSearch.h"
+#include "expected_cities.h"
+#include "expected_options.h"
 #include "resource.h"
 
 namespace {
@@ -476,6 +481,18 @@ int TextWidth(HWND control, const std::wstring& text)
     const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE size{};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    // As an edit field draws it: glyphs the font lacks ("東京" in MS Sans Serif) come from the
+    // fonts Uniscribe falls back on, which a plain extent measures as missing glyphs.
+    SCRIPT_STRING_ANALYSIS analysis = nullptr;
+    const auto length = static_cast<int>(text.size());
+    if (length > 0 && SUCCEEDED(::ScriptStringAnalyse(dc, text.c_str(), length, length * 3 / 2 + 16, -1,
+                                                      SSA_GLYPHS | SSA_FALLBACK | SSA_LINK, 0, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr, &analysis))) {
+        if (const SIZE* drawn = ::ScriptString_pSize(analysis)) {
+            size.cx = std::max(size.cx, drawn->cx);
+        }
+        ::ScriptStringFree(&analysis);
+    }
     ::SelectObject(dc, old);
     ::ReleaseDC(control, dc);
     return size.cx;
@@ -629,25 +646,38 @@ TEST(PanelRows, RowsMadeAgainForAnotherCountGoAndComeWithTheHeight)
 
 TEST(PanelRows, FieldsHoldTheWidestTextsTheyShowWithAGapBeforeTheNextInEveryFormat)
 {
-    // Each of the rows' formats, twelve rows, prepared as the panel prepares them.
-    const TwentyFourHourFormat format24;
-    const TwelveHourFormat format12;
-    const LocaleRowFormat formatLocale;
-    const std::pair<const char*, const RowFormat*> formats[] = {
-        {"24-hour", &format24}, {"12-hour", &format12}, {"locale", &formatLocale}};
-    for (const auto& [label, format] : formats) {
+    // Each of the rows' formats in each of the program's languages, with the built-in cities'
+    // names in it, twelve rows, prepared as the panel prepares them.
+    struct Prepared {
+        std::string label;
+        std::unique_ptr<RowFormat> format;
+        std::vector<std::string> names;  // empty: CITY_TABLE's English
+    };
+    std::vector<Prepared> cases;
+    for (const char* language : {"en", "de", "fr", "es", "ja", "ru"}) {
+        std::vector<std::string> names;
+        for (size_t i = 0; i < std::size(expected::kCities); ++i) {
+            names.emplace_back(BuiltInCityName(i, language));
+        }
+        cases.push_back({std::string("24-hour ") + language, std::make_unique<TwentyFourHourFormat>(language), names});
+        cases.push_back({std::string("12-hour ") + language, std::make_unique<TwelveHourFormat>(language), names});
+    }
+    cases.push_back({"locale", std::make_unique<LocaleRowFormat>(), {}});
+    for (const Prepared& prepared : cases) {
+        const std::string& label = prepared.label;
+        const RowFormat* format = prepared.format.get();
         SCOPED_TRACE(label);
         HWND panel = MakeHiddenPanel(12);
         ASSERT_NE(panel, nullptr);
         RECT before{};
         ::GetWindowRect(panel, &before);
-        const int growth = PrepareRowFields(panel, *format);
+        const int growth = PrepareRowFields(panel, *format, prepared.names);
         RECT after{};
         ::GetWindowRect(panel, &after);
         EXPECT_EQ(after.right - after.left, before.right - before.left + growth);
         const std::wstring face = FontFace(panel);
         std::cout << label << ": dialog font \"" << Narrow(face) << "\", rows grew by " << growth << " px\n";
-        if (face == L"MS Sans Serif" && format == &format24) {
+        if (face == L"MS Sans Serif" && label == "24-hour en") {
             // The face the template was made for: the panel stays as it always was.
             EXPECT_EQ(growth, 0);
         }
@@ -656,12 +686,12 @@ TEST(PanelRows, FieldsHoldTheWidestTextsTheyShowWithAGapBeforeTheNextInEveryForm
         for (int hour = 0; hour < 24; ++hour) {
             for (int minute = 0; minute < 60; ++minute) {
                 const WallTime t = MakeWallTime(std::chrono::local_days{}, hour, minute);
-                times.push_back(Wide(format->Time(t).c_str()));
+                times.push_back(Utf8ToUtf16(format->Time(t).str()));
             }
         }
         std::vector<std::wstring> days;
         for (int weekday = 0; weekday < 7; ++weekday) {
-            days.push_back(Wide(format->Day(WallTime() + std::chrono::days{weekday}).c_str()));
+            days.push_back(Utf8ToUtf16(format->Day(WallTime() + std::chrono::days{weekday}).str()));
         }
         const RECT faceBox = BoxInPanel(panel, ::GetDlgItem(panel, IDC_FACE_AREA));
         // A gap of at least a pixel between one text and the next reads as two fields.
@@ -677,10 +707,16 @@ TEST(PanelRows, FieldsHoldTheWidestTextsTheyShowWithAGapBeforeTheNextInEveryForm
             const RECT nameRoom = RoomInPanel(panel, name);
             const RECT timeRoom = RoomInPanel(panel, time);
             const RECT dayRoom = RoomInPanel(panel, day);
-            // Every built-in name, in every row's field: the widest a row shows whole.
+            // Every built-in name as the language has it (English's by default), in every row's
+            // field: the widest a row shows whole.
             std::vector<std::wstring> names;
             for (const expected::City& city : expected::kCities) {
-                names.push_back(Wide(city.name));
+                if (prepared.names.empty()) {
+                    names.push_back(Wide(city.name));
+                }
+            }
+            for (const std::string& name : prepared.names) {
+                names.push_back(Utf8ToUtf16(name));
             }
             const int nameWidth = Widest(name, names);
             const int timeWidth = Widest(time, times);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "RowFormat.h"
@@ -36,6 +39,47 @@ TEST(RowFormat, EachFormatWritesTheRowsTimeAndEnglishWeekday)
         EXPECT_EQ(format12.Time(wall).str(), c.time12);
         EXPECT_EQ(format24.Day(wall).str(), c.day);
         EXPECT_EQ(format12.Day(wall).str(), c.day);
+    }
+}
+
+// Every language the program has, Sunday first, as CLDR's stand-alone abbreviations with the
+// capital its context rules give a weekday standing alone; English as the program has always written it.
+struct WeekCase {
+    const char* language;
+    std::array<const char*, 7> days;
+};
+constexpr WeekCase kWeeks[] = {
+    {"en", {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
+    {"de", {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"}},
+    {"fr", {"Dim.", "Lun.", "Mar.", "Mer.", "Jeu.", "Ven.", "Sam."}},
+    {"es", {"Dom", "Lun", "Mar", "Mi\u00e9", "Jue", "Vie", "S\u00e1b"}},
+    {"ja", {"\u65e5", "\u6708", "\u706b", "\u6c34", "\u6728", "\u91d1", "\u571f"}},
+    {"ru",
+     {"\u0412\u0441", "\u041f\u043d", "\u0412\u0442", "\u0421\u0440", "\u0427\u0442", "\u041f\u0442", "\u0421\u0431"}},
+    // A language the program has no names in keeps English.
+    {"nl", {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
+};
+
+TEST(RowFormat, BothClocksWriteTheWeekdayInTheLanguage)
+{
+    for (const WeekCase& c : kWeeks) {
+        SCOPED_TRACE(c.language);
+        const TwentyFourHourFormat format24(c.language);
+        const TwelveHourFormat format12(c.language);
+        for (int day = 0; day < 7; ++day) {
+            // 1 March 2026 is a Sunday; a minute before midnight still names that day.
+            const WallTime wall = Wall("2026-03-01 23:59") + std::chrono::hours{24 * day};
+            EXPECT_EQ(format24.Day(wall).str(), c.days[day]) << day;
+            EXPECT_EQ(format12.Day(wall).str(), c.days[day]) << day;
+            EXPECT_EQ(format24.Time(wall).str(), "23:59") << "the time stays the program's own";
+        }
+    }
+    // The table above covers every language the build has names in.
+    std::istringstream built(TALLIMER_BUILT_LANGUAGES);
+    for (std::string language; std::getline(built, language, ',');) {
+        EXPECT_TRUE(std::any_of(std::begin(kWeeks), std::end(kWeeks),
+                                [&](const WeekCase& c) { return language == c.language; }))
+            << language << " has no written-out week here";
     }
 }
 
