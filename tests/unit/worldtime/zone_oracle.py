@@ -16,7 +16,7 @@ What is checked, and why it covers every instant:
   and every 30 minutes, and a minute either side, of 1970-1971, 2026-2027 and 9998-9999 (the range's
   edges and today), and a minute either side of each change off the half-hour in 1970-2100.
 - zoneinfo's changes: found on a grid (6 hours up to 2100, where the files list changes of their
-  own; a day after, where a rule of months-long periods goes on) and then to the second. From 2101
+  own; a week after, where a rule of months-long periods goes on) and then to the second. From 2101
   on each zone's readings come from its final rule, which repeats every 400 Gregorian years (146 097
   days, whole weeks), so the changes of 2101-2500 repeat to 9999. That premise is checked, not
   assumed: zoneinfo is read again a second before and at each repeated change and half way to the
