@@ -53,16 +53,11 @@ void BM_CliRangeYearOfMinutes(benchmark::State& state)
 }
 BENCHMARK(BM_CliRangeYearOfMinutes)->Unit(benchmark::kMillisecond);
 
-// The same year with five --city zones of the tz database, as the native cli runs it: each zone's
-// periods read once.
-void BM_CliRangeYearOfMinutesChosenZones(benchmark::State& state)
+// The cli run with these arguments, over and over, into a sink that only counts the bytes; each
+// run writes `instants` lines.
+void RunCliCounting(benchmark::State& state, const std::vector<std::string_view>& args, CliZones& zones,
+                    int64_t instants)
 {
-    TzdbZoneDatabase database;
-    CliZones zones{database, database, [] { return BuiltInCityChoices(); }};
-    const std::vector<std::string_view> args = {"--city", "=Asia/Kolkata",     "--city", "=Australia/Sydney",
-                                                "--city", "=Asia/Kathmandu",   "--city", "=America/Santiago",
-                                                "--city", "=Pacific/Chatham",  "--from", "2025-01-01T00:00Z",
-                                                "--to",   "2025-12-31T23:59Z", "--step", "60"};
     size_t bytes = 0;
     const TextSink count = [&bytes](std::string_view text) {
         bytes += text.size();
@@ -75,8 +70,21 @@ void BM_CliRangeYearOfMinutesChosenZones(benchmark::State& state)
         }
         benchmark::DoNotOptimize(bytes);
     }
-    state.SetItemsProcessed(state.iterations() * 525600);
+    state.SetItemsProcessed(state.iterations() * instants);
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+
+// The same year with five --city zones of the tz database, as the native cli runs it: each zone's
+// periods read once.
+void BM_CliRangeYearOfMinutesChosenZones(benchmark::State& state)
+{
+    TzdbZoneDatabase database;
+    CliZones zones{database, database, [] { return BuiltInCityChoices(); }};
+    const std::vector<std::string_view> args = {"--city", "=Asia/Kolkata",     "--city", "=Australia/Sydney",
+                                                "--city", "=Asia/Kathmandu",   "--city", "=America/Santiago",
+                                                "--city", "=Pacific/Chatham",  "--from", "2025-01-01T00:00Z",
+                                                "--to",   "2025-12-31T23:59Z", "--step", "60"};
+    RunCliCounting(state, args, zones, 525600);
 }
 BENCHMARK(BM_CliRangeYearOfMinutesChosenZones)->Unit(benchmark::kMillisecond);
 
@@ -208,29 +216,32 @@ BENCHMARK(BM_BandsAndMarkersFiveRows);
 void BM_CliJsonWeekOfMinutes(benchmark::State& state)
 {
     TzdbZoneDatabase database;
-    CliZones zones{database, database, [] { return BuiltInCityChoices(); }, TzdbZoneTerritory,
-                   [](time_t) { return std::optional<long long>(0); }, nullptr};
-    const std::vector<std::string_view> args = {"--json", "--city", "=Asia/Kolkata", "--city", "=Australia/Sydney",
-                                                "--city", "=Asia/Kathmandu", "--city", "=America/Santiago",
-                                                "--city", "=Pacific/Chatham", "--from", "2025-03-30T00:00Z",
-                                                "--to", "2025-04-05T23:59Z", "--step", "60"};
-    size_t bytes = 0;
-    const TextSink count = [&bytes](std::string_view text) {
-        bytes += text.size();
-        return true;
-    };
-    for (auto _ : state) {
-        if (RunCli(args, 0, zones, count, count) != CLI_EXIT_OK) {
-            state.SkipWithError("the cli refused the run");
-            return;
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.SetItemsProcessed(state.iterations() * 10080);
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    CliZones zones{database,
+                   database,
+                   [] { return BuiltInCityChoices(); },
+                   TzdbZoneTerritory,
+                   [](time_t) { return std::optional<long long>(0); },
+                   nullptr};
+    const std::vector<std::string_view> args = {"--json",
+                                                "--city",
+                                                "=Asia/Kolkata",
+                                                "--city",
+                                                "=Australia/Sydney",
+                                                "--city",
+                                                "=Asia/Kathmandu",
+                                                "--city",
+                                                "=America/Santiago",
+                                                "--city",
+                                                "=Pacific/Chatham",
+                                                "--from",
+                                                "2025-03-30T00:00Z",
+                                                "--to",
+                                                "2025-04-05T23:59Z",
+                                                "--step",
+                                                "60"};
+    RunCliCounting(state, args, zones, 10080);
 }
 BENCHMARK(BM_CliJsonWeekOfMinutes)->Unit(benchmark::kMillisecond);
-
 
 // The zone database itself: the period in force at an instant, and the one after it (what a
 // tooltip's next change and a range's new period ask), for the same five zones, at instants that
@@ -271,9 +282,9 @@ BENCHMARK(BM_ZoneNextPeriod)->Arg(1735689600)->Arg(2208988800);
 // of the tz database. The minutes go round one year.
 void BM_PanelModelView(benchmark::State& state)
 {
-    const char* zoneKeys[] = {"Asia/Kolkata",   "Australia/Sydney", "Asia/Kathmandu", "America/Santiago",
-                              "Pacific/Chatham", "Europe/Kyiv",     "America/Denver", "Asia/Tehran",
-                              "Pacific/Auckland", "Pacific/Honolulu", "Africa/Cairo",  "Europe/London"};
+    const char* zoneKeys[] = {"Asia/Kolkata",     "Australia/Sydney", "Asia/Kathmandu", "America/Santiago",
+                              "Pacific/Chatham",  "Europe/Kyiv",      "America/Denver", "Asia/Tehran",
+                              "Pacific/Auckland", "Pacific/Honolulu", "Africa/Cairo",   "Europe/London"};
     CityChoices rows;
     for (int i = 0; i < state.range(0); ++i) {
         const char* key = zoneKeys[static_cast<size_t>(i) % std::size(zoneKeys)];

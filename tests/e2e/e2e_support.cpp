@@ -408,6 +408,30 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs
     }
 }
 
+// ---- The clipboard
+
+std::optional<std::string> ClipboardText(DWORD since, int timeoutMs)
+{
+    std::optional<std::string> text;
+    WaitUntil(
+        [&] {
+            // Not copied yet, or the copy still holds the clipboard.
+            if (::GetClipboardSequenceNumber() == since || !::OpenClipboard(nullptr)) {
+                return false;
+            }
+            if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+                if (const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data))) {
+                    text = Narrow(wide);
+                    ::GlobalUnlock(data);
+                }
+            }
+            ::CloseClipboard();
+            return text.has_value();
+        },
+        timeoutMs);
+    return text;
+}
+
 RegValues WaitForStore(const RegValues& expected, int timeoutMs)
 {
     RegValues seen;

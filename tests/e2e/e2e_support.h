@@ -85,6 +85,14 @@ std::int64_t WallClockMs();
 // Polls until the condition holds or the time runs out; returns the last result.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs = 20);
 
+// ---- The clipboard
+
+// The clipboard's Unicode text once it has changed since `since` (GetClipboardSequenceNumber read
+// before the copy was asked for); nothing after timeoutMs. It is opened only after the change: a
+// reader holding it open just as the panel copies would make the panel's OpenClipboard, and so
+// its copy, fail.
+std::optional<std::string> ClipboardText(DWORD since, int timeoutMs = 5000);
+
 // ---- The program
 
 // Makes the driver run as a child with a known output, for the tests of the driver itself.

@@ -127,10 +127,7 @@ std::optional<int> ShownShift(const Shown& now, const Shown& shifted, const std:
 
 bool TitleAtNow(HWND panel) { return Title(panel).value_or("").rfind(" ", 0) == 0; }
 
-bool TitleStartsWith(HWND panel, const std::string& prefix)
-{
-    return Title(panel).value_or("").rfind(prefix, 0) == 0;
-}
+bool TitleStartsWith(HWND panel, const std::string& prefix) { return Title(panel).value_or("").rfind(prefix, 0) == 0; }
 
 // A key as the panel's focused window gets it from the keyboard.
 bool PostKey(HWND panel, WPARAM vk) { return Post(FaceWindow(panel), WM_KEYDOWN, vk, 1); }
@@ -138,7 +135,8 @@ bool PostKey(HWND panel, WPARAM vk) { return Post(FaceWindow(panel), WM_KEYDOWN,
 // One wheel notch over the panel (WHEEL_DELTA), with Ctrl held or not.
 bool PostWheel(HWND panel, int notches, bool ctrl)
 {
-    const WPARAM wParam = MAKEWPARAM(ctrl ? MK_CONTROL : 0, static_cast<WORD>(static_cast<short>(notches * WHEEL_DELTA)));
+    const WPARAM wParam =
+        MAKEWPARAM(ctrl ? MK_CONTROL : 0, static_cast<WORD>(static_cast<short>(notches * WHEEL_DELTA)));
     return Post(FaceWindow(panel), WM_MOUSEWHEEL, wParam, 0);
 }
 
@@ -154,27 +152,6 @@ void TypeWithCtrl(HWND panel, WORD vk)
         keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
     }
     ::SendInput(4, keys, sizeof(INPUT));
-}
-
-std::optional<std::string> ClipboardText()
-{
-    std::optional<std::string> text;
-    // The copy is posted: on a loaded machine the panel may take more than a second to make it.
-    for (int attempt = 0; attempt < 100 && !text; ++attempt) {
-        if (::OpenClipboard(nullptr)) {
-            if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-                if (const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data))) {
-                    text = Narrow(wide);
-                    ::GlobalUnlock(data);
-                }
-            }
-            ::CloseClipboard();
-        }
-        if (!text) {
-            ::Sleep(50);
-        }
-    }
-    return text;
 }
 
 void EmptyClipboard()
@@ -201,8 +178,7 @@ protected:
     // `back` then returns to now. Read within one minute of the clock: when the rows at now
     // differ after the return, the minute turned and it is tried again.
     std::optional<std::pair<Shown, Shown>> AroundAction(HWND panel, const std::function<void()>& action,
-                                                        const std::string& prefix,
-                                                        const std::function<void()>& back)
+                                                        const std::string& prefix, const std::function<void()>& back)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
             const std::optional<Shown> before = ReadShown(panel);
@@ -275,13 +251,29 @@ TEST_P(ShiftStepTest, MovesEveryRowTheTitleAndTheFaceByTheStep)
 INSTANTIATE_TEST_SUITE_P(
     Steps, ShiftStepTest,
     testing::Values(StepCase{"WheelForward", [](HWND p) { return PostWheel(p, 1, false); }, "+0:15 ", 15},
-                    StepCase{"WheelBackTwice", [](HWND p) { return PostWheel(p, -2, false); }, "\xE2\x88\x92" "0:30 ", -30},
+                    StepCase{"WheelBackTwice", [](HWND p) { return PostWheel(p, -2, false); },
+                             "\xE2\x88\x92"
+                             "0:30 ",
+                             -30},
                     StepCase{"Up", [](HWND p) { return PostKey(p, VK_UP); }, "+0:15 ", 15},
-                    StepCase{"Down", [](HWND p) { return PostKey(p, VK_DOWN); }, "\xE2\x88\x92" "0:15 ", -15},
+                    StepCase{"Down", [](HWND p) { return PostKey(p, VK_DOWN); },
+                             "\xE2\x88\x92"
+                             "0:15 ",
+                             -15},
                     StepCase{"PageUp", [](HWND p) { return PostKey(p, VK_PRIOR); }, "+1:00 ", 60},
-                    StepCase{"PageDown", [](HWND p) { return PostKey(p, VK_NEXT); }, "\xE2\x88\x92" "1:00 ", -60},
+                    StepCase{"PageDown", [](HWND p) { return PostKey(p, VK_NEXT); },
+                             "\xE2\x88\x92"
+                             "1:00 ",
+                             -60},
                     StepCase{"CtrlWheel", [](HWND p) { return PostWheel(p, 1, true); }, "+1 day ", 1440},
-                    StepCase{"CtrlDown", [](HWND p) { TypeWithCtrl(p, VK_DOWN); return true; }, "\xE2\x88\x92" "1 day ", -1440}),
+                    StepCase{"CtrlDown",
+                             [](HWND p) {
+                                 TypeWithCtrl(p, VK_DOWN);
+                                 return true;
+                             },
+                             "\xE2\x88\x92"
+                             "1 day ",
+                             -1440}),
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 // Home is tried above; a click, Escape and the idle time bring back now too, and Escape at
@@ -306,7 +298,10 @@ TEST_F(ShiftTest, AClickEscapeAndIdlenessReturnToNow)
         action();
         EXPECT_TRUE(WaitUntil([&] { return TitleAtNow(panel); }, 3000)) << Title(panel).value_or("");
     };
-    back("a click on the face", [&] { Post(face, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)); Post(face, WM_LBUTTONUP, 0, MAKELPARAM(5, 5)); });
+    back("a click on the face", [&] {
+        Post(face, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        Post(face, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    });
     back("Escape", [&] { PostKey(panel, VK_ESCAPE); });
     ASSERT_TRUE(app.Running()) << "Escape while shifted only returns to now";
     {
@@ -333,9 +328,10 @@ TEST_F(ShiftTest, CopyPutsTheShownRowsOnTheClipboard)
     ASSERT_NE(panel, nullptr);
     for (int attempt = 0; attempt < 3; ++attempt) {
         EmptyClipboard();
+        const DWORD since = ::GetClipboardSequenceNumber();
         const std::optional<Shown> now = ReadShown(panel);
         TypeWithCtrl(panel, 'C');
-        const std::optional<std::string> copied = ClipboardText();
+        const std::optional<std::string> copied = ClipboardText(since);
         ASSERT_TRUE(now && copied);
         if (ReadShown(panel)->times != now->times) {
             continue;  // the minute turned in between
@@ -347,9 +343,10 @@ TEST_F(ShiftTest, CopyPutsTheShownRowsOnTheClipboard)
     ASSERT_TRUE(WaitUntil([&] { return TitleStartsWith(panel, "+1:00 "); }, 3000));
     for (int attempt = 0; attempt < 3; ++attempt) {
         EmptyClipboard();
+        const DWORD since = ::GetClipboardSequenceNumber();
         const std::optional<Shown> shifted = ReadShown(panel);
         ASSERT_TRUE(PostSysCommand(panel, IDM_COPY_TIMES));
-        const std::optional<std::string> copied = ClipboardText();
+        const std::optional<std::string> copied = ClipboardText(since);
         ASSERT_TRUE(shifted && copied);
         if (ReadShown(panel)->times != shifted->times) {
             continue;

@@ -14,11 +14,11 @@ bool AskInside(HWND hwnd, InsideMessage& request)
 {
     const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
     const UINT trigger = ::RegisterWindowMessageW(kProbeTrigger);
-    HMODULE probe = ::LoadLibraryA(ToWindowsPath(TALLIMER_INSIDE_PROBE).c_str());
+    // Loaded once for the driver's life: each load of the probe takes a TLS slot (its C++ runtime's
+    // thread-local data) that unloading it never gives back, and a process has 1088; the driver
+    // aborted after about a thousand loads, in its thirteenth panel of the format looks.
+    static const HMODULE probe = ::LoadLibraryA(ToWindowsPath(TALLIMER_INSIDE_PROBE).c_str());
     if (!thread || !trigger || !probe) {
-        if (probe) {
-            ::FreeLibrary(probe);
-        }
         return false;
     }
     const auto hookProc = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(probe, kProbeHook)));
@@ -48,7 +48,6 @@ bool AskInside(HWND hwnd, InsideMessage& request)
     if (memory) {
         ::CloseHandle(memory);
     }
-    ::FreeLibrary(probe);
     return answered;
 }
 

@@ -24,12 +24,18 @@ constexpr UINT kCopyTimesCommand = 0x0060;  // the panel's "Copy &times" system-
 
 // Twelve cities in several scripts, short enough that no row cuts its name.
 const std::vector<StoredRow> kTwelve = {
-    {"Delhi", "India Standard Time"},      {"Sydney", "AUS Eastern Standard Time"},
-    {"S\xC3\xA3o Paulo", "E. South America Standard Time"}, {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "FLE Standard Time"},
-    {"\xE6\x9D\xB1\xE4\xBA\xAC", "Tokyo Standard Time"},   {"Kathmandu", "Nepal Standard Time"},
-    {"London", "GMT Standard Time"},       {"Denver", "Mountain Standard Time"},
-    {"Tehran", "Iran Standard Time"},      {"Auckland", "New Zealand Standard Time"},
-    {"Honolulu", "Hawaiian Standard Time"}, {"Cairo", "Egypt Standard Time"},
+    {"Delhi", "India Standard Time"},
+    {"Sydney", "AUS Eastern Standard Time"},
+    {"S\xC3\xA3o Paulo", "E. South America Standard Time"},
+    {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "FLE Standard Time"},
+    {"\xE6\x9D\xB1\xE4\xBA\xAC", "Tokyo Standard Time"},
+    {"Kathmandu", "Nepal Standard Time"},
+    {"London", "GMT Standard Time"},
+    {"Denver", "Mountain Standard Time"},
+    {"Tehran", "Iran Standard Time"},
+    {"Auckland", "New Zealand Standard Time"},
+    {"Honolulu", "Hawaiian Standard Time"},
+    {"Cairo", "Egypt Standard Time"},
 };
 
 // Count and every one of the twelve rows: the rows after Count stay stored, unshown.
@@ -53,8 +59,8 @@ struct RowIds {
 };
 RowIds IdsOfRow(size_t i)
 {
-    static const RowIds first[] = {{1005, 1002, 1014}, {1007, 1004, 1018}, {1009, 1008, 1020},
-                                   {1011, 1010, 1022}, {1013, 1012, 1024}};
+    static const RowIds first[] = {
+        {1005, 1002, 1014}, {1007, 1004, 1018}, {1009, 1008, 1020}, {1011, 1010, 1022}, {1013, 1012, 1024}};
     if (i < 5) {
         return first[i];
     }
@@ -73,26 +79,6 @@ std::vector<std::string> PanelRows(HWND panel)
                        Narrow(ControlTextW(panel, ids.day).value_or(L"?")));
     }
     return rows;
-}
-
-std::optional<std::string> ClipboardText()
-{
-    std::optional<std::string> text;
-    for (int attempt = 0; attempt < 40 && !text; ++attempt) {
-        if (::OpenClipboard(nullptr)) {
-            if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-                if (const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data))) {
-                    text = Narrow(wide);
-                    ::GlobalUnlock(data);
-                }
-            }
-            ::CloseClipboard();
-        }
-        if (!text) {
-            ::Sleep(50);
-        }
-    }
-    return text;
 }
 
 RECT WorkArea()
@@ -170,11 +156,10 @@ template <class Param> void RowsFixture<Param>::CheckRowsAgainstCli(int nRows)
     }
     std::optional<std::string> copied;
     for (int attempt = 0; attempt < 3; ++attempt) {
+        const DWORD since = ::GetClipboardSequenceNumber();
         const SYSTEMTIME before = UtcNow();
         ASSERT_TRUE(PostSysCommand(panel, kCopyTimesCommand));
-        // The panel's copy finds the clipboard closed only if this process is not reading it yet.
-        ::Sleep(300);
-        copied = ClipboardText();
+        copied = ClipboardText(since);
         printed = RunCliExe("--at " + AtArgument(before));
         if (copied && SameMinute(before, UtcNow())) {
             break;
@@ -247,9 +232,7 @@ TEST_P(RowsTest, EveryRowAsTheCliPrintsItNamedForItsCityAndCopiedOneLineARow) { 
 TEST_P(RowsTest, APanelOfEveryHeightStaysInsideTheWorkArea) { CheckPlaces(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RowsTest, testing::Values(1, 5, 8, 12),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) + "Rows";
-                         });
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Rows"; });
 
 // Without the face ("show" 15) the panel is as high as its rows: fewer than five rows make it
 // lower, five as high as ever, more higher; the rows stay inside the client area.

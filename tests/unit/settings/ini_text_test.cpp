@@ -7,37 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "IniBytes.h"
 #include "IniText.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 Bytes Ascii(std::string_view text) { return Bytes(text.begin(), text.end()); }
-
-// UTF-16LE with its mark, of a UTF-8 text.
-// The bytes as a readable text: "LE:" and the text after a UTF-16LE mark, or "other".
-std::string AsText(const std::optional<Bytes>& bytes)
-{
-    if (!bytes || bytes->size() < 2 || (*bytes)[0] != 0xFF || (*bytes)[1] != 0xFE || bytes->size() % 2) {
-        return "other";
-    }
-    Utf16String units;
-    for (size_t i = 2; i < bytes->size(); i += 2) {
-        units += static_cast<Utf16Char>((*bytes)[i] | (*bytes)[i + 1] << 8);
-    }
-    return "LE:" + Utf16ToUtf8(units);
-}
-
-Bytes Utf16Le(std::string_view utf8)
-{
-    Bytes bytes{0xFF, 0xFE};
-    for (const Utf16Char unit : Utf8ToUtf16(utf8)) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(static_cast<unsigned>(unit) >> 8));
-    }
-    return bytes;
-}
 
 Bytes Utf16Be(std::string_view utf8)
 {
