@@ -364,16 +364,15 @@ STARTUP_PAIRS = (
 )
 
 
-def startup_pair(session, exe, settings_a, settings_b, runs):
-    """Start-up of the clock under two sets of stored settings, alternating, each start from those
-    settings alone; one start of each first, not counted. Median ms to the panel shown and to its
-    last pixel, for each."""
+def alternating_startups(session, starts, runs):
+    """Start-up of two starts, each a program and the driver commands run before it starts,
+    alternating; one of each first, not counted: it pages the programs and Wine's DLLs in. Median ms
+    to the panel shown and to its last pixel, for each start."""
     times = ([], [])
     for run in range(runs + 1):
-        order = (0, 1) if run % 2 == 0 else (1, 0)
-        for which in order:
-            session.driver.ask("reset")
-            for command in (settings_a, settings_b)[which]:
+        for which in (0, 1) if run % 2 == 0 else (1, 0):
+            exe, commands = starts[which]
+            for command in commands:
                 session.driver.ask(command)
             program = session.start(exe)
             if run > 0:
@@ -409,7 +408,9 @@ def bench(args):
     rounds = 50
     rest_margin = 1.1
     frame_ms, cities_goal_ms = 16.0, 50.0
-    pair_runs = 9 if full else 5
+    # Start-up moves by tens of ms from one start to the next on a shared machine: more runs
+    # than the baseline's, for goals of 5 to 20 ms.
+    pair_runs = 15 if full else 9
     rows_seconds = 300 if full else 45
 
     print("== native micro-benchmarks (median of 5 repetitions)", flush=True)
@@ -421,22 +422,14 @@ def bench(args):
     try:
         session.driver.ask("reset")
         print(f"== start-up, {startup_runs} runs each, alternating", flush=True)
-        startups = {args.tallimer: [], args.baseline: []}
-        # One start of each first: it pages the programs and Wine's DLLs in, and is not counted.
-        for run in range(startup_runs + 1):
-            order = (args.tallimer, args.baseline) if run % 2 == 0 else (args.baseline, args.tallimer)
-            for exe in order:
-                program = session.start(exe)
-                if run > 0:
-                    startups[exe].append(((program.shown - program.started) * 1000.0,
-                                          (program.painted - program.started) * 1000.0))
-                time.sleep(0.5)
-                session.close(program)
-        start_ms = {exe: statistics.median(shown for shown, _ in values) for exe, values in startups.items()}
-        painted_ms = {exe: statistics.median(painted for _, painted in values) for exe, values in startups.items()}
+        clock_start, base_start = alternating_startups(session, ((args.tallimer, ()), (args.baseline, ())), startup_runs)
+        start_ms = {args.tallimer: clock_start[0], args.baseline: base_start[0]}
+        painted_ms = {args.tallimer: clock_start[1], args.baseline: base_start[1]}
 
         print(f"== start-up with a person's settings against without, {pair_runs} runs each, alternating", flush=True)
-        pairs = {what: startup_pair(session, args.tallimer, with_it, without, pair_runs)
+        # Each start from a reset prefix and its own settings alone.
+        pairs = {what: alternating_startups(session, ((args.tallimer, ["reset", *with_it]),
+                                                      (args.tallimer, ["reset", *without])), pair_runs)
                  for what, _, with_it, _, without, _ in STARTUP_PAIRS}
 
         print(f"== ticking side by side with the floor: {tick_seconds} s, CPU per {cpu_window} s window", flush=True)
