@@ -354,6 +354,36 @@ def tick_phase(programs, seconds, window):
             "windows": len(windows[programs[0]]), "phase": phase, "fine": fine, "start": start, "end": end}
 
 
+# The clock's start-up under settings a person may have, each pair against the same start without
+# the difference: (what, the setting's label, its driver commands, the other's label, its commands,
+# the goal in ms more to the last pixel). Rows take the same zones, so only their number differs.
+STARTUP_PAIRS = (
+    ("12 rows", "12 rows", ["rows 12"], "5 rows", ["rows 5"], 20.0),
+    ("German", "German", ["set language 1031"], "English", ["set language 1033"], 5.0),
+    ("the tray icon", "tray on", ["set tray 1"], "tray off", ["set tray 0"], 10.0),
+)
+
+
+def alternating_startups(session, starts, runs):
+    """Start-up of two starts, each a program and the driver commands run before it starts,
+    alternating; one of each first, not counted: it pages the programs and Wine's DLLs in. Median ms
+    to the panel shown and to its last pixel, for each start."""
+    times = ([], [])
+    for run in range(runs + 1):
+        for which in (0, 1) if run % 2 == 0 else (1, 0):
+            exe, commands = starts[which]
+            for command in commands:
+                session.driver.ask(command)
+            program = session.start(exe)
+            if run > 0:
+                times[which].append(((program.shown - program.started) * 1000.0,
+                                     (program.painted - program.started) * 1000.0))
+            time.sleep(0.5)
+            session.close(program)
+    return [(statistics.median(shown for shown, _ in values), statistics.median(painted for _, painted in values))
+            for values in times]
+
+
 # Where each program ticks: a quarter of tools/bench's 2048 x 1536 display of its own. A window that
 # others cover paints less, and at 144 DPI and above the baseline's dialogs, all made at (0, 0), would
 # cover each other and the clock. The clock keeps its default place, (300, 100) in the first quarter.
@@ -378,6 +408,10 @@ def bench(args):
     rounds = 50
     rest_margin = 1.1
     frame_ms, cities_goal_ms = 16.0, 50.0
+    # Start-up moves by tens of ms from one start to the next on a shared machine: more runs
+    # than the baseline's, for goals of 5 to 20 ms.
+    pair_runs = 15 if full else 9
+    rows_seconds = 300 if full else 45
 
     print("== native micro-benchmarks (median of 5 repetitions)", flush=True)
     update = run_native_benchmarks(args.worldtime_bench, ["BM_PanelFullUpdate"])["BM_PanelFullUpdate"]
@@ -388,19 +422,15 @@ def bench(args):
     try:
         session.driver.ask("reset")
         print(f"== start-up, {startup_runs} runs each, alternating", flush=True)
-        startups = {args.tallimer: [], args.baseline: []}
-        # One start of each first: it pages the programs and Wine's DLLs in, and is not counted.
-        for run in range(startup_runs + 1):
-            order = (args.tallimer, args.baseline) if run % 2 == 0 else (args.baseline, args.tallimer)
-            for exe in order:
-                program = session.start(exe)
-                if run > 0:
-                    startups[exe].append(((program.shown - program.started) * 1000.0,
-                                          (program.painted - program.started) * 1000.0))
-                time.sleep(0.5)
-                session.close(program)
-        start_ms = {exe: statistics.median(shown for shown, _ in values) for exe, values in startups.items()}
-        painted_ms = {exe: statistics.median(painted for _, painted in values) for exe, values in startups.items()}
+        clock_start, base_start = alternating_startups(session, ((args.tallimer, ()), (args.baseline, ())), startup_runs)
+        start_ms = {args.tallimer: clock_start[0], args.baseline: base_start[0]}
+        painted_ms = {args.tallimer: clock_start[1], args.baseline: base_start[1]}
+
+        print(f"== start-up with a person's settings against without, {pair_runs} runs each, alternating", flush=True)
+        # Each start from a reset prefix and its own settings alone.
+        pairs = {what: alternating_startups(session, ((args.tallimer, ["reset", *with_it]),
+                                                      (args.tallimer, ["reset", *without])), pair_runs)
+                 for what, _, with_it, _, without, _ in STARTUP_PAIRS}
 
         print(f"== ticking side by side with the floor: {tick_seconds} s, CPU per {cpu_window} s window", flush=True)
         session.driver.ask("reset")
@@ -478,6 +508,18 @@ def bench(args):
         for program in (clock_s, base_s):
             if session.close(program) != 0:
                 goals.append(f"{program.name} (show seconds) ended with a non-zero status")
+
+        print(f"== twelve rows: {rows_seconds} s side by side, then {rounds} rounds of a format change", flush=True)
+        session.driver.ask("reset")
+        session.driver.ask("rows 12")
+        clock_r = session.start(args.tallimer)
+        base_r = session.start(args.baseline, arguments=APART["baseline"])
+        with_rows = tick_phase([clock_r, base_r], rows_seconds, cpu_window)
+        ticks_r = tick_figures(clock_r.ticks, with_rows["start"], with_rows["end"])
+        format_rows_ms, _ = latencies(session, args.tallimer, "format", rounds)
+        for program in (clock_r, base_r):
+            if session.close(program) != 0:
+                goals.append(f"{program.name} (twelve rows) ended with a non-zero status")
         session.driver.ask("reset")
     finally:
         session.end()
@@ -537,6 +579,18 @@ def bench(args):
          f"{painted_ms[args.tallimer]:.0f}", f"{painted_ms[args.baseline]:.0f}",
          f"{ratio(painted_ms[args.tallimer], painted_ms[args.baseline])} "
          f"({painted_ms[args.tallimer] - painted_ms[args.baseline]:+.0f} ms)"],
+        *[[f"Start-up with {what} / {label_b}: to the panel shown, and to the last pixel, ms (median of {pair_runs} "
+           f"runs each, alternating; goal: the last pixel ≤ {label_b} + {goal:.0f})",
+           f"{pairs[what][0][0]:.0f} / {pairs[what][1][0]:.0f}; {pairs[what][0][1]:.0f} / {pairs[what][1][1]:.0f}",
+           "—", f"{pairs[what][0][0] - pairs[what][1][0]:+.0f} ms; {pairs[what][0][1] - pairs[what][1][1]:+.0f} ms"]
+          for what, _, _, label_b, _, goal in STARTUP_PAIRS],
+        [f"CPU time per 60 s of ticking with twelve rows, ms (median of {with_rows['windows']} windows of "
+         f"{cpu_window} s; goal ≤ {cpu_goal} × baseline)",
+         f"{with_rows['median'][clock_r]:.0f}", f"{with_rows['median'][base_r]:.0f}",
+         ratio(with_rows['median'][clock_r], with_rows['median'][base_r])],
+        [f"A format change with twelve rows (12-hour and back) until the panel has painted, ms (median / p95 of "
+         f"{len(format_rows_ms)}; goal ≤ {frame_ms:.0f})",
+         "{:.1f} / {:.1f}".format(*spread(format_rows_ms)), "{:.2f} / {:.2f}".format(*spread(floor_ms)), "—"],
         [f"Anonymous resident memory (RssAnon) growth over {repaints:,} forced repaints / over their second half, KiB "
          f"(goal ≤ {growth_limit_kib})",
          f"{growth[clock][0]:+,} / {growth[clock][1]:+,}", f"{growth[base][0]:+,} / {growth[base][1]:+,}", "—"],
@@ -544,9 +598,10 @@ def bench(args):
          "yes" if face[clock].startswith("face ok") else "no", "yes" if face[base].startswith("face ok") else "no", "—"],
         [f"Forced repaint, µs each (median of {repaints // batch} batches of {batch:,})",
          f"{repaint_us[clock]:.0f}", f"{repaint_us[base]:.0f}", ratio(repaint_us[clock], repaint_us[base])],
-        [f"Seconds skipped / repeated in {tick_seconds / 60:g} min of ticks, and {seconds_run / 60:g} min "
-         "with the second hand (goal 0 / 0)",
-         f"{c_ticks['skipped']} / {c_ticks['repeated']}, {ticks_s['skipped']} / {ticks_s['repeated']}",
+        [f"Seconds skipped / repeated in {tick_seconds / 60:g} min of ticks, {seconds_run / 60:g} min "
+         f"with the second hand and {rows_seconds / 60:g} min with twelve rows (goal 0 / 0)",
+         f"{c_ticks['skipped']} / {c_ticks['repeated']}, {ticks_s['skipped']} / {ticks_s['repeated']}, "
+         f"{ticks_r['skipped']} / {ticks_r['repeated']}",
          f"{b_ticks['skipped']} / {b_ticks['repeated']}", "—"],
         ["Tick arrival after its second began, median / max, ms (goal ≤ 30 / ≤ 100)",
          f"{c_ticks['median_ms']:.0f} / {c_ticks['max_ms']:.0f}",
@@ -564,6 +619,17 @@ def bench(args):
     if cpu_s[clock_s] > cpu_goal_seconds * cpu_s[base_s]:
         goals.append(f"CPU time with the second hand {cpu_s[clock_s]:.0f} ms > {cpu_goal_seconds} × "
                      f"{cpu_s[base_s]:.0f} ms")
+    for what, _, _, label_b, _, goal in STARTUP_PAIRS:
+        if pairs[what][0][1] > pairs[what][1][1] + goal:
+            goals.append(f"start-up with {what} {pairs[what][0][1] - pairs[what][1][1]:+.0f} ms to the last pixel "
+                         f"over {label_b}")
+    if with_rows["median"][clock_r] > cpu_goal * with_rows["median"][base_r]:
+        goals.append(f"CPU time with twelve rows {with_rows['median'][clock_r]:.0f} ms > {cpu_goal} × "
+                     f"{with_rows['median'][base_r]:.0f} ms")
+    if ticks_r["skipped"] or ticks_r["repeated"]:
+        goals.append(f"ticks with twelve rows: {ticks_r['skipped']} skipped, {ticks_r['repeated']} repeated")
+    if spread(format_rows_ms)[0] > frame_ms:
+        goals.append(f"a format change with twelve rows {spread(format_rows_ms)[0]:.1f} ms (median) > {frame_ms:.0f}")
     if c_rest > rest_margin * c_away or c_rest > cpu_goal * b_rest:
         goals.append(f"CPU time with the pointer resting {c_rest:.0f} ms against {c_away:.0f} away and "
                      f"{b_rest:.0f} for the baseline")
@@ -601,7 +667,9 @@ def bench(args):
         f"Xvfb 2048x1536x24 at {args.dpi} DPI, {os.cpu_count()} CPUs, {time.strftime('%Y-%m-%d')}, load average "
         f"{os.getloadavg()[0]:.1f}. The programs ran side by side on one Wine server: Tallimer, the baseline and "
         "the two floor programs; Tallimer with a person's pointer and answers beside the baseline and the "
-        "baseline with a tooltip; then Tallimer with the second hand beside the baseline. Every program's "
+        "baseline with a tooltip; then Tallimer with the second hand, and with twelve rows, beside the baseline. "
+        "The start-ups with a person's settings (twelve rows, German, the tray icon) alternate with the start "
+        "without each. Every program's "
         "standard output is a pipe, as a console would be. CPU time "
         + ("from the threads' schedstat (ns); over the whole phase "
            f"{phase[clock][0]:.0f} and {phase[base][0]:.0f} ms per 60 s, utime + stime "

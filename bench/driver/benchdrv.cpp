@@ -8,6 +8,9 @@
 //                              its last pixel: the panel and every control painted and the face's
 //                              colour on the screen; answers both moments, in microseconds of Unix time
 //   set NAME VALUE             write the clock's REG_DWORD setting NAME, for the next start
+//   rows N                     store N rows (1 to 12) in the clock's Cities key for the next start:
+//                              Count and Zone1 to ZoneN, zones of Windows' Time Zones key, each
+//                              with an empty name (the zone's first place)
 //   resize EXE COUNT           grow the face by a pixel each way and shrink it back, COUNT times, each
 //                              size painted at once; answers the microseconds per change
 //   repaint EXE COUNT          force COUNT synchronous repaints of the face (the panel itself for a
@@ -46,8 +49,10 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,6 +71,14 @@ constexpr char kFaceClass[] = "TallimerWnd";
 constexpr char kDialogClass[] = "#32770";
 constexpr char kSettingsKey[] = "Software\\Corvanta\\tallimer";
 constexpr char kConfigKey[] = "Software\\Corvanta\\tallimer\\Config";
+constexpr char kCitiesKey[] = "Software\\Corvanta\\tallimer\\Cities";
+constexpr char kTimeZonesKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
+// The rows "rows" stores: twelve cities a person might keep, every one a key of every Windows.
+constexpr const char* kRowZones[] = {
+    "Pacific Standard Time",   "Eastern Standard Time",      "GMT Standard Time",
+    "W. Europe Standard Time", "Tokyo Standard Time",        "India Standard Time",
+    "China Standard Time",     "AUS Eastern Standard Time",  "E. South America Standard Time",
+    "Russian Standard Time",   "South Africa Standard Time", "Arabian Standard Time"};
 
 // The default face: dark blue, with the rim and dots blended from it and the default cream window.
 constexpr COLORREF kFaceColour = RGB(0, 0, 128);
@@ -263,14 +276,55 @@ void Set(const char* name, int value)
         return;
     }
     const DWORD data = static_cast<DWORD>(value);
-    const LONG written =
-        ::RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
+    const LONG written = ::RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
     ::RegCloseKey(key);
     if (written != ERROR_SUCCESS) {
         Answer("error cannot write %s", name);
         return;
     }
     Answer("set %s %d", name, value);
+}
+
+void Rows(int count)
+{
+    constexpr int kMost = static_cast<int>(std::size(kRowZones));
+    if (count < 1 || count > kMost) {
+        Answer("error rows takes 1 to %d, not %d", kMost, count);
+        return;
+    }
+    for (int n = 0; n < count; ++n) {
+        HKEY zone = nullptr;
+        const std::string path = std::string(kTimeZonesKey) + "\\" + kRowZones[n];
+        if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &zone) != ERROR_SUCCESS) {
+            Answer("error no zone key %s", kRowZones[n]);
+            return;
+        }
+        ::RegCloseKey(zone);
+    }
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kCitiesKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS) {
+        Answer("error cannot open the Cities key");
+        return;
+    }
+    const DWORD stored = static_cast<DWORD>(count);
+    bool written = ::RegSetValueExA(key, "Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&stored),
+                                    sizeof stored) == ERROR_SUCCESS;
+    for (int n = 0; n < count && written; ++n) {
+        const std::string zone = kRowZones[n];
+        const std::string number = std::to_string(n + 1);
+        written =
+            ::RegSetValueExA(key, ("Zone" + number).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(zone.c_str()),
+                             static_cast<DWORD>(zone.size() + 1)) == ERROR_SUCCESS &&
+            ::RegSetValueExA(key, ("Name" + number).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1) ==
+                ERROR_SUCCESS;
+    }
+    ::RegCloseKey(key);
+    if (!written) {
+        Answer("error cannot write the Cities key");
+        return;
+    }
+    Answer("rows %d", count);
 }
 
 // Degrees between two directions, 0..180.
@@ -574,7 +628,7 @@ void Point(const char* exe, const char* where)
             Answer("error no panel of %s", exe);
             return;
         }
-        HWND target = std::strcmp(where, "face") == 0 ? ::FindWindowExA(panel, nullptr, kFaceClass, nullptr)
+        HWND target = std::strcmp(where, "face") == 0    ? ::FindWindowExA(panel, nullptr, kFaceClass, nullptr)
                       : std::strcmp(where, "field") == 0 ? ::GetDlgItem(panel, kFirstTimeField)
                                                          : nullptr;
         if (!target) {
@@ -653,7 +707,9 @@ void Latency(const char* exe, const char* what, int count)
     }
     std::vector<double> ms;
     std::string lines;  // for "find": the lines of the whole list and of the narrowed one
-    const auto fail = [&](const char* step) { Answer("error %s: %s did not answer in round %d", what, step, static_cast<int>(ms.size())); };
+    const auto fail = [&](const char* step) {
+        Answer("error %s: %s did not answer in round %d", what, step, static_cast<int>(ms.size()));
+    };
     const auto painted = [](HWND window) { return !::GetUpdateRect(window, nullptr, FALSE); };
     if (std::strcmp(what, "cities") == 0) {
         for (int n = 0; n < count; ++n) {
@@ -681,11 +737,13 @@ void Latency(const char* exe, const char* what, int count)
         // Tabbed to, as the keyboard reaches it: the keys go where the focus is.
         ::PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
         const DWORD thread = ::GetWindowThreadProcessId(dialog, nullptr);
-        if (!WaitFor([&] {
-                GUITHREADINFO gui{};
-                gui.cbSize = sizeof gui;
-                return ::GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == list;
-            }, 5000)) {
+        if (!WaitFor(
+                [&] {
+                    GUITHREADINFO gui{};
+                    gui.cbSize = sizeof gui;
+                    return ::GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == list;
+                },
+                5000)) {
             return fail("the focus");
         }
         // The dropped list and the combo box itself painted: what the person sees.
@@ -704,10 +762,11 @@ void Latency(const char* exe, const char* what, int count)
             for (const wchar_t key : keys) {
                 const LRESULT before = Sent(list, CB_GETCOUNT);
                 LRESULT now = 0;
-                const double t = TimeAnswer([&] { ::PostMessageW(list, WM_CHAR, key, 1); }, [&] {
-                    now = Sent(list, CB_GETCOUNT);
-                    return now > 0 && now != before && listPainted();
-                });
+                const double t = TimeAnswer([&] { ::PostMessageW(list, WM_CHAR, key, 1); },
+                                            [&] {
+                                                now = Sent(list, CB_GETCOUNT);
+                                                return now > 0 && now != before && listPainted();
+                                            });
                 if (t < 0) {
                     return fail(key == VK_BACK ? "a backspace" : "a letter");
                 }
@@ -736,13 +795,14 @@ void Latency(const char* exe, const char* what, int count)
         };
         for (int n = 0; n < 2 * count; ++n) {
             const bool twelve = n % 2 == 0;
-            const double t = TimeAnswer(
-                [&] { ::PostMessageW(panel, WM_SYSCOMMAND, twelve ? kSys12Hour : kSys24Hour, 0); },
-                [&] {
-                    const std::wstring text = TextOf(time);
-                    const bool marked = text.find(L"AM") != std::wstring::npos || text.find(L"PM") != std::wstring::npos;
-                    return marked == twelve && panelPainted();
-                });
+            const double t =
+                TimeAnswer([&] { ::PostMessageW(panel, WM_SYSCOMMAND, twelve ? kSys12Hour : kSys24Hour, 0); },
+                           [&] {
+                               const std::wstring text = TextOf(time);
+                               const bool marked =
+                                   text.find(L"AM") != std::wstring::npos || text.find(L"PM") != std::wstring::npos;
+                               return marked == twelve && panelPainted();
+                           });
             if (t < 0) {
                 return fail("the rows");
             }
@@ -850,6 +910,8 @@ int main()
             Shown(exe, fields >= 3 ? number : 10000);
         } else if (verb == "set") {
             Set(exe, number);
+        } else if (verb == "rows") {
+            Rows(std::atoi(exe));
         } else if (verb == "resize") {
             Resize(exe, number);
         } else if (verb == "repaint") {

@@ -792,10 +792,14 @@ void CClockPanelDlg::LoadPanelWords()
 
 void CClockPanelDlg::LayOutRows()
 {
-    m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat(), m_builtInNames);
-    m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
-    PlaceAgain();
+    // Only a field whose width changes moves; the face keeps its dial, and the panel its place,
+    // unless the rows' width changed.
+    const int nGrowth = m_templateBoxes.Refit(m_hWnd, ShownFormat(), m_nRowGrowth, m_builtInNames);
+    if (nGrowth != m_nRowGrowth) {
+        m_nRowGrowth = nGrowth;
+        m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
+        PlaceAgain();
+    }
     UpdateRows(ReadNow());
 }
 

@@ -26,15 +26,19 @@ RECT FieldBox(HWND hPanel, HWND field)
     return box;
 }
 
-void MoveField(HWND hPanel, int id, int left, int right)
+// Moves a field to [left, right) in its row, only when that is not where it stands: an unmoved
+// field keeps its pixels.
+void PlaceField(HWND hPanel, int id, int left, int right)
 {
     HWND field = ::GetDlgItem(hPanel, id);
     if (!field) {
         return;
     }
     const RECT box = FieldBox(hPanel, field);
-    ::SetWindowPos(field, nullptr, left, box.top, right - left, box.bottom - box.top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (box.left != left || box.right != right) {
+        ::SetWindowPos(field, nullptr, left, box.top, right - left, box.bottom - box.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 // The widest text a time field shows over a day, as the rows write it. A GDI extent is the sum of
@@ -123,7 +127,7 @@ int RowsGrowth(HWND hPanel, bool bFace)
     const int nRows = static_cast<int>(RowFieldCount(hPanel));
     const int faceUnits = bFace ? PANEL_FACE_CLIENT_UNITS : 0;
     return std::max<int>(0, PixelBox(hPanel, {0, 0, 0, PanelClientUnits(nRows, faceUnits)}).bottom -
-                           PixelBox(hPanel, {0, 0, 0, PanelClientUnits(CITY_COUNT, faceUnits)}).bottom);
+                                PixelBox(hPanel, {0, 0, 0, PanelClientUnits(CITY_COUNT, faceUnits)}).bottom);
 }
 
 void MakeRowFields(HWND hPanel, size_t nRows, bool bFace)
@@ -157,10 +161,60 @@ void MakeRowFields(HWND hPanel, size_t nRows, bool bFace)
     }
 }
 
+namespace {
+
+// The columns of a row laid out at these boxes.
+RowColumns ColumnsOf(const RECT& name, const RECT& time, const RECT& day, const RECT& face)
+{
+    return RowColumns{name.left, name.right, time.left, time.right, day.left, day.right, face.left};
+}
+
+// The widest texts of the format in the first row's fields (the rows share one font), and the
+// columns that hold them from these columns on.
+RowColumns FitFormat(HWND hPanel, const RowControls& first, const RowFormat& format, const RowColumns& columns,
+                     const std::vector<std::string>& builtInNames)
+{
+    std::vector<std::string> names = builtInNames;
+    if (names.empty()) {
+        for (const CityRow& row : CITY_TABLE) {
+            names.emplace_back(row.szName);
+        }
+    }
+    HWND name = ::GetDlgItem(hPanel, first.nNameId);
+    HWND time = ::GetDlgItem(hPanel, first.nTimeId);
+    HWND day = ::GetDlgItem(hPanel, first.nDayId);
+    const RowTexts texts{WidestDrawnText(name, names), WidestTime(time, format),
+                         WidestDrawnText(day, DayTexts(format)),
+                         LeftMargin(name), LeftMargin(day)};
+    // Two pixels at 96 DPI, more as the font grows with the DPI.
+    const int gap = ::MulDiv(2, WindowDpi(hPanel), 96);
+    return FitRowColumns(columns, texts, gap);
+}
+
+// Every row's fields at the fitted columns, the face area moved right by `faceShift` from
+// `faceBox`, and the panel wider by `widen`; what already stands there does not move.
+void PlaceRows(HWND hPanel, const std::vector<RowControls>& made, const RowColumns& fit, const RECT& faceBox,
+               int faceShift, int widen)
+{
+    for (const RowControls& row : made) {
+        PlaceField(hPanel, row.nNameId, fit.nameLeft, fit.nameRight);
+        PlaceField(hPanel, row.nTimeId, fit.timeLeft, fit.timeRight);
+        PlaceField(hPanel, row.nDayId, fit.dayLeft, fit.dayRight);
+    }
+    PlaceField(hPanel, IDC_FACE_AREA, faceBox.left + faceShift, faceBox.right + faceShift);
+    if (widen != 0) {
+        RECT window{};
+        ::GetWindowRect(hPanel, &window);
+        ::SetWindowPos(hPanel, nullptr, 0, 0, window.right - window.left + widen, window.bottom - window.top,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+}  // namespace
+
 int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std::string>& builtInNames)
 {
     const std::vector<RowControls> made = MadeRows(hPanel);
-    std::vector<std::string> names = builtInNames;
     for (const RowControls& row : made) {
         // The time fields hold exactly their text: no margin may clip it. Names and days keep
         // their left margin; a right margin would clip "Los Angeles" and "Wed" where the font grows
@@ -168,11 +222,6 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std
         ::SendMessageW(::GetDlgItem(hPanel, row.nTimeId), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
         ::SendMessageW(::GetDlgItem(hPanel, row.nNameId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
         ::SendMessageW(::GetDlgItem(hPanel, row.nDayId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
-    }
-    if (names.empty()) {
-        for (const CityRow& row : CITY_TABLE) {
-            names.emplace_back(row.szName);
-        }
     }
 
     // The rows share one font and one set of columns: the first row speaks for all.
@@ -187,32 +236,15 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std
     if (!name || !time || !day || !face) {
         return 0;
     }
-    const RECT nameBox = FieldBox(hPanel, name);
-    const RECT timeBox = FieldBox(hPanel, time);
-    const RECT dayBox = FieldBox(hPanel, day);
     const RECT faceBox = FieldBox(hPanel, face);
-    const RowColumns columns{nameBox.left, nameBox.right, timeBox.left, timeBox.right,
-                             dayBox.left,  dayBox.right,  faceBox.left};
-    const RowTexts texts{WidestDrawnText(name, names), WidestTime(time, format), WidestDrawnText(day, DayTexts(format)),
-                         LeftMargin(name), LeftMargin(day)};
-    // Two pixels at 96 DPI, more as the font grows with the DPI.
-    const int gap = ::MulDiv(2, WindowDpi(hPanel), 96);
-    const RowColumns fit = FitRowColumns(columns, texts, gap);
+    const RowColumns columns =
+        ColumnsOf(FieldBox(hPanel, name), FieldBox(hPanel, time), FieldBox(hPanel, day), faceBox);
+    const RowColumns fit = FitFormat(hPanel, first, format, columns, builtInNames);
     if (fit == columns) {
         return 0;
     }
-
-    for (const RowControls& row : made) {
-        MoveField(hPanel, row.nNameId, fit.nameLeft, fit.nameRight);
-        MoveField(hPanel, row.nTimeId, fit.timeLeft, fit.timeRight);
-        MoveField(hPanel, row.nDayId, fit.dayLeft, fit.dayRight);
-    }
     const int growth = fit.faceLeft - columns.faceLeft;
-    MoveField(hPanel, IDC_FACE_AREA, faceBox.left + growth, faceBox.right + growth);
-    RECT window{};
-    ::GetWindowRect(hPanel, &window);
-    ::SetWindowPos(hPanel, nullptr, 0, 0, window.right - window.left + growth, window.bottom - window.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceRows(hPanel, made, fit, faceBox, growth, growth);
     return growth;
 }
 
@@ -235,10 +267,41 @@ RowFieldBoxes RowFieldBoxes::Capture(HWND hPanel)
 void RowFieldBoxes::Restore(HWND hPanel, int nGrowth) const
 {
     for (const auto& [nID, box] : m_boxes) {
-        MoveField(hPanel, nID, box.left, box.right);
+        PlaceField(hPanel, nID, box.left, box.right);
     }
     RECT window{};
     ::GetWindowRect(hPanel, &window);
     ::SetWindowPos(hPanel, nullptr, 0, 0, window.right - window.left - nGrowth, window.bottom - window.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int RowFieldBoxes::Refit(HWND hPanel, const RowFormat& format, int nGrowth,
+                         const std::vector<std::string>& builtInNames) const
+{
+    const std::vector<RowControls> made = MadeRows(hPanel);
+    if (made.empty()) {
+        return nGrowth;
+    }
+    const RowControls& first = made.front();
+    const RECT* name = BoxOf(first.nNameId);
+    const RECT* time = BoxOf(first.nTimeId);
+    const RECT* day = BoxOf(first.nDayId);
+    const RECT* face = BoxOf(IDC_FACE_AREA);
+    if (!name || !time || !day || !face) {
+        return nGrowth;
+    }
+    // From the template's columns, as the first layout was: another format never builds on what
+    // the last one grew.
+    const RowColumns columns = ColumnsOf(*name, *time, *day, *face);
+    const RowColumns fit = FitFormat(hPanel, first, format, columns, builtInNames);
+    const int growth = fit.faceLeft - columns.faceLeft;
+    PlaceRows(hPanel, made, fit, *face, growth, growth - nGrowth);
+    return growth;
+}
+
+const RECT* RowFieldBoxes::BoxOf(int nID) const
+{
+    const auto found =
+        std::find_if(m_boxes.begin(), m_boxes.end(), [nID](const auto& entry) { return entry.first == nID; });
+    return found == m_boxes.end() ? nullptr : &found->second;
 }

@@ -33,7 +33,15 @@ public:
     static RowFieldBoxes Capture(HWND hPanel);
     // Every field back in its box, and the panel narrower by nGrowth, the growth since the capture.
     void Restore(HWND hPanel, int nGrowth) const;
+    // The rows laid out for another format as PrepareRowFields would lay them out from the
+    // captured boxes, nGrowth being what they grew since the capture. Only a field whose box
+    // changes moves, and the panel's width only when the growth does: a format whose texts fit the
+    // same columns moves nothing. Returns the growth since the capture.
+    int Refit(HWND hPanel, const RowFormat& format, int nGrowth,
+              const std::vector<std::string>& builtInNames = {}) const;
 
 private:
+    const RECT* BoxOf(int nID) const;
+
     std::vector<std::pair<int, RECT>> m_boxes;  // control id, box in client coordinates
 };

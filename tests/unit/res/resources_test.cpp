@@ -743,6 +743,94 @@ TEST(PanelRows, FieldsHoldTheWidestTextsTheyShowWithAGapBeforeTheNextInEveryForm
     }
 }
 
+// Every field's box and the panel's width: what a layout leaves on the screen.
+std::vector<RECT> PanelBoxes(HWND panel)
+{
+    std::vector<RECT> boxes;
+    for (size_t i = 0; i < RowFieldCount(panel); ++i) {
+        const RowControls ids = RowControlsOf(i);
+        for (const int nID : {ids.nNameId, ids.nTimeId, ids.nDayId}) {
+            boxes.push_back(BoxInPanel(panel, ::GetDlgItem(panel, nID)));
+        }
+    }
+    boxes.push_back(BoxInPanel(panel, ::GetDlgItem(panel, IDC_FACE_AREA)));
+    RECT window{};
+    ::GetWindowRect(panel, &window);
+    boxes.push_back(RECT{0, 0, window.right - window.left, window.bottom - window.top});
+    return boxes;
+}
+
+// Counts the moves and sizings the panel and its fields are asked for on this thread.
+class MoveCounter {
+public:
+    MoveCounter() : m_hook(::SetWindowsHookExW(WH_CALLWNDPROC, &Count, nullptr, ::GetCurrentThreadId()))
+    {
+        s_moves = 0;
+    }
+    ~MoveCounter() { ::UnhookWindowsHookEx(m_hook); }
+    MoveCounter(const MoveCounter&) = delete;
+    MoveCounter& operator=(const MoveCounter&) = delete;
+    bool Hooked() const { return m_hook != nullptr; }
+    int Moves() const { return s_moves; }
+
+private:
+    static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_WINDOWPOSCHANGING) {
+            ++s_moves;
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline int s_moves = 0;
+    HHOOK m_hook;
+};
+
+TEST(PanelRows, AnotherFormatLaysTheRowsOutAsAFreshPanelWouldAndTheSameFormatMovesNothing)
+{
+    // Twelve rows switched from each format to each other, as the panel's menu does: the boxes
+    // must be those a panel started in the new format gets (nothing left of the last format's
+    // growth), and a switch whose texts fit the same columns must move no window at all. Font and
+    // DPI are the tier's: both sides of each comparison are laid out in them.
+    const TwentyFourHourFormat format24;
+    const TwelveHourFormat format12;
+    const LocaleRowFormat formatLocale;
+    const std::pair<const char*, const RowFormat*> formats[] = {
+        {"24-hour", &format24}, {"12-hour", &format12}, {"locale", &formatLocale}};
+    std::map<const RowFormat*, std::vector<RECT>> fresh;
+    for (const auto& [label, format] : formats) {
+        HWND panel = MakeHiddenPanel(12);
+        ASSERT_NE(panel, nullptr);
+        PrepareRowFields(panel, *format);
+        fresh[format] = PanelBoxes(panel);
+        ::DestroyWindow(panel);
+    }
+    const auto same = [](const std::vector<RECT>& a, const std::vector<RECT>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const RECT& x, const RECT& y) { return ::EqualRect(&x, &y); });
+    };
+    for (const auto& [fromLabel, from] : formats) {
+        for (const auto& [toLabel, to] : formats) {
+            SCOPED_TRACE(std::string(fromLabel) + " to " + toLabel);
+            HWND panel = MakeHiddenPanel(12);
+            ASSERT_NE(panel, nullptr);
+            const RowFieldBoxes boxes = RowFieldBoxes::Capture(panel);
+            const int grown = PrepareRowFields(panel, *from);
+            const MoveCounter counter;
+            ASSERT_TRUE(counter.Hooked());
+            const int growth = boxes.Refit(panel, *to, grown);
+            EXPECT_TRUE(same(PanelBoxes(panel), fresh[to]));
+            EXPECT_EQ(PanelBoxes(panel).back().right, fresh[to].back().right);
+            if (same(fresh[from], fresh[to])) {
+                EXPECT_EQ(counter.Moves(), 0) << "nothing changed width, yet windows moved";
+                EXPECT_EQ(growth, grown);
+            } else {
+                EXPECT_GT(counter.Moves(), 0);
+            }
+            ::DestroyWindow(panel);
+        }
+    }
+}
+
 TEST(OptionsTemplate, BannerSpansTheTopAndEveryOtherControlStandsBelowIt)
 {
     // The banner keeps its 500 x 250 pixels, 333 x 154 units at 96 dpi, at the top-left of a
