@@ -208,12 +208,29 @@ BENCHMARK(BM_BandsAndMarkersFiveRows);
 void BM_CliJsonWeekOfMinutes(benchmark::State& state)
 {
     TzdbZoneDatabase database;
-    CliZones zones{database, database, [] { return BuiltInCityChoices(); }, TzdbZoneTerritory,
-                   [](time_t) { return std::optional<long long>(0); }, nullptr};
-    const std::vector<std::string_view> args = {"--json", "--city", "=Asia/Kolkata", "--city", "=Australia/Sydney",
-                                                "--city", "=Asia/Kathmandu", "--city", "=America/Santiago",
-                                                "--city", "=Pacific/Chatham", "--from", "2025-03-30T00:00Z",
-                                                "--to", "2025-04-05T23:59Z", "--step", "60"};
+    CliZones zones{database,
+                   database,
+                   [] { return BuiltInCityChoices(); },
+                   TzdbZoneTerritory,
+                   [](time_t) { return std::optional<long long>(0); },
+                   nullptr};
+    const std::vector<std::string_view> args = {"--json",
+                                                "--city",
+                                                "=Asia/Kolkata",
+                                                "--city",
+                                                "=Australia/Sydney",
+                                                "--city",
+                                                "=Asia/Kathmandu",
+                                                "--city",
+                                                "=America/Santiago",
+                                                "--city",
+                                                "=Pacific/Chatham",
+                                                "--from",
+                                                "2025-03-30T00:00Z",
+                                                "--to",
+                                                "2025-04-05T23:59Z",
+                                                "--step",
+                                                "60"};
     size_t bytes = 0;
     const TextSink count = [&bytes](std::string_view text) {
         bytes += text.size();
@@ -230,7 +247,6 @@ void BM_CliJsonWeekOfMinutes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_CliJsonWeekOfMinutes)->Unit(benchmark::kMillisecond);
-
 
 // The zone database itself: the period in force at an instant, and the one after it (what a
 // tooltip's next change and a range's new period ask), for the same five zones, at instants that
@@ -271,9 +287,9 @@ BENCHMARK(BM_ZoneNextPeriod)->Arg(1735689600)->Arg(2208988800);
 // of the tz database. The minutes go round one year.
 void BM_PanelModelView(benchmark::State& state)
 {
-    const char* zoneKeys[] = {"Asia/Kolkata",   "Australia/Sydney", "Asia/Kathmandu", "America/Santiago",
-                              "Pacific/Chatham", "Europe/Kyiv",     "America/Denver", "Asia/Tehran",
-                              "Pacific/Auckland", "Pacific/Honolulu", "Africa/Cairo",  "Europe/London"};
+    const char* zoneKeys[] = {"Asia/Kolkata",     "Australia/Sydney", "Asia/Kathmandu", "America/Santiago",
+                              "Pacific/Chatham",  "Europe/Kyiv",      "America/Denver", "Asia/Tehran",
+                              "Pacific/Auckland", "Pacific/Honolulu", "Africa/Cairo",   "Europe/London"};
     CityChoices rows;
     for (int i = 0; i < state.range(0); ++i) {
         const char* key = zoneKeys[static_cast<size_t>(i) % std::size(zoneKeys)];
@@ -283,7 +299,7 @@ void BM_PanelModelView(benchmark::State& state)
     PanelModel model(zones, zones);
     model.SetRows(rows);
     const TwentyFourHourFormat format;
-    const PanelTexts texts{format, &FormatTitleTime, ShiftWords{"day", "days"}};
+    const PanelTexts texts{format, &FormatTitleTime, ShiftWords{}};
     const std::chrono::sys_seconds yearStart{std::chrono::seconds{1735689600}};  // 2025-01-01 00:00 UTC
     std::chrono::sys_seconds now = yearStart + std::chrono::days{181};
     for (auto _ : state) {

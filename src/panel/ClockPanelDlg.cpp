@@ -18,8 +18,8 @@
 #include "FaceTime.h"
 #include "FieldNames.h"
 #include "InnerLoops.h"
-#include "MessageArgs.h"
 #include "Menu.h"
+#include "MessageArgs.h"
 #include "Monitors.h"
 #include "OptionsDlg.h"
 #include "PanelMenu.h"
@@ -32,17 +32,15 @@
 #include "UiLanguage.h"
 #include "UiText.h"
 #include "Utf16.h"
-#include "Win32SystemLook.h"
 #include "Win32CityStore.h"
+#include "Win32SystemLook.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
+#include "WorkingHoursStore.h"
 #include "resource.h"
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
-    : CDialog(IDD_PANEL),
-      m_settings(settings),
-      m_store(store),
-      m_place{settings.nPosX, settings.nPosY},
+    : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY},
       m_nFormat(RowFormatOf(settings.nFormat))
 {
 }
@@ -53,7 +51,9 @@ bool CClockPanelDlg::OnInitDialog()
     m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
+    m_model.ShowWorkingHours(WorkingHoursShownOf(m_store.ReadInt(kSection, kKeyWorkingHours, 0)));
+    m_model.SetWorkingHours(ReadWorkingHours(m_store));
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat());
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
@@ -174,7 +174,7 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_nRowGrowth += PrepareRowFields(m_hWnd, ShownFormat());
+    m_nRowGrowth += PrepareRowFields(m_hWnd, LayoutFormat());
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }
@@ -212,7 +212,7 @@ PanelTexts CClockPanelDlg::Texts() const
 {
     // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
     return PanelTexts{ShownFormat(), m_nFormat == FORMAT_LOCALE ? &FormatLocaleTitleTime : &FormatTitleTime,
-                      ShiftWords{m_strShiftDay.str(), m_strShiftDays.str()}};
+                      ShiftWords{m_strShiftDays, TextLanguage()}};
 }
 
 bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
@@ -269,7 +269,7 @@ void CClockPanelDlg::FitRowsToCount()
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat());
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     m_shown.rows.clear();
@@ -289,8 +289,10 @@ void CClockPanelDlg::CopyTimes()
 
 std::string CClockPanelDlg::RowTipText(size_t nRow)
 {
-    const bool bCut = nRow < m_shownNames.size() && m_shownNames[nRow] != m_model.Rows().at(nRow).strName;
-    return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut), TipWords{LoadText(IDS_NO_CLOCK_CHANGE)});
+    const bool bMarker = nRow < m_shown.rows.size() && m_shown.rows[nRow].nChangeInDays >= 0;
+    const bool bCut =
+        nRow < m_shownNames.size() && m_shownNames[nRow] != NameWithMarker(m_model.Rows().at(nRow).strName, bMarker);
+    return FormatRowTip(m_model.TipFacts(nRow, ReadNow(), bCut), m_tipWords);
 }
 
 bool CClockPanelDlg::OnRowTipText(LPARAM lParam)
@@ -319,8 +321,8 @@ void CClockPanelDlg::ShowTime(const CString& strTime)
     // Most of a tick's cost is the repaint; one that would draw the same pixels is left out.
     m_face.RepaintIfNeeded();
     // Read when a screen reader asks; announcing a clock's every second would drown the rest.
-    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_model.Shift().IsShifted()), AccessibleValue::kStandard,
-                      false);
+    SetAccessibleName(m_face.m_hWnd, FaceAccessibleName(m_strTime, m_model.Shift().IsShifted()),
+                      AccessibleValue::kStandard, false);
 }
 
 void CClockPanelDlg::OnTimeChange()
@@ -329,6 +331,7 @@ void CClockPanelDlg::OnTimeChange()
     // rows' zone records read again.
     ResetRuntimeZone();
     m_zones.Forget();
+    m_model.ForgetChanges();
     // The rows follow at once: a clock set back by exactly an hour keeps its minute digits, so the
     // gate alone would wait for the next minute.
     const TickView tick = m_model.TickAll(*m_pClock);
@@ -359,23 +362,38 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
     if (view.strUtcLine != m_shown.strUtcLine) {
         SetDlgItemText(IDC_GMT_LINE, view.strUtcLine);
     }
-    if (view.strTitle != m_shown.strTitle) {
+    if (view.strTitle != m_shown.strTitle && !m_bTitleMessage) {
         SetWindowText(view.strTitle.c_str());
     }
     if (view.bLocalUnreadable) {
         std::perror("mktime failed");
     }
+    const PanelView old = std::move(m_shown);
+    m_shown = view;
     for (size_t i = 0; i < view.rows.size(); ++i) {
         const RowControls controls = RowControlsOf(i);
-        const RowView* pOld = i < m_shown.rows.size() ? &m_shown.rows[i] : nullptr;
-        if (!pOld || pOld->strTime != view.rows[i].strTime) {
-            SetDlgItemText(controls.nTimeId, view.rows[i].strTime);
+        const RowView& row = view.rows[i];
+        const RowView* pOld = i < old.rows.size() ? &old.rows[i] : nullptr;
+        const bool bCueChanged = !pOld || pOld->band != row.band || pOld->nChangeInDays != row.nChangeInDays;
+        if (!pOld || pOld->strTime != row.strTime || pOld->band != row.band) {
+            SetDlgItemText(controls.nTimeId, TimeWithCue(row.strTime.str(), row.band).c_str());
         }
-        if (!pOld || pOld->strDay != view.rows[i].strDay) {
-            SetDlgItemText(controls.nDayId, view.rows[i].strDay);
+        if (!pOld || pOld->strDay != row.strDay) {
+            SetDlgItemText(controls.nDayId, row.strDay);
+        }
+        if (!pOld || (pOld->nChangeInDays >= 0) != (row.nChangeInDays >= 0)) {
+            ShowRowName(i, true);
+        }
+        // The cued names say the time and the marker's days: written as they change.
+        if (m_bNamesStale || bCueChanged || (row.band && pOld->strTime != row.strTime)) {
+            const std::string city = m_model.Rows()[i].IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : row.strCity;
+            NameCuedRowFields(
+                m_hWnd, controls, city, row.strTime.str(), row.band ? BandText(*row.band, m_tipWords) : "",
+                row.nChangeInDays >= 0 ? FormatChangeMarkerName(row.nChangeInDays, m_tipWords.fromHere) : "",
+                m_fieldWords);
         }
     }
-    m_shown = view;
+    m_bNamesStale = false;
     // Every change of what the rows show comes here (a minute, a shift, a format, other rows):
     // a tip on the screen tells of the same instant and row.
     m_tips.Refresh();
@@ -394,18 +412,29 @@ void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
     const CityChoices& rows = m_model.Rows();
     m_shownNames.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        const RowControls controls = RowControlsOf(i);
         const CityChoice& choice = rows[i];
-        NameRowFields(m_hWnd, controls, choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName);
-        if (choice.IsBuiltIn()) {
-            if (bBuiltInToo) {
-                SetDlgItemText(controls.nNameId, CITY_TABLE[i].szName);
-            }
-            m_shownNames[i] = CITY_TABLE[i].szName;
-            continue;
-        }
-        m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, choice.strName);
+        NameRowFields(m_hWnd, RowControlsOf(i),
+                      choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName);
+        ShowRowName(i, bBuiltInToo);
     }
+    m_bNamesStale = true;
+}
+
+void CClockPanelDlg::ShowRowName(size_t i, bool bBuiltInToo)
+{
+    const CityChoice& choice = m_model.Rows().at(i);
+    const RowControls controls = RowControlsOf(i);
+    const bool bMarker = i < m_shown.rows.size() && m_shown.rows[i].nChangeInDays >= 0;
+    m_shownNames.resize(m_model.Rows().size());
+    if (choice.IsBuiltIn() && !bMarker) {
+        if (bBuiltInToo) {
+            SetDlgItemText(controls.nNameId, CITY_TABLE[i].szName);
+        }
+        m_shownNames[i] = CITY_TABLE[i].szName;
+        return;
+    }
+    const std::string name = choice.IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : choice.strName;
+    m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, NameWithMarker(name, bMarker));
 }
 
 void CClockPanelDlg::OnLookChanged()
@@ -455,8 +484,7 @@ INT_PTR CClockPanelDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     case WM_INITMENUPOPUP:
-        return OnInitMenuPopup(DecodeInitMenuPopup(WindowMessage{message, wParam, lParam}).bSystemMenu) ? TRUE
-                                                                                                     : FALSE;
+        return OnInitMenuPopup(DecodeInitMenuPopup(WindowMessage{message, wParam, lParam}).bSystemMenu) ? TRUE : FALSE;
     case WM_CLOSE:
         // Answered here, not by the dialog manager, which would post IDCANCEL into whatever loop
         // runs now.
@@ -506,6 +534,12 @@ bool CClockPanelDlg::OnCommand(int nID, int nCode)
 
 bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == TITLE_MESSAGE_TIMER_ID) {
+        KillTimer(TITLE_MESSAGE_TIMER_ID);
+        m_bTitleMessage = false;
+        SetWindowText(m_shown.strTitle.c_str());
+        return true;
+    }
     if (nIDEvent != TICK_TIMER_ID) {
         return false;
     }
@@ -583,8 +617,12 @@ CommandFacts CClockPanelDlg::MenuFacts()
     const std::vector<int> languages = TextLanguages();
     const auto at = std::find(languages.begin(), languages.end(), m_nLanguage);
     const int nLanguageItem = at == languages.end() ? 0 : static_cast<int>(at - languages.begin()) + 1;
-    return CommandFacts{m_nFormat, m_bTopmost, m_pStartWithWindows != nullptr,
-                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(), nLanguageItem};
+    return CommandFacts{m_nFormat,
+                        m_bTopmost,
+                        m_pStartWithWindows != nullptr,
+                        m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(),
+                        nLanguageItem,
+                        m_model.ShowsWorkingHours()};
 }
 
 void CClockPanelDlg::ShowCommandStates() { ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), MenuFacts()); }
@@ -636,14 +674,53 @@ void CClockPanelDlg::ShowFieldNames()
 
 void CClockPanelDlg::LoadPanelWords()
 {
-    m_strShiftDay = AfxLoadString(IDS_SHIFT_DAY);
-    m_strShiftDays = AfxLoadString(IDS_SHIFT_DAYS);
+    m_strShiftDays = LoadText(IDS_DAYS);
+    m_tipWords = LoadTipWords();
+    m_fieldWords = LoadFieldWords();
+}
+
+const RowFormat& CClockPanelDlg::LayoutFormat()
+{
+    if (!m_model.ShowsWorkingHours() || RowFieldCount(m_hWnd) == 0) {
+        return ShownFormat();
+    }
+    m_cuedFormat.emplace(ShownFormat(), WidestBandMark(m_hWnd, RowControlsOf(0).nTimeId));
+    return *m_cuedFormat;
+}
+
+void CClockPanelDlg::ToggleWorkingHours()
+{
+    const bool bShow = !m_model.ShowsWorkingHours();
+    m_store.WriteInt(kSection, kKeyWorkingHours, bShow ? 1 : 0);
+    m_model.ShowWorkingHours(bShow);
+    // The hours may have changed in the Cities dialog or by hand since the start.
+    m_model.SetWorkingHours(ReadWorkingHours(m_store));
+    LayOutRows();
+    ShowCommandStates();
+}
+
+void CClockPanelDlg::GoToNextCommonHour()
+{
+    const std::chrono::sys_seconds now = ReadNow();
+    const std::optional<std::chrono::sys_seconds> next = m_model.NextCommonHour(now);
+    if (!next || !m_model.Shift().ShiftTo((*next - now).count(), ::GetTickCount64())) {
+        ShowTitleMessage(LoadText(IDS_NO_COMMON_HOUR));
+        return;
+    }
+    ShowShift();
+}
+
+void CClockPanelDlg::ShowTitleMessage(const std::string& text)
+{
+    m_bTitleMessage = true;
+    SetWindowText(text.c_str());
+    SetTimer(TITLE_MESSAGE_TIMER_ID, TITLE_MESSAGE_MS);
 }
 
 void CClockPanelDlg::LayOutRows()
 {
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat());
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat());
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     UpdateRows(ReadNow());

@@ -21,6 +21,7 @@ struct CommandFacts {
     bool bStartWithWindows = false;   // the program can start with Windows here
     bool bStartsWithWindows = false;  // ... and does
     int nLanguageItem = 0;            // the Language submenu's chosen item: 0 "As Windows", k the k-th language
+    bool bWorkingHours = false;       // "Show working hours" on
 };
 
 // What a command's handler acts on: the panel, or a recording fake in tests.
@@ -33,6 +34,9 @@ public:
     virtual void CopyTimes() = 0;
     virtual void ToggleTopmost() = 0;
     virtual void ToggleStartWithWindows() = 0;
+    virtual void ToggleWorkingHours() = 0;
+    // The shown instant to the start of the next hour that suits every row.
+    virtual void GoToNextCommonHour() = 0;
     // nItem: 0 "As Windows", k >= 1 the k-th of the program's languages (TextLanguages' order).
     virtual void ChooseLanguageItem(int nItem) = 0;
 };

@@ -2,12 +2,22 @@
 
 #include <string>
 
+#include "FieldNames.h"
 #include "RowControls.h"
 #include "Win32.h"
 
 // Names a row's three fields for a screen reader after the row's whole city name:
 // "Los Angeles, city", "Los Angeles, time", "Los Angeles, day".
 void NameRowFields(HWND hPanel, const RowControls& row, const std::string& city);
+
+// The names of a row's time and name fields for what they show: the time and its band while the
+// working hours show ("Tokyo, time, 23:10, night"), the marker's name within the week before a
+// change ("Berlin, city, clocks change in 3 days"); an empty band or marker gives the plain name.
+void NameCuedRowFields(HWND hPanel, const RowControls& row, const std::string& city, const std::string& time,
+                       const std::string& band, const std::string& marker, const FieldWords& words);
+
+// The widest of the bands' marks in the time field's own font.
+std::string WidestBandMark(HWND hPanel, int nTimeId);
 
 // Writes name into the name field, cut with an ellipsis where the field would not show it whole
 // (measured in the field's own font as the field draws it, so that it never runs under the time

@@ -14,3 +14,14 @@ std::string RowFieldName(std::string_view city, RowField field, const FieldWords
     }
     return std::string(city);
 }
+
+std::string RowTimeBandName(std::string_view city, std::string_view time, std::string_view band,
+                            const FieldWords& words)
+{
+    return FormatText(words.strTimeBand, {city, time, band});
+}
+
+std::string RowMarkedCityName(std::string_view city, std::string_view marker, const FieldWords& words)
+{
+    return FormatText(words.strCityMarker, {city, marker});
+}

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ShiftWords WORDS{"day", "days"};
+constexpr ShiftWords WORDS{};
 
 struct KeyPress {
     ShiftKey key;
@@ -148,11 +148,14 @@ TEST(ShiftPrefix, SaysTheShiftInThePanelsWords)
         {0, ""},
         {15 * 60, "+0:15 "},
         {3 * 3600 + 15 * 60, "+3:15 "},
-        {-45 * 60, "\xE2\x88\x92" "0:45 "},
+        {-45 * 60, "\xE2\x88\x92"
+                   "0:45 "},
         {86400, "+1 day "},
-        {-86400, "\xE2\x88\x92" "1 day "},
+        {-86400, "\xE2\x88\x92"
+                 "1 day "},
         {2 * 86400 + 45 * 60, "+2 days 0:45 "},
-        {-(86400 + 23 * 3600 + 45 * 60), "\xE2\x88\x92" "1 day 23:45 "},
+        {-(86400 + 23 * 3600 + 45 * 60), "\xE2\x88\x92"
+                                         "1 day 23:45 "},
         {SHIFT_LIMIT, "+366 days "},
     };
     for (const Case& c : cases) {
