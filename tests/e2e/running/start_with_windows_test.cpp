@@ -81,13 +81,16 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     ASSERT_NE(panel, nullptr);
     const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(panel);
     ASSERT_TRUE(menu.has_value()) << "the probe could not read the system menu";
-    ASSERT_GE(menu->size(), 11u);
-    const std::vector<MenuItem> tail(menu->end() - 11, menu->end());
+    ASSERT_GE(menu->size(), 14u);
+    const std::vector<MenuItem> tail(menu->end() - 14, menu->end());
     // The formats first, the first look's chosen with nothing stored.
     EXPECT_EQ(tail, (std::vector<MenuItem>{{0, "", false},
                                            {IDM_FORMAT_24_HOUR, "&24-hour clock", true},
                                            {IDM_FORMAT_12_HOUR, "&12-hour clock", false},
                                            {IDM_FORMAT_LOCALE, "As in my &language and region", false},
+                                           {0, "", false},
+                                           {IDM_SHOW_WORKING_HOURS, "Show working &hours", false},
+                                           {IDM_NEXT_COMMON_HOUR, "N&ext common working hour", false},
                                            {0, "", false},
                                            {IDM_OPTIONS, "&Options...", false},
                                            {IDM_CITIES, "C&ities...", false},
