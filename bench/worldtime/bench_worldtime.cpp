@@ -208,29 +208,12 @@ BENCHMARK(BM_BandsAndMarkersFiveRows);
 void BM_CliJsonWeekOfMinutes(benchmark::State& state)
 {
     TzdbZoneDatabase database;
-    CliZones zones{database,
-                   database,
-                   [] { return BuiltInCityChoices(); },
-                   TzdbZoneTerritory,
-                   [](time_t) { return std::optional<long long>(0); },
-                   nullptr};
-    const std::vector<std::string_view> args = {"--json",
-                                                "--city",
-                                                "=Asia/Kolkata",
-                                                "--city",
-                                                "=Australia/Sydney",
-                                                "--city",
-                                                "=Asia/Kathmandu",
-                                                "--city",
-                                                "=America/Santiago",
-                                                "--city",
-                                                "=Pacific/Chatham",
-                                                "--from",
-                                                "2025-03-30T00:00Z",
-                                                "--to",
-                                                "2025-04-05T23:59Z",
-                                                "--step",
-                                                "60"};
+    CliZones zones{database, database, [] { return BuiltInCityChoices(); }, TzdbZoneTerritory,
+                   [](time_t) { return std::optional<long long>(0); }, nullptr};
+    const std::vector<std::string_view> args = {"--json", "--city", "=Asia/Kolkata", "--city", "=Australia/Sydney",
+                                                "--city", "=Asia/Kathmandu", "--city", "=America/Santiago",
+                                                "--city", "=Pacific/Chatham", "--from", "2025-03-30T00:00Z",
+                                                "--to", "2025-04-05T23:59Z", "--step", "60"};
     size_t bytes = 0;
     const TextSink count = [&bytes](std::string_view text) {
         bytes += text.size();
@@ -247,6 +230,7 @@ void BM_CliJsonWeekOfMinutes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_CliJsonWeekOfMinutes)->Unit(benchmark::kMillisecond);
+
 
 // The zone database itself: the period in force at an instant, and the one after it (what a
 // tooltip's next change and a range's new period ask), for the same five zones, at instants that
@@ -284,12 +268,13 @@ BENCHMARK(BM_ZoneNextPeriod)->Arg(1735689600)->Arg(2208988800);
 
 // The panel's once-a-minute update as its model gives it, for the number of rows in the argument
 // (five and twelve): the UTC line, the title, and each row's time and weekday, every row a zone
-// of the tz database. The minutes go round one year.
+// of the tz database, its marker, and with the second argument 1 its band. The minutes go round
+// one year.
 void BM_PanelModelView(benchmark::State& state)
 {
-    const char* zoneKeys[] = {"Asia/Kolkata",     "Australia/Sydney", "Asia/Kathmandu", "America/Santiago",
-                              "Pacific/Chatham",  "Europe/Kyiv",      "America/Denver", "Asia/Tehran",
-                              "Pacific/Auckland", "Pacific/Honolulu", "Africa/Cairo",   "Europe/London"};
+    const char* zoneKeys[] = {"Asia/Kolkata",   "Australia/Sydney", "Asia/Kathmandu", "America/Santiago",
+                              "Pacific/Chatham", "Europe/Kyiv",     "America/Denver", "Asia/Tehran",
+                              "Pacific/Auckland", "Pacific/Honolulu", "Africa/Cairo",  "Europe/London"};
     CityChoices rows;
     for (int i = 0; i < state.range(0); ++i) {
         const char* key = zoneKeys[static_cast<size_t>(i) % std::size(zoneKeys)];
@@ -298,6 +283,8 @@ void BM_PanelModelView(benchmark::State& state)
     TzdbZoneDatabase zones;
     PanelModel model(zones, zones);
     model.SetRows(rows);
+    model.SetTerritories(&TzdbZoneTerritory);
+    model.ShowWorkingHours(state.range(1) != 0);
     const TwentyFourHourFormat format;
     const PanelTexts texts{format, &FormatTitleTime, ShiftWords{}};
     const std::chrono::sys_seconds yearStart{std::chrono::seconds{1735689600}};  // 2025-01-01 00:00 UTC
@@ -312,6 +299,6 @@ void BM_PanelModelView(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_PanelModelView)->Arg(5)->Arg(12);
+BENCHMARK(BM_PanelModelView)->Args({5, 0})->Args({5, 1})->Args({12, 0})->Args({12, 1});
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "expected_cities.h"
 #include "inside_calls.h"
 #include "resource.h"
+#include "running_support.h"
 #include "zone_oracle.h"
 
 namespace e2e {
@@ -20,23 +21,6 @@ namespace {
 using expected::kDays;
 using expected::kMonths;
 constexpr long long kMinutesPerDay = 1440;
-
-long long MinutesOf(const SYSTEMTIME& t)
-{
-    FILETIME file{};
-    ::SystemTimeToFileTime(&t, &file);
-    return static_cast<long long>((static_cast<ULONGLONG>(file.dwHighDateTime) << 32 | file.dwLowDateTime) /
-                                  600000000ULL);
-}
-
-SYSTEMTIME TimeOf(long long minutes)
-{
-    const ULONGLONG ticks = static_cast<ULONGLONG>(minutes) * 600000000ULL;
-    FILETIME file{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-    SYSTEMTIME t{};
-    ::FileTimeToSystemTime(&file, &t);
-    return t;
-}
 
 // Minutes east of UTC in a Windows zone at a UTC minute, by the oracle.
 std::optional<long long> Offset(const wchar_t* zone, long long utcMinutes)

@@ -17,6 +17,7 @@
 #include "expected_cities.h"
 #include "inside_calls.h"
 #include "resource.h"
+#include "running_support.h"
 #include "system_menu.h"
 #include "zone_oracle.h"
 
@@ -32,23 +33,6 @@ constexpr const char* kWeekend = "\xE2\x97\x8A";
 constexpr const char* kWork = "\xE2\x97\x8F";
 constexpr const char* kOff = "\xE2\x97\x8B";
 constexpr const char* kChangeMark = "\xE2\x86\x95 ";
-
-long long MinutesOf(const SYSTEMTIME& t)
-{
-    FILETIME file{};
-    ::SystemTimeToFileTime(&t, &file);
-    return static_cast<long long>((static_cast<ULONGLONG>(file.dwHighDateTime) << 32 | file.dwLowDateTime) /
-                                  600000000ULL);
-}
-
-SYSTEMTIME TimeOf(long long minutes)
-{
-    const ULONGLONG ticks = static_cast<ULONGLONG>(minutes) * 600000000ULL;
-    FILETIME file{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-    SYSTEMTIME t{};
-    ::FileTimeToSystemTime(&file, &t);
-    return t;
-}
 
 long long OffsetAt(const wchar_t* zone, long long utcMinutes)
 {
@@ -102,17 +86,6 @@ bool HasAnyMark(const std::string& text)
 }
 
 std::string AccessibleName(HWND field) { return ReadAccessible(field).value_or(AccessibleText{}).name; }
-
-std::string TitleOf(HWND panel)
-{
-    wchar_t text[256] = {};
-    DWORD_PTR copied = 0;
-    if (!::SendMessageTimeoutW(panel, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
-                               &copied)) {
-        return {};
-    }
-    return Narrow(text);
-}
 
 HWND Face(HWND panel) { return ::FindWindowExA(panel, nullptr, "TallimerWnd", nullptr); }
 bool PostKey(HWND panel, WPARAM vk) { return Post(Face(panel), WM_KEYDOWN, vk, 1); }
