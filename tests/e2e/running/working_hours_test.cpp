@@ -7,6 +7,7 @@
 // purpose (the case's TZ, for the Wine session), so that the gap to here is known; the built-in
 // cities keep Saturday and Sunday as their weekend.
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -374,6 +375,53 @@ TEST_F(WorkingHoursTest, WithoutACommonHourNothingMovesAndTheTitleSaysSoForThree
     EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 day ", 0) == 0; }, 5000)) << TitleOf(panel);
     ExpectNormalEnd(app);
 }
+
+// At 144 and 192 DPI (and, through the tiers, with either font set) each time with its mark is
+// measured whole inside its field, and a name with the change mark fits or is cut with its ellipsis.
+class WorkingHoursAtDpiTest : public StoreTestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
+        ASSERT_TRUE(m_dpi->Applied());
+    }
+    void TearDown() override
+    {
+        m_dpi.reset();
+        StoreTest::TearDown();
+    }
+    std::unique_ptr<DpiSetting> m_dpi;
+};
+
+TEST_P(WorkingHoursAtDpiTest, EachTimeWithItsMarkFitsItsField)
+{
+    PrepareStore({{"hours", Dword(1)}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> wrong;
+    EXPECT_TRUE(WaitUntil([&] { return (wrong = CueMismatches(panel, 0)).empty(); }, 3000))
+        << testing::PrintToString(wrong);
+    // The widest time of the format with each mark, and the field's own text.
+    std::vector<std::string> texts{""};
+    for (const char* mark : {kNight, kWeekend, kWork, kOff}) {
+        texts.push_back(std::string("22:58 ") + mark);
+    }
+    for (const expected::City& city : expected::kCities) {
+        const std::optional<TextMeasure> measure = MeasureFromInside(::GetDlgItem(panel, city.timeId), texts);
+        ASSERT_TRUE(measure.has_value()) << city.name;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_LE(measure->extents[i].cx, measure->room.right - measure->room.left)
+                << city.name << " '" << (texts[i].empty() ? Text(panel, city.timeId) : texts[i]) << "' at "
+                << GetParam();
+        }
+    }
+    ExpectNormalEnd(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(Usual, WorkingHoursAtDpiTest, testing::Values(144), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(High, WorkingHoursAtDpiTest, testing::Values(192), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace e2e
