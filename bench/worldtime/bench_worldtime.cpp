@@ -301,4 +301,29 @@ void BM_PanelModelView(benchmark::State& state)
 }
 BENCHMARK(BM_PanelModelView)->Args({5, 0})->Args({5, 1})->Args({12, 0})->Args({12, 1});
 
+// F3 on the panel: the next common working hour of five rows, the whole 14 days searched when the
+// rows never work at once (argument 0: Los Angeles with Europe and Asia) and a few hours when they
+// do (1: Europe alone). The answer is due within a frame.
+void BM_PanelNextCommonHour(benchmark::State& state)
+{
+    const std::vector<const char*> never = {"America/Los_Angeles", "Europe/London", "Asia/Tokyo", "Asia/Kolkata",
+                                            "Europe/Berlin"};
+    const std::vector<const char*> europe = {"Europe/Paris", "Europe/London", "Europe/Berlin", "Europe/Dublin",
+                                             "Europe/Madrid"};
+    CityChoices rows;
+    for (const char* key : state.range(0) == 0 ? never : europe) {
+        rows.push_back(CityChoice{key, key});
+    }
+    TzdbZoneDatabase zones;
+    PanelModel model(zones, zones);
+    model.SetRows(rows);
+    model.SetTerritories(&TzdbZoneTerritory);
+    std::chrono::sys_seconds now{std::chrono::seconds{1735689600 + 181 * 86400}};  // 2025-07-01 00:00 UTC
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model.NextCommonHour(now));
+        now += std::chrono::minutes{17};
+    }
+}
+BENCHMARK(BM_PanelNextCommonHour)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
