@@ -371,26 +371,11 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
     const PanelView old = std::move(m_shown);
     m_shown = view;
     for (size_t i = 0; i < view.rows.size(); ++i) {
-        const RowControls controls = RowControlsOf(i);
-        const RowView& row = view.rows[i];
         const RowView* pOld = i < old.rows.size() ? &old.rows[i] : nullptr;
-        const bool bCueChanged = !pOld || pOld->band != row.band || pOld->nChangeInDays != row.nChangeInDays;
-        if (!pOld || pOld->strTime != row.strTime || pOld->band != row.band) {
-            SetDlgItemText(controls.nTimeId, TimeWithCue(row.strTime.str(), row.band).c_str());
-        }
-        if (!pOld || pOld->strDay != row.strDay) {
-            SetDlgItemText(controls.nDayId, row.strDay);
-        }
-        if (!pOld || (pOld->nChangeInDays >= 0) != (row.nChangeInDays >= 0)) {
+        const std::string city =
+            m_model.Rows()[i].IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : view.rows[i].strCity;
+        if (ShowRowTexts(m_hWnd, RowControlsOf(i), city, view.rows[i], pOld, m_bNamesStale, m_tipWords, m_fieldWords)) {
             ShowRowName(i, true);
-        }
-        // The cued names say the time and the marker's days: written as they change.
-        if (m_bNamesStale || bCueChanged || (row.band && pOld->strTime != row.strTime)) {
-            const std::string city = m_model.Rows()[i].IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : row.strCity;
-            NameCuedRowFields(
-                m_hWnd, controls, city, row.strTime.str(), row.band ? BandText(*row.band, m_tipWords) : "",
-                row.nChangeInDays >= 0 ? FormatChangeMarkerName(row.nChangeInDays, m_tipWords.fromHere) : "",
-                m_fieldWords);
         }
     }
     m_bNamesStale = false;

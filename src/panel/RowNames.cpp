@@ -37,6 +37,25 @@ void NameCuedRowFields(HWND hPanel, const RowControls& row, const std::string& c
                       AccessibleValue::kWindowText);
 }
 
+bool ShowRowTexts(HWND hPanel, const RowControls& row, const std::string& city, const RowView& view,
+                  const RowView* pOld, bool bNamesStale, const TipWords& tipWords, const FieldWords& fieldWords)
+{
+    if (!pOld || pOld->strTime != view.strTime || pOld->band != view.band) {
+        ::SetDlgItemTextW(hPanel, row.nTimeId, Utf8ToUtf16(TimeWithCue(view.strTime.str(), view.band)).c_str());
+    }
+    if (!pOld || pOld->strDay != view.strDay) {
+        ::SetDlgItemTextW(hPanel, row.nDayId, Utf8ToUtf16(view.strDay.str()).c_str());
+    }
+    // The cued names say the time and the marker's days: written as either changes.
+    const bool bCueChanged = !pOld || pOld->band != view.band || pOld->nChangeInDays != view.nChangeInDays;
+    if (bNamesStale || bCueChanged || (view.band && pOld->strTime != view.strTime)) {
+        NameCuedRowFields(hPanel, row, city, view.strTime.str(), view.band ? BandText(*view.band, tipWords) : "",
+                          view.nChangeInDays >= 0 ? FormatChangeMarkerName(view.nChangeInDays, tipWords.fromHere) : "",
+                          fieldWords);
+    }
+    return !pOld || (pOld->nChangeInDays >= 0) != (view.nChangeInDays >= 0);
+}
+
 std::string WidestBandMark(HWND hPanel, int nTimeId)
 {
     std::string widest(BandMark(DayBand::kNight));
