@@ -15,8 +15,6 @@
 // The program's name, as message boxes show it in their caption.
 #define IDS_APP_TITLE  107
 #define IDS_COPY_TIMES 108
-#define IDS_SHIFT_DAY  109
-#define IDS_SHIFT_DAYS 110
 // The system menu's three row formats.
 #define IDS_FORMAT_24_HOUR 111
 #define IDS_FORMAT_12_HOUR 112

@@ -164,4 +164,24 @@ TEST(ShiftPrefix, SaysTheShiftInThePanelsWords)
     }
 }
 
+// The days in each language's plural forms: Russian has three, Japanese one.
+TEST(ShiftPrefix, CountsTheDaysInTheLanguagesPluralForms)
+{
+    const ShiftWords russian{"%1 день|%1 дня|%1 дней", 0x0419};
+    const ShiftWords japanese{"%1 日", 0x0411};
+    struct Case {
+        const ShiftWords& words;
+        long long days;
+        const char* text;
+    };
+    const Case cases[] = {
+        {russian, 1, "+1 день "},     {russian, 2, "+2 дня "},    {russian, 5, "+5 дней "},
+        {russian, 11, "+11 дней "},   {russian, 21, "+21 день "}, {russian, 22, "+22 дня "},
+        {russian, 366, "+366 дней "}, {japanese, 1, "+1 日 "},    {japanese, 2, "+2 日 "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatShiftPrefix(c.days * 86400, c.words), c.text) << c.days;
+    }
+}
+
 }  // namespace
