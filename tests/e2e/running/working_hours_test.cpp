@@ -117,6 +117,16 @@ std::vector<std::string> CueMismatches(HWND panel, long long shiftMinutes)
     return wrong;
 }
 
+// The marks and names as CueMismatches wants them, within three seconds.
+testing::AssertionResult CuesShow(HWND panel, long long shiftMinutes = 0)
+{
+    std::vector<std::string> wrong;
+    if (WaitUntil([&] { return (wrong = CueMismatches(panel, shiftMinutes)).empty(); }, 3000)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << shiftMinutes << " min ahead: " << testing::PrintToString(wrong);
+}
+
 using WorkingHoursTest = StoreTest;
 
 TEST_F(WorkingHoursTest, OffByDefaultThenEachRowsCueAndNameAndStored)
@@ -135,9 +145,7 @@ TEST_F(WorkingHoursTest, OffByDefaultThenEachRowsCueAndNameAndStored)
 
     ASSERT_TRUE(PostSysCommand(panel, IDM_SHOW_WORKING_HOURS));
     EXPECT_EQ(WaitForStore({{"hours", Dword(1)}}), (RegValues{{"hours", Dword(1)}}));
-    std::vector<std::string> wrong;
-    EXPECT_TRUE(WaitUntil([&] { return (wrong = CueMismatches(panel, 0)).empty(); }, 3000))
-        << testing::PrintToString(wrong);
+    EXPECT_TRUE(CuesShow(panel));
     EXPECT_TRUE(SystemMenuItem(panel, IDM_SHOW_WORKING_HOURS).value_or(MenuItem{}).checked);
     // The fields grew for the marks: each time with its mark is measured whole inside its field.
     RECT cued{};
@@ -174,9 +182,7 @@ TEST_F(WorkingHoursTest, StoredOnAndABandThatChangesWhileThePanelIsOpen)
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
-    std::vector<std::string> wrong;
-    EXPECT_TRUE(WaitUntil([&] { return (wrong = CueMismatches(panel, 0)).empty(); }, 3000))
-        << testing::PrintToString(wrong);
+    EXPECT_TRUE(CuesShow(panel));
     // The first whole hour ahead at which Tokyo's band differs from now's, reached by Page Up.
     const long long now = MinutesOf(UtcNow());
     const char* before = BandAt(expected::kCities[4].windowsZone, now).mark;
@@ -188,8 +194,7 @@ TEST_F(WorkingHoursTest, StoredOnAndABandThatChangesWhileThePanelIsOpen)
     for (int i = 0; i < hours; ++i) {
         ASSERT_TRUE(PostKey(panel, VK_PRIOR));
     }
-    EXPECT_TRUE(WaitUntil([&] { return (wrong = CueMismatches(panel, 60LL * hours)).empty(); }, 3000))
-        << hours << " h: " << testing::PrintToString(wrong);
+    EXPECT_TRUE(CuesShow(panel, 60LL * hours));
     EXPECT_NE(SplitCue(Text(panel, expected::kCities[4].timeId)).second, before);
     ExpectNormalEnd(app);
 }
@@ -400,9 +405,7 @@ TEST_P(WorkingHoursAtDpiTest, EachTimeWithItsMarkFitsItsField)
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
-    std::vector<std::string> wrong;
-    EXPECT_TRUE(WaitUntil([&] { return (wrong = CueMismatches(panel, 0)).empty(); }, 3000))
-        << testing::PrintToString(wrong);
+    EXPECT_TRUE(CuesShow(panel));
     // The widest time of the format with each mark, and the field's own text.
     std::vector<std::string> texts{""};
     for (const char* mark : {kNight, kWeekend, kWork, kOff}) {
