@@ -279,7 +279,8 @@ BENCHMARK(BM_ZoneNextPeriod)->Arg(1735689600)->Arg(2208988800);
 
 // The panel's once-a-minute update as its model gives it, for the number of rows in the argument
 // (five and twelve): the UTC line, the title, and each row's time and weekday, every row a zone
-// of the tz database. The minutes go round one year.
+// of the tz database, its marker, and with the second argument 1 its band. The minutes go round
+// one year.
 void BM_PanelModelView(benchmark::State& state)
 {
     const char* zoneKeys[] = {"Asia/Kolkata",     "Australia/Sydney", "Asia/Kathmandu", "America/Santiago",
@@ -293,8 +294,10 @@ void BM_PanelModelView(benchmark::State& state)
     TzdbZoneDatabase zones;
     PanelModel model(zones, zones);
     model.SetRows(rows);
+    model.SetTerritories(&TzdbZoneTerritory);
+    model.ShowWorkingHours(state.range(1) != 0);
     const TwentyFourHourFormat format;
-    const PanelTexts texts{format, &FormatTitleTime, ShiftWords{"day", "days"}};
+    const PanelTexts texts{format, &FormatTitleTime, ShiftWords{}};
     const std::chrono::sys_seconds yearStart{std::chrono::seconds{1735689600}};  // 2025-01-01 00:00 UTC
     std::chrono::sys_seconds now = yearStart + std::chrono::days{181};
     for (auto _ : state) {
@@ -307,6 +310,31 @@ void BM_PanelModelView(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_PanelModelView)->Arg(5)->Arg(12);
+BENCHMARK(BM_PanelModelView)->Args({5, 0})->Args({5, 1})->Args({12, 0})->Args({12, 1});
+
+// F3 on the panel: the next common working hour of five rows, the whole 14 days searched when the
+// rows never work at once (argument 0: Los Angeles with Europe and Asia) and a few hours when they
+// do (1: Europe alone). The answer is due within a frame.
+void BM_PanelNextCommonHour(benchmark::State& state)
+{
+    const std::vector<const char*> never = {"America/Los_Angeles", "Europe/London", "Asia/Tokyo", "Asia/Kolkata",
+                                            "Europe/Berlin"};
+    const std::vector<const char*> europe = {"Europe/Paris", "Europe/London", "Europe/Berlin", "Europe/Dublin",
+                                             "Europe/Madrid"};
+    CityChoices rows;
+    for (const char* key : state.range(0) == 0 ? never : europe) {
+        rows.push_back(CityChoice{key, key});
+    }
+    TzdbZoneDatabase zones;
+    PanelModel model(zones, zones);
+    model.SetRows(rows);
+    model.SetTerritories(&TzdbZoneTerritory);
+    std::chrono::sys_seconds now{std::chrono::seconds{1735689600 + 181 * 86400}};  // 2025-07-01 00:00 UTC
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model.NextCommonHour(now));
+        now += std::chrono::minutes{17};
+    }
+}
+BENCHMARK(BM_PanelNextCommonHour)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

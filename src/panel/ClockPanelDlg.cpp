@@ -38,6 +38,7 @@
 #include "WinApp.h"
 #include "WindowIcons.h"
 #include "ZoneSearch.h"
+#include "WorkingHoursStore.h"
 #include "resource.h"
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
@@ -54,7 +55,9 @@ bool CClockPanelDlg::OnInitDialog()
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
     m_nLanguage = StoredLanguage(m_store.ReadInt(kSection, kKeyLanguage, kLanguageAsWindows), TextLanguages());
     TakeTextLanguage();
-    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat(), m_builtInNames);
+    m_model.ShowWorkingHours(WorkingHoursShownOf(m_store.ReadInt(kSection, kKeyWorkingHours, 0)));
+    m_model.SetWorkingHours(ReadWorkingHours(m_store));
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_builtInNames);
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
@@ -178,7 +181,7 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_nRowGrowth += PrepareRowFields(m_hWnd, ShownFormat(), m_builtInNames);
+    m_nRowGrowth += PrepareRowFields(m_hWnd, LayoutFormat(), m_builtInNames);
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }
@@ -216,7 +219,7 @@ PanelTexts CClockPanelDlg::Texts() const
 {
     // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
     return PanelTexts{ShownFormat(), m_nFormat == FORMAT_LOCALE ? &FormatLocaleTitleTime : &FormatTitleTime,
-                      ShiftWords{m_strShiftDay.str(), m_strShiftDays.str()}};
+                      ShiftWords{m_strShiftDays, TextLanguage()}};
 }
 
 bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
@@ -273,7 +276,7 @@ void CClockPanelDlg::FitRowsToCount()
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, ShownFormat(), m_builtInNames);
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_builtInNames);
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     m_shown.rows.clear();
@@ -293,12 +296,14 @@ void CClockPanelDlg::CopyTimes()
 
 std::string CClockPanelDlg::RowTipText(size_t nRow)
 {
-    const bool bCut = nRow < m_shownNames.size() && nRow < m_rowNames.size() && m_shownNames[nRow] != m_rowNames[nRow];
+    const bool bMarker = nRow < m_shown.rows.size() && m_shown.rows[nRow].nChangeInDays >= 0;
+    const bool bCut = nRow < m_shownNames.size() && nRow < m_rowNames.size() &&
+                      m_shownNames[nRow] != NameWithMarker(m_rowNames[nRow], bMarker);
     RowTipFacts facts = m_model.TipFacts(nRow, ReadNow(), bCut);
     if (bCut) {
         facts.strFullName = m_rowNames[nRow];  // a built-in city as its row names it, in the language
     }
-    return FormatRowTip(facts, TipWords{LoadText(IDS_NO_CLOCK_CHANGE)});
+    return FormatRowTip(facts, m_tipWords);
 }
 
 bool CClockPanelDlg::OnRowTipText(NMTTDISPINFOW& info)
@@ -337,6 +342,7 @@ void CClockPanelDlg::OnTimeChange()
     // rows' zone records read again.
     ResetRuntimeZone();
     m_zones.Forget();
+    m_model.ForgetChanges();
     // The rows follow at once: a clock set back by exactly an hour keeps its minute digits, so the
     // gate alone would wait for the next minute.
     const TickView tick = m_model.TickAll(*m_pClock);
@@ -369,23 +375,23 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
     if (view.strUtcLine != m_shown.strUtcLine) {
         SetDlgItemText(IDC_GMT_LINE, view.strUtcLine);
     }
-    if (view.strTitle != m_shown.strTitle) {
+    if (view.strTitle != m_shown.strTitle && !m_bTitleMessage) {
         SetWindowText(view.strTitle.c_str());
     }
     if (view.bLocalUnreadable) {
         std::perror("mktime failed");
     }
+    const PanelView old = std::move(m_shown);
+    m_shown = view;
     for (size_t i = 0; i < view.rows.size(); ++i) {
-        const RowControls controls = RowControlsOf(i);
-        const RowView* pOld = i < m_shown.rows.size() ? &m_shown.rows[i] : nullptr;
-        if (!pOld || pOld->strTime != view.rows[i].strTime) {
-            SetDlgItemText(controls.nTimeId, view.rows[i].strTime);
-        }
-        if (!pOld || pOld->strDay != view.rows[i].strDay) {
-            SetDlgItemText(controls.nDayId, view.rows[i].strDay);
+        const RowView* pOld = i < old.rows.size() ? &old.rows[i] : nullptr;
+        const std::string city =
+            m_model.Rows()[i].IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : view.rows[i].strCity;
+        if (ShowRowTexts(m_hWnd, RowControlsOf(i), city, view.rows[i], pOld, m_bNamesStale, m_tipWords, m_fieldWords)) {
+            ShowRowName(i, true);
         }
     }
-    m_shown = view;
+    m_bNamesStale = false;
     // Every change of what the rows show comes here (a minute, a shift, a format, other rows):
     // a tip on the screen tells of the same instant and row.
     m_tips.Refresh();
@@ -408,22 +414,33 @@ void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
     m_shownNames.resize(rows.size());
     m_rowNames.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        const RowControls controls = RowControlsOf(i);
         const CityChoice& choice = rows[i];
         // A name the user typed is never translated.
         const std::string name = choice.IsBuiltIn() && i < m_builtInNames.size() ? m_builtInNames[i] : choice.strName;
-        NameRowFields(m_hWnd, controls, name);
+        NameRowFields(m_hWnd, RowControlsOf(i), name);
         m_rowNames[i] = name;
-        if (choice.IsBuiltIn() && name == CITY_TABLE[i].szName) {
-            // The layout made room for it whole; the template's field already holds it.
-            if (bBuiltInToo) {
-                SetDlgItemText(controls.nNameId, name.c_str());
-            }
-            m_shownNames[i] = name;
-            continue;
-        }
-        m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, name);
+        ShowRowName(i, bBuiltInToo);
     }
+    m_bNamesStale = true;
+}
+
+void CClockPanelDlg::ShowRowName(size_t i, bool bBuiltInToo)
+{
+    const CityChoice& choice = m_model.Rows().at(i);
+    const RowControls controls = RowControlsOf(i);
+    const bool bMarker = i < m_shown.rows.size() && m_shown.rows[i].nChangeInDays >= 0;
+    m_shownNames.resize(m_model.Rows().size());
+    // A built-in name as its row names it, in the language; one the user typed as typed.
+    const std::string name = i < m_rowNames.size() ? m_rowNames[i] : choice.strName;
+    if (choice.IsBuiltIn() && !bMarker && name == CITY_TABLE[i].szName) {
+        // The layout made room for it whole; the template's field already holds it.
+        if (bBuiltInToo) {
+            SetDlgItemText(controls.nNameId, name.c_str());
+        }
+        m_shownNames[i] = name;
+        return;
+    }
+    m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, NameWithMarker(name, bMarker));
 }
 
 void CClockPanelDlg::OnLookChanged()
@@ -542,6 +559,12 @@ bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == TRAY_TIMER_ID) {
         KillTimer(TRAY_TIMER_ID);
         ApplyTray();
+        return true;
+    }
+    if (nIDEvent == TITLE_MESSAGE_TIMER_ID) {
+        KillTimer(TITLE_MESSAGE_TIMER_ID);
+        m_bTitleMessage = false;
+        SetWindowText(m_shown.strTitle.c_str());
         return true;
     }
     if (nIDEvent != TICK_TIMER_ID) {
@@ -718,7 +741,9 @@ CommandFacts CClockPanelDlg::MenuFacts()
                         m_pStartWithWindows != nullptr,
                         m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(),
                         nLanguageItem,
-                        m_bTray};
+                        m_bTray,
+
+                        m_model.ShowsWorkingHours()};
 }
 
 void CClockPanelDlg::ShowCommandStates() { ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), MenuFacts()); }
@@ -786,15 +811,54 @@ void CClockPanelDlg::TakeTextLanguage()
 
 void CClockPanelDlg::LoadPanelWords()
 {
-    m_strShiftDay = AfxLoadString(IDS_SHIFT_DAY);
-    m_strShiftDays = AfxLoadString(IDS_SHIFT_DAYS);
+    m_strShiftDays = LoadText(IDS_DAYS);
+    m_tipWords = LoadTipWords();
+    m_fieldWords = LoadFieldWords();
+}
+
+const RowFormat& CClockPanelDlg::LayoutFormat()
+{
+    if (!m_model.ShowsWorkingHours() || RowFieldCount(m_hWnd) == 0) {
+        return ShownFormat();
+    }
+    m_cuedFormat.emplace(ShownFormat(), WidestBandMark(m_hWnd, RowControlsOf(0).nTimeId));
+    return *m_cuedFormat;
+}
+
+void CClockPanelDlg::ToggleWorkingHours()
+{
+    const bool bShow = !m_model.ShowsWorkingHours();
+    m_store.WriteInt(kSection, kKeyWorkingHours, bShow ? 1 : 0);
+    m_model.ShowWorkingHours(bShow);
+    // The hours may have changed in the Cities dialog or by hand since the start.
+    m_model.SetWorkingHours(ReadWorkingHours(m_store));
+    LayOutRows();
+    ShowCommandStates();
+}
+
+void CClockPanelDlg::GoToNextCommonHour()
+{
+    const std::chrono::sys_seconds now = ReadNow();
+    const std::optional<std::chrono::sys_seconds> next = m_model.NextCommonHour(now);
+    if (!next || !m_model.Shift().ShiftTo((*next - now).count(), ::GetTickCount64())) {
+        ShowTitleMessage(LoadText(IDS_NO_COMMON_HOUR));
+        return;
+    }
+    ShowShift();
+}
+
+void CClockPanelDlg::ShowTitleMessage(const std::string& text)
+{
+    m_bTitleMessage = true;
+    SetWindowText(text.c_str());
+    SetTimer(TITLE_MESSAGE_TIMER_ID, TITLE_MESSAGE_MS);
 }
 
 void CClockPanelDlg::LayOutRows()
 {
     // Only a field whose width changes moves; the face keeps its dial, and the panel its place,
     // unless the rows' width changed.
-    const int nGrowth = m_templateBoxes.Refit(m_hWnd, ShownFormat(), m_nRowGrowth, m_builtInNames);
+    const int nGrowth = m_templateBoxes.Refit(m_hWnd, LayoutFormat(), m_nRowGrowth, m_builtInNames);
     if (nGrowth != m_nRowGrowth) {
         m_nRowGrowth = nGrowth;
         m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));

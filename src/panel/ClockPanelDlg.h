@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +15,10 @@
 #include "PanelInput.h"
 #include "PanelModel.h"
 #include "Placement.h"
+#include "RowCue.h"
 #include "RowLayout.h"
 #include "RowTipWindow.h"
+#include "RowTipWords.h"
 #include "Settings.h"
 #include "SystemPanelClock.h"
 #include "TrayIcon.h"
@@ -26,6 +29,9 @@
 
 // The panel's tick timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
+// The one that ends a message in the title.
+inline constexpr UINT_PTR TITLE_MESSAGE_TIMER_ID = 3;
+inline constexpr UINT TITLE_MESSAGE_MS = 3000;
 // Once at start with the icon on: the icon is added after the panel's first paint (a timer comes
 // after every paint due), so the shell's work does not hold the panel up.
 inline constexpr UINT_PTR TRAY_TIMER_ID = 2;
@@ -145,6 +151,18 @@ protected:
     // The user's language or region changed: the locale's format writes other texts.
     void OnSettingChange(const wchar_t* pszArea);
     const RowFormat& ShownFormat() const;
+    // The format the fields are laid out for: the shown one, with room for the band's mark while
+    // the working hours show.
+    const RowFormat& LayoutFormat();
+    // "Show working hours" flipped: stored, the fields laid out for it and the rows shown with it.
+    void ToggleWorkingHours() override;
+    // The shown instant to the next hour that suits every row, or the title says there is none.
+    void GoToNextCommonHour() override;
+    // A message in the title instead of the time, for TITLE_MESSAGE_MS.
+    void ShowTitleMessage(const std::string& text);
+    // Row i's name in its field, with the marker when its clocks change within the week.
+    void ShowRowName(size_t i, bool bBuiltInToo);
+    std::optional<CuedRowFormat> m_cuedFormat;
 
     CString m_strTime;  // the face's HH:MM:SS
     int m_bCaption = 0;
@@ -160,9 +178,12 @@ protected:
     PanelModel m_model{m_zones, m_zones};
     SystemPanelClock m_systemClock;
     PanelClock* m_pClock = &m_systemClock;
-    PanelView m_shown;      // what the rows, the UTC line and the title show now
-    CString m_strShiftDay;  // the shift's words from the string table
-    CString m_strShiftDays;
+    PanelView m_shown;           // what the rows, the UTC line and the title show now
+    std::string m_strShiftDays;  // the shift's words from the string table: its days, counted
+    TipWords m_tipWords;         // the tips' and the fields' words, in the panel's language
+    FieldWords m_fieldWords;
+    bool m_bNamesStale = true;     // the fields' names were written plain since the rows last showed
+    bool m_bTitleMessage = false;  // the title says something else for a moment (TITLE_MESSAGE_MS)
 
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
     CAnalogFace m_face;
@@ -192,6 +213,7 @@ private:
     bool OnShiftKey(ShiftKey key, bool bCtrl) override;
     void OnShiftWheel(int nDelta, bool bCtrl) override;
     void OnCopyKey() override { CopyTimes(); }
+    void OnNextCommonKey() override { GoToNextCommonHour(); }
     void OnPanelClick() override;
     void OnMouseMove(const MSG& msg) override;
 

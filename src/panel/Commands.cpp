@@ -18,6 +18,12 @@ const Command kCommands[] = {
      &IsFormat<FORMAT_12_HOUR>, &Always, &RunFormat<FORMAT_12_HOUR>},
     {IDM_FORMAT_LOCALE, IDS_FORMAT_LOCALE, 'l', CommandCheck::Radio, kFormatGroup, false, false, &Always,
      &IsFormat<FORMAT_LOCALE>, &Always, &RunFormat<FORMAT_LOCALE>},
+    // Their access keys are the H and the E: "Start with &Windows" has the W, "&Close" the C.
+    {IDM_SHOW_WORKING_HOURS, IDS_SHOW_WORKING_HOURS, 'h', CommandCheck::Check, 0, true, false, &Always,
+     [](const CommandFacts& facts) { return facts.bWorkingHours; }, &Always,
+     [](CommandTarget& target, int) { target.ToggleWorkingHours(); }},
+    {IDM_NEXT_COMMON_HOUR, IDS_NEXT_COMMON_HOUR, 'e', CommandCheck::None, 0, false, false, &Always, nullptr, &Always,
+     [](CommandTarget& target, int) { target.GoToNextCommonHour(); }},
     {IDM_OPTIONS, IDS_OPTIONS, 'o', CommandCheck::None, 0, true, false, &Always, nullptr, &Always,
      [](CommandTarget& target, int) { target.OpenOptions(); }},
     {IDM_CITIES, IDS_CITIES, 'i', CommandCheck::None, 0, false, false, &Always, nullptr, &Always,
@@ -34,7 +40,7 @@ const Command kCommands[] = {
      [](const CommandFacts& facts) { return facts.bTopmost; }, &Always,
      [](CommandTarget& target, int) { target.ToggleTopmost(); }},
     // Its access key is the H: the A is Wine's "&About Wine".
-    {IDM_TRAY, IDS_TRAY, 'h', CommandCheck::Check, 0, false, false, &Always,
+    {IDM_TRAY, IDS_TRAY, 'f', CommandCheck::Check, 0, false, false, &Always,
      [](const CommandFacts& facts) { return facts.bTray; }, &Always,
      [](CommandTarget& target, int) { target.ToggleTray(); }},
     {IDM_START_WITH_WINDOWS, IDS_START_WITH_WINDOWS, 'w', CommandCheck::Check, 0, false, false,

@@ -22,6 +22,7 @@ struct CommandFacts {
     bool bStartsWithWindows = false;  // ... and does
     int nLanguageItem = 0;            // the Language submenu's chosen item: 0 "As Windows", k the k-th language
     bool bTray = false;               // the notification-area icon on
+    bool bWorkingHours = false;       // "Show working hours" on
 };
 
 // What a command's handler acts on: the panel, or a recording fake in tests.
@@ -35,6 +36,9 @@ public:
     virtual void ToggleTopmost() = 0;
     virtual void ToggleStartWithWindows() = 0;
     virtual void ToggleTray() = 0;
+    virtual void ToggleWorkingHours() = 0;
+    // The shown instant to the start of the next hour that suits every row.
+    virtual void GoToNextCommonHour() = 0;
     // nItem: 0 "As Windows", k >= 1 the k-th of the program's languages (TextLanguages' order).
     virtual void ChooseLanguageItem(int nItem) = 0;
 };

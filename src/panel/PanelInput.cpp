@@ -65,6 +65,10 @@ bool CPanelInput::Filter(const MSG& msg)
             m_pSink->OnCopyKey();
             return true;
         }
+        if (msg.wParam == VK_F3) {
+            m_pSink->OnNextCommonKey();
+            return true;
+        }
         if (const std::optional<ShiftKey> key = ShiftKeyOf(msg.wParam)) {
             return m_pSink->OnShiftKey(*key, IsCtrlDown());
         }

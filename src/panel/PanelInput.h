@@ -12,6 +12,8 @@ public:
     virtual bool OnShiftKey(ShiftKey key, bool bCtrl) = 0;
     virtual void OnShiftWheel(int nDelta, bool bCtrl) = 0;
     virtual void OnCopyKey() = 0;
+    // F3, the key of "Next common working hour" (Windows' "find next").
+    virtual void OnNextCommonKey() = 0;
     // A press of the left button on the panel or one of its fields; it goes on to the window.
     virtual void OnPanelClick() = 0;
     // A mouse move over the panel or one of its fields; the first is the time to make what only a

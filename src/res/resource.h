@@ -4,25 +4,23 @@
 #ifndef TALLIMER_RESOURCE_H
 #define TALLIMER_RESOURCE_H
 
-#define IDD_OPTIONS   100
-#define IDS_OPTIONS   101
-#define IDD_PANEL     102
-#define IDD_CITIES    103
-#define IDS_CITIES    104
+#define IDD_OPTIONS 100
+#define IDS_OPTIONS 101
+#define IDD_PANEL   102
+#define IDD_CITIES  103
+#define IDS_CITIES  104
 // The system menu's "Start with &Windows", and what the panel says when it cannot change it.
 #define IDS_START_WITH_WINDOWS 105
 #define IDS_START_NOT_CHANGED  106
 // The program's name, as message boxes show it in their caption.
-#define IDS_APP_TITLE          107
+#define IDS_APP_TITLE  107
 #define IDS_COPY_TIMES 108
-#define IDS_SHIFT_DAY  109
-#define IDS_SHIFT_DAYS 110
 // The system menu's three row formats.
 #define IDS_FORMAT_24_HOUR 111
 #define IDS_FORMAT_12_HOUR 112
 #define IDS_FORMAT_LOCALE  113
 // The system menu's "Always on to&p" check entry.
-#define IDS_ALWAYS_ON_TOP  114
+#define IDS_ALWAYS_ON_TOP 114
 // The Cities dialog's zone-list line when what was typed finds nothing; %s: what was typed.
 #define IDS_CITIES_NOTHING_FOUND 120
 // What a portable run says once when its settings file cannot be written; %1 is the file's path.
@@ -32,20 +30,52 @@
 #define IDS_LANGUAGE_NAME       122
 #define IDS_LANGUAGE_AS_WINDOWS 123
 // The system menu's "Lan&guage" submenu.
-#define IDS_LANGUAGE            124
+#define IDS_LANGUAGE 124
 // What a screen reader calls a row's fields, %1 the row's city; and the hidden UTC line.
-#define IDS_FIELD_CITY          125
-#define IDS_FIELD_TIME          126
-#define IDS_FIELD_DAY           127
-#define IDS_UTC_LINE_NAME       129
+#define IDS_FIELD_CITY    125
+#define IDS_FIELD_TIME    126
+#define IDS_FIELD_DAY     127
+#define IDS_UTC_LINE_NAME 129
 // A row's tooltip line when the place has no clock change ahead.
-#define IDS_NO_CLOCK_CHANGE     130
+#define IDS_NO_CLOCK_CHANGE 130
+// Is it a good time there: the system menu's two entries, the title's word when no hour suits
+// everyone, and the tips' and names' words. A text of parts lists them separated by '|' (the order
+// its user writes); counted words list the language's plural forms (one, few, many, other).
+#define IDS_SHOW_WORKING_HOURS 150
+#define IDS_NEXT_COMMON_HOUR   151
+#define IDS_NO_COMMON_HOUR     152
+#define IDS_BANDS              153
+#define IDS_FIELD_TIME_BAND    154
+#define IDS_TIP_BAND           155
+#define IDS_TIP_WORKING_HOURS  156
+#define IDS_DAY_RANGE          157
+#define IDS_WEEKDAYS_LONG      158
+#define IDS_WEEKDAYS_SHORT     159
+#define IDS_MONTHS_SHORT       160
+#define IDS_HOURS              161
+#define IDS_MINUTES            162
+#define IDS_DAYS               163
+#define IDS_FROM_HERE          164
+#define IDS_HOURS_MINUTES      165
+#define IDS_DATE_THERE         166
+#define IDS_SHORT_DATE         167
+#define IDS_WHEN               168
+#define IDS_MARKER             169
+#define IDS_CHANGE_SOON        170
+#define IDS_GAP_FROM           171
+#define IDS_GAP_NOW            172
+#define IDS_BUILT_IN_RULES     173
+#define IDS_LONG_DATE          174
+#define IDS_CHANGE_ON          175
+#define IDS_FIELD_CITY_MARKER  176
+#define IDM_SHOW_WORKING_HOURS 0x00B0
+#define IDM_NEXT_COMMON_HOUR   0x00C0
 // The notification-area icon: its system-menu entry, and the icon menu's last entry, which
 // closes the clock.
 #define IDS_TRAY                180
 #define IDS_TRAY_CLOSE          181
-#define IDR_MAINFRAME 128
-#define IDB_BANNER    139
+#define IDR_MAINFRAME          128
+#define IDB_BANNER             139
 // The banner's box in IDD_OPTIONS, in dialog units; the picture itself keeps its 500 x 250 pixels.
 #define BANNER_WIDTH_DLU  333
 #define BANNER_HEIGHT_DLU 154
@@ -65,7 +95,7 @@
 #define IDM_FORMAT_LOCALE  0x0090
 // "Always on to&p", a check entry just above the notification-area icon's.
 #define IDM_ALWAYS_ON_TOP  0x00A0
-// "S&how in the notification area", a check entry just above "Start with &Windows".
+// "Show in the noti&fication area", a check entry just above "Start with &Windows".
 #define IDM_TRAY           0x00D0
 // The "Lan&guage" submenu's items, the submenu just below "C&ities...": "As &Windows" here, each language 0x10 further (up to 0x01F0).
 #define IDM_LANGUAGE       0x0100
@@ -123,17 +153,17 @@
 #define IDC_POS_CUSTOM            1055
 
 // Cities dialog (IDD_CITIES): row N's name box is 1058 + 2N and its zone list 1059 + 2N (N = 1..5).
-#define IDC_CITY_NAME_1     1060
-#define IDC_CITY_ZONE_1     1061
-#define IDC_CITY_NAME_2     1062
-#define IDC_CITY_ZONE_2     1063
-#define IDC_CITY_NAME_3     1064
-#define IDC_CITY_ZONE_3     1065
-#define IDC_CITY_NAME_4     1066
-#define IDC_CITY_ZONE_4     1067
-#define IDC_CITY_NAME_5     1068
-#define IDC_CITY_ZONE_5     1069
-#define IDC_CITIES_DEFAULTS 1070
+#define IDC_CITY_NAME_1       1060
+#define IDC_CITY_ZONE_1       1061
+#define IDC_CITY_NAME_2       1062
+#define IDC_CITY_ZONE_2       1063
+#define IDC_CITY_NAME_3       1064
+#define IDC_CITY_ZONE_3       1065
+#define IDC_CITY_NAME_4       1066
+#define IDC_CITY_ZONE_4       1067
+#define IDC_CITY_NAME_5       1068
+#define IDC_CITY_ZONE_5       1069
+#define IDC_CITIES_DEFAULTS   1070
 #define IDC_CITIES_NAME_LABEL 1078
 #define IDC_CITIES_ZONE_LABEL 1079
 

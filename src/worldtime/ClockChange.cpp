@@ -1,6 +1,6 @@
 #include "ClockChange.h"
 
-#include "CalendarNames.h"
+#include "FromHere.h"
 
 #include <algorithm>
 #include <array>
@@ -16,33 +16,6 @@ constexpr const char* MINUS_SIGN = "\xE2\x88\x92";  // U+2212
 // at most a couple in a row (a name change, then the rule's own change).
 constexpr int MAX_SILENT_PERIODS = 8;
 
-// '1 hour', '2 hours', '30 minutes', '1 hour 30 minutes'.
-std::string FormatAmount(int nMinutes)
-{
-    const int nHours = nMinutes / 60;
-    const int nRest = nMinutes % 60;
-    std::string text;
-    if (nHours > 0) {
-        text = std::to_string(nHours) + (nHours == 1 ? " hour" : " hours");
-    }
-    if (nRest > 0) {
-        text += (text.empty() ? "" : " ") + std::to_string(nRest) + (nRest == 1 ? " minute" : " minutes");
-    }
-    return text;
-}
-
-// '3:00', '0:30'; the seconds only where a change has them ('0:00:17').
-std::string FormatClockReading(const WallReading& reading)
-{
-    char text[16];
-    if (reading.nSecond == 0) {
-        std::snprintf(text, sizeof text, "%d:%02d", reading.nHour, reading.nMinute);
-    } else {
-        std::snprintf(text, sizeof text, "%d:%02d:%02d", reading.nHour, reading.nMinute, reading.nSecond);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string FormatUtcOffset(int nMinutesEast)
@@ -53,25 +26,11 @@ std::string FormatUtcOffset(int nMinutesEast)
     return std::string("UTC") + (nMinutesEast < 0 ? MINUS_SIGN : "+") + digits;
 }
 
-std::string FormatLongDate(WallTime tWall)
-{
-    const WallReading reading = ReadWallClock(tWall);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s %d %s %d", kWeekdayAbbreviations[reading.nWeekday].data(), reading.nDay,
-                  kMonthAbbreviations[reading.nMonth - 1].data(), reading.nYear);
-    return text;
-}
+std::string FormatLongDate(WallTime tWall) { return FormatLongDateIn(tWall, ENGLISH_FROM_HERE_WORDS); }
 
 std::string FormatClockChange(const ClockChange& change)
 {
-    const int nDelta = change.nOffsetAfter - change.nOffsetBefore;
-    if (nDelta == 0) {
-        return std::string();
-    }
-    using namespace std::chrono;
-    const WallTime tBefore = WallTimeAt(sys_seconds{seconds{change.tAt}}, minutes{change.nOffsetBefore});
-    return std::string("Clocks go ") + (nDelta > 0 ? "forward " : "back ") + FormatAmount(std::abs(nDelta)) + " on " +
-           FormatLongDate(tBefore) + " at " + FormatClockReading(ReadWallClock(tBefore));
+    return FormatClockChangeIn(change, ENGLISH_FROM_HERE_WORDS);
 }
 
 std::optional<ClockChange> NextClockChange(const OffsetPeriodAt& periodAt, time_t t)

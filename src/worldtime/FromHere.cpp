@@ -1,60 +1,47 @@
 #include "FromHere.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 
 #include "CalendarNames.h"
-
-const FromHereWords ENGLISH_FROM_HERE_WORDS = {
-    "{} ahead of here",
-    "{} behind here",
-    "Same time as here",
-    "1 hour",
-    "{} hours",
-    "1 minute",
-    "{} minutes",
-    "{} {}",
-    "Tomorrow there: {}",
-    "Yesterday there: {}",
-    "There: {}",
-    "{} {} {}",
-    "today",
-    "tomorrow",
-    "in {} days",
-    "clocks change {}",
-    "Clocks go forward {} {}, {} at {}",
-    "Clocks go back {} {}, {} at {}",
-    "From {}: {}, now {}",
-    "the same time",
-    "{} ahead",
-    "{} behind",
-    kWeekdayAbbreviations,
-    kMonthAbbreviations,
-};
+#include "Plural.h"
+#include "TextFormat.h"
 
 namespace {
 
-// The template with each "{}" replaced by the next of parts; "{}" beyond the parts stay as they are.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts)
+template <size_t N> std::array<std::string, N> Names(const std::array<std::string_view, N>& names)
 {
-    std::string text;
-    auto part = parts.begin();
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (part != parts.end() && pattern.compare(i, 2, "{}") == 0) {
-            text += *part++;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
+    std::array<std::string, N> copies;
+    for (size_t i = 0; i < N; ++i) {
+        copies[i] = names[i];
     }
-    return text;
+    return copies;
 }
 
-std::string Count(int n, std::string_view one, std::string_view many)
-{
-    return n == 1 ? std::string(one) : Fill(many, {std::to_string(n)});
-}
+}  // namespace
+
+const FromHereWords ENGLISH_FROM_HERE_WORDS = {
+    0x0409,
+    "%1 ahead of here|%1 behind here|Same time as here",
+    "%1 hour|%1 hours",
+    "%1 minute|%1 minutes",
+    "%1 day|%1 days",
+    "%1 %2",
+    "Tomorrow there: %1|Yesterday there: %1|There: %1",
+    "%1 %2 %3",
+    "today|tomorrow|in %1",
+    "clocks change %1",
+    "Clocks go forward %1 %2, %3 at %4|Clocks go back %1 %2, %3 at %4",
+    "From %1: %2, now %3",
+    "the same time|%1 ahead|%1 behind",
+    "%1 %2 %3 %4",
+    "Clocks go forward %1 on %2 at %3|Clocks go back %1 on %2 at %3",
+    Names(kWeekdayAbbreviations),
+    Names(kMonthAbbreviations),
+};
+
+namespace {
 
 // "3 hours 30 minutes", "1 hour", "45 minutes": a span of minutes > 0.
 std::string Span(int nSpan, const FromHereWords& words)
@@ -62,27 +49,47 @@ std::string Span(int nSpan, const FromHereWords& words)
     const int nHours = nSpan / 60;
     const int nMinutes = nSpan % 60;
     if (nMinutes == 0) {
-        return Count(nHours, words.oneHour, words.hours);
+        return CountedText(words.hours, words.nLanguage, nHours);
     }
     if (nHours == 0) {
-        return Count(nMinutes, words.oneMinute, words.minutes);
+        return CountedText(words.minutes, words.nLanguage, nMinutes);
     }
-    return Fill(words.hoursMinutes,
-                {Count(nHours, words.oneHour, words.hours), Count(nMinutes, words.oneMinute, words.minutes)});
+    return FormatText(words.hoursMinutes, {CountedText(words.hours, words.nLanguage, nHours),
+                                           CountedText(words.minutes, words.nLanguage, nMinutes)});
 }
 
 std::string ShortDate(WallTime tWall, const FromHereWords& words)
 {
     const WallReading reading = ReadWallClock(tWall);
-    return Fill(words.date, {words.weekdays[static_cast<size_t>(reading.nWeekday)], std::to_string(reading.nDay),
-                             words.months[static_cast<size_t>(reading.nMonth - 1)]});
+    return FormatText(words.date, {words.weekdays[static_cast<size_t>(reading.nWeekday)], std::to_string(reading.nDay),
+                                   words.months[static_cast<size_t>(reading.nMonth - 1)]});
 }
 
 std::string When(int nDays, const FromHereWords& words)
 {
-    return nDays == 0   ? std::string(words.today)
-           : nDays == 1 ? std::string(words.tomorrow)
-                        : Fill(words.inDays, {std::to_string(nDays)});
+    if (nDays <= 1) {
+        return std::string(ListPart(words.when, static_cast<size_t>(nDays < 0 ? 0 : nDays)));
+    }
+    return FormatText(ListPart(words.when, 2), {CountedText(words.days, words.nLanguage, nDays)});
+}
+
+// "2:00", "0:30": the hour without a leading zero, as the tooltips write a clock; the seconds only
+// where a change has them ("0:00:17").
+std::string ClockText(const WallReading& reading)
+{
+    char text[16];
+    if (reading.nSecond == 0) {
+        std::snprintf(text, sizeof text, "%d:%02d", reading.nHour, reading.nMinute);
+    } else {
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", reading.nHour, reading.nMinute, reading.nSecond);
+    }
+    return text;
+}
+
+WallTime WallBefore(const ClockChange& change)
+{
+    using namespace std::chrono;
+    return WallTimeAt(sys_seconds{seconds{change.tAt}}, minutes{change.nOffsetBefore});
 }
 
 }  // namespace
@@ -95,9 +102,10 @@ int MinutesFromHere(long long nCityOffsetSeconds, long long nLocalOffsetSeconds)
 std::string FormatFromHere(int nMinutesFromHere, const FromHereWords& words)
 {
     if (nMinutesFromHere == 0) {
-        return std::string(words.same);
+        return std::string(ListPart(words.fromHere, 2));
     }
-    return Fill(nMinutesFromHere > 0 ? words.ahead : words.behind, {Span(std::abs(nMinutesFromHere), words)});
+    return FormatText(ListPart(words.fromHere, nMinutesFromHere > 0 ? 0 : 1),
+                      {Span(std::abs(nMinutesFromHere), words)});
 }
 
 std::string FormatDateThere(WallTime tCityWall, WallTime tLocalWall, const FromHereWords& words)
@@ -107,20 +115,19 @@ std::string FormatDateThere(WallTime tCityWall, WallTime tLocalWall, const FromH
     if (nDays == 0) {
         return std::string();
     }
-    return Fill(nDays == 1    ? words.tomorrowThere
-                : nDays == -1 ? words.yesterdayThere
-                              : words.otherDayThere,
-                {ShortDate(tCityWall, words)});
+    return FormatText(ListPart(words.dateThere, nDays == 1 ? 0 : nDays == -1 ? 1 : 2), {ShortDate(tCityWall, words)});
 }
 
 int DaysUntilChange(const ClockChange& change, WallTime tCityNow)
 {
     using namespace std::chrono;
-    const WallTime tBefore = WallTimeAt(sys_seconds{seconds{change.tAt}}, minutes{change.nOffsetBefore});
-    return static_cast<int>((floor<days>(tBefore.Reading()) - floor<days>(tCityNow.Reading())).count());
+    return static_cast<int>((floor<days>(WallBefore(change).Reading()) - floor<days>(tCityNow.Reading())).count());
 }
 
-std::string FormatChangeMarkerName(int nDays, const FromHereWords& words) { return Fill(words.marker, {When(nDays, words)}); }
+std::string FormatChangeMarkerName(int nDays, const FromHereWords& words)
+{
+    return FormatText(words.marker, {When(nDays, words)});
+}
 
 std::string FormatChangeSoon(const ClockChange& change, WallTime tCityNow, const FromHereWords& words)
 {
@@ -128,14 +135,30 @@ std::string FormatChangeSoon(const ClockChange& change, WallTime tCityNow, const
     if (nDelta == 0) {
         return std::string();
     }
-    using namespace std::chrono;
-    const WallTime tBefore = WallTimeAt(sys_seconds{seconds{change.tAt}}, minutes{change.nOffsetBefore});
-    const WallReading reading = ReadWallClock(tBefore);
-    const std::string clock = std::to_string(reading.nHour) + (reading.nMinute < 10 ? ":0" : ":") +
-                              std::to_string(reading.nMinute);
-    return Fill(nDelta > 0 ? words.goForward : words.goBack,
-                {Span(std::abs(nDelta), words), When(DaysUntilChange(change, tCityNow), words),
-                 ShortDate(tBefore, words), clock});
+    const WallTime tBefore = WallBefore(change);
+    return FormatText(ListPart(words.changeSoon, nDelta > 0 ? 0 : 1),
+                      {Span(std::abs(nDelta), words), When(DaysUntilChange(change, tCityNow), words),
+                       ShortDate(tBefore, words), ClockText(ReadWallClock(tBefore))});
+}
+
+std::string FormatLongDateIn(WallTime tWall, const FromHereWords& words)
+{
+    const WallReading reading = ReadWallClock(tWall);
+    return FormatText(words.longDate,
+                      {words.weekdays[static_cast<size_t>(reading.nWeekday)], std::to_string(reading.nDay),
+                       words.months[static_cast<size_t>(reading.nMonth - 1)], std::to_string(reading.nYear)});
+}
+
+std::string FormatClockChangeIn(const ClockChange& change, const FromHereWords& words)
+{
+    const int nDelta = change.nOffsetAfter - change.nOffsetBefore;
+    if (nDelta == 0) {
+        return std::string();
+    }
+    const WallTime tBefore = WallBefore(change);
+    return FormatText(
+        ListPart(words.changeOn, nDelta > 0 ? 0 : 1),
+        {Span(std::abs(nDelta), words), FormatLongDateIn(tBefore, words), ClockText(ReadWallClock(tBefore))});
 }
 
 std::string FormatGapChange(const GapChange& gap, WallTime tLocalAtChange, const FromHereWords& words)
@@ -145,13 +168,13 @@ std::string FormatGapChange(const GapChange& gap, WallTime tLocalAtChange, const
     const bool bSameSide = (nBefore > 0 && nAfter > 0) || (nBefore < 0 && nAfter < 0);
     std::string now;
     if (nBefore == 0) {
-        now = words.nowSame;
+        now = ListPart(words.gapNow, 0);
     } else if (bSameSide && nBefore % 60 == 0 && nAfter % 60 == 0) {
         now = std::to_string(std::abs(nBefore) / 60);
     } else if (bSameSide) {
         now = Span(std::abs(nBefore), words);
     } else {
-        now = Fill(nBefore > 0 ? words.aheadShort : words.behindShort, {Span(std::abs(nBefore), words)});
+        now = FormatText(ListPart(words.gapNow, nBefore > 0 ? 1 : 2), {Span(std::abs(nBefore), words)});
     }
-    return Fill(words.gapFrom, {ShortDate(tLocalAtChange, words), FormatFromHere(nAfter, words), now});
+    return FormatText(words.gapFrom, {ShortDate(tLocalAtChange, words), FormatFromHere(nAfter, words), now});
 }

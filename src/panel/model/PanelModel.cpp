@@ -2,9 +2,13 @@
 
 #include <ctime>
 
+#include "ChangeNotice.h"
 #include "CityTable.h"
 #include "CityTexts.h"
+#include "CommonHour.h"
 #include "DstRule.h"
+#include "FromHere.h"
+#include "LocalOffset.h"
 #include "MinuteGate.h"
 #include "RowsText.h"
 #include "ZoneChange.h"
@@ -70,13 +74,26 @@ PanelView PanelModel::View(std::chrono::sys_seconds now, const PanelTexts& texts
         view.strTitle = " " + texts.title(CTime(shown)).str();
     }
     struct tm local {};
-    view.bLocalUnreadable = CTime(shown).GetLocalTm(&local) == nullptr || std::mktime(&local) == static_cast<time_t>(-1);
+    view.bLocalUnreadable =
+        CTime(shown).GetLocalTm(&local) == nullptr || std::mktime(&local) == static_cast<time_t>(-1);
 
     view.rows.reserve(m_rows.size());
+    if (m_changes.size() != m_rows.size()) {
+        ForgetChanges();
+    }
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const CityChoice& choice = m_rows[i];
-        const WallTime tWall = CityChoiceWallTime(choice, static_cast<int>(i), tUtc, transitions, m_offsets);
-        view.rows.push_back(RowView{choice.strName, texts.rows.Time(tWall), texts.rows.Day(tWall)});
+        const int nRow = static_cast<int>(i);
+        const WallTime tWall = CityChoiceWallTime(choice, nRow, tUtc, transitions, m_offsets);
+        RowView row{choice.strName, texts.rows.Time(tWall), texts.rows.Day(tWall), std::nullopt, -1};
+        if (m_bShowHours) {
+            row.band = DayBandAt(tWall, WeekendOf(RowTerritory(choice, nRow, m_territoryOf)), m_hours);
+        }
+        const std::optional<ClockChange>& next = m_changes[i].NextChange(choice, nRow, shown, m_offsets);
+        if (IsChangeMarkerOn(shown, next)) {
+            row.nChangeInDays = DaysUntilChange(*next, tWall);
+        }
+        view.rows.push_back(std::move(row));
     }
     return view;
 }
@@ -106,7 +123,39 @@ RowTipFacts PanelModel::TipFacts(size_t nRow, std::chrono::sys_seconds now, bool
     if (bCut) {
         facts.strFullName = choice.strName;
     }
+    if (m_bShowHours) {
+        facts.weekend = WeekendOf(RowTerritory(choice, static_cast<int>(nRow), m_territoryOf));
+        facts.band = DayBandAt(facts.tWall, facts.weekend, m_hours);
+        facts.hours = m_hours;
+    }
+    facts.bChangeSoon = facts.bChangeKnown && IsChangeMarkerOn(shown, facts.next);
+    // The machine's own clock, as the title shows it; a C runtime that cannot read the instant
+    // leaves the tip without the lines that need it.
+    if (const std::optional<long long> local = LocalOffsetAt(shown)) {
+        const int nLocal = static_cast<int>(*local / 60);
+        facts.nFromHere = MinutesFromHere(facts.nOffset * 60LL, *local);
+        facts.tLocal = WallTimeAt(std::chrono::sys_seconds{std::chrono::seconds{shown}}, std::chrono::seconds{*local});
+        const std::optional<ClockChange> localNext = NextLocalChange(shown, CHANGE_NOTICE_SECONDS);
+        const std::optional<ClockChange> cityNext = facts.bChangeKnown ? facts.next : std::nullopt;
+        if (const std::optional<GapChange> gap = FindGapChange(shown, facts.nOffset, cityNext, nLocal, localNext)) {
+            facts.gap = gap;
+            const std::optional<long long> localAfter = LocalOffsetAt(gap->tAt);
+            facts.tLocalAtGap = WallTimeAt(std::chrono::sys_seconds{std::chrono::seconds{gap->tAt}},
+                                           std::chrono::seconds{localAfter.value_or(*local)});
+        }
+    }
     return facts;
+}
+
+std::optional<std::chrono::sys_seconds> PanelModel::NextCommonHour(std::chrono::sys_seconds now) const
+{
+    const std::optional<time_t> common = NextCommonWorkingHour(SecondsOf(Shown(now)), [this](time_t t) {
+        return IsEveryRowAtWork(m_rows, t, m_offsets, m_territoryOf, m_hours);
+    });
+    if (!common) {
+        return std::nullopt;
+    }
+    return std::chrono::sys_seconds{std::chrono::seconds{*common}};
 }
 
 std::string PanelModel::RowsText(std::chrono::sys_seconds now, std::string_view eol) const

@@ -3,12 +3,15 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CString.h"
 #include "CTime.h"
 #include "CityChoice.h"
+#include "DayBand.h"
 #include "PanelClock.h"
 #include "PanelView.h"
+#include "RowFacts.h"
 #include "RowFormat.h"
 #include "RowTipFacts.h"
 #include "TimeShift.h"
@@ -29,8 +32,23 @@ public:
     // Both outlive the model; a zone database is usually both.
     PanelModel(ZoneOffsetSource& offsets, ZoneCatalog& catalog) : m_offsets(offsets), m_catalog(catalog) {}
 
-    void SetRows(CityChoices rows) { m_rows = std::move(rows); }
+    void SetRows(CityChoices rows)
+    {
+        m_rows = std::move(rows);
+        ForgetChanges();
+    }
     const CityChoices& Rows() const { return m_rows; }
+
+    // The rows' bands shown or not ("Show working hours"), the hours they are reckoned from (the
+    // Cities section's WorkStart and WorkEnd), and where a zone key lies (WindowsZoneTerritory
+    // unless told: the panel's keys are Windows').
+    void ShowWorkingHours(bool bShow) { m_bShowHours = bShow; }
+    bool ShowsWorkingHours() const { return m_bShowHours; }
+    void SetWorkingHours(const WorkingHours& hours) { m_hours = hours; }
+    const WorkingHours& Hours() const { return m_hours; }
+    void SetTerritories(TerritoryOfZone territoryOf) { m_territoryOf = territoryOf; }
+    // The rows' next clock changes are kept while ahead; after a change of the zone data, read anew.
+    void ForgetChanges() const { m_changes.assign(m_rows.size(), RowChangeMemo{}); }
 
     TimeShift& Shift() { return m_shift; }
     const TimeShift& Shift() const { return m_shift; }
@@ -53,6 +71,9 @@ public:
     // What the tooltip of a row (0-based, below Rows().size()) tells at now; bCut when its field
     // shows the name cut.
     RowTipFacts TipFacts(size_t nRow, std::chrono::sys_seconds now, bool bCut) const;
+    // The start of the next period after the shown instant in which every row is at work
+    // (NextCommonWorkingHour over the rows' bands), or nullopt when none comes within 14 days.
+    std::optional<std::chrono::sys_seconds> NextCommonHour(std::chrono::sys_seconds now) const;
     // The rows at now as the cli prints them, one line a row ended by eol.
     std::string RowsText(std::chrono::sys_seconds now, std::string_view eol) const;
 
@@ -63,6 +84,10 @@ private:
     ZoneCatalog& m_catalog;
     CityChoices m_rows = BuiltInCityChoices();
     TimeShift m_shift;
+    bool m_bShowHours = false;
+    WorkingHours m_hours;
+    TerritoryOfZone m_territoryOf = &WindowsZoneTerritory;
+    mutable std::vector<RowChangeMemo> m_changes;  // one a row, for the marker
     CString m_strMinuteKey = "  ";
 };
 

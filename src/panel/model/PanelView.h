@@ -1,16 +1,20 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CString.h"
+#include "DayBand.h"
 
 // One row as the panel shows it.
 struct RowView {
     std::string strCity;  // the row's whole name (a field may show it cut)
     CString strTime;      // as the shown format writes it
     CString strDay;
+    std::optional<DayBand> band;  // with the working hours shown: what the hour is there
+    int nChangeInDays = -1;  // within the week before the row's clocks change: the days to it (0 that day); else -1
     friend bool operator==(const RowView&, const RowView&) = default;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Plural.h"
+
 namespace {
 
 // The step of an arrow or a page key, later for Up and Page Up: a quarter of an hour or an hour,
@@ -80,6 +82,17 @@ bool TimeShift::ReturnIfIdle(unsigned long long nNowMs)
     return ReturnToNow();
 }
 
+bool TimeShift::ShiftTo(long long nSeconds, unsigned long long nNowMs)
+{
+    if (nSeconds < -SHIFT_LIMIT || nSeconds > SHIFT_LIMIT) {
+        return false;
+    }
+    m_nLastInputMs = nNowMs;
+    m_nSeconds = nSeconds;
+    m_nWheelRest = 0;
+    return true;
+}
+
 void TimeShift::Step(long long nSeconds, unsigned long long nNowMs)
 {
     m_nLastInputMs = nNowMs;
@@ -96,8 +109,7 @@ std::string FormatShiftPrefix(long long nSeconds, const ShiftWords& words)
     const long long nRest = nMinutes % (24 * 60);
     std::string text = nSeconds < 0 ? "\xE2\x88\x92" : "+";
     if (nDays > 0) {
-        text += std::to_string(nDays) + ' ';
-        text += nDays == 1 ? words.day : words.days;
+        text += CountedText(words.days, words.nLanguage, nDays);
     }
     if (nRest > 0 || nDays == 0) {
         char clock[16];

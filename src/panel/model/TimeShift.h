@@ -7,8 +7,8 @@
 // The keys that move the shown instant; the panel maps its virtual keys onto them.
 enum class ShiftKey { Up, Down, PageUp, PageDown, Home, Escape };
 
-inline constexpr long long SHIFT_STEP = 15 * 60;  // wheel notch, Up, Down
-inline constexpr long long SHIFT_HOUR = 60 * 60;  // Page Up, Page Down
+inline constexpr long long SHIFT_STEP = 15 * 60;         // wheel notch, Up, Down
+inline constexpr long long SHIFT_HOUR = 60 * 60;         // Page Up, Page Down
 inline constexpr long long SHIFT_DAY = 24 * SHIFT_HOUR;  // either with Ctrl
 // A year either way: far enough to plan with, and every shown instant stays in the rules' years.
 inline constexpr long long SHIFT_LIMIT = 366 * SHIFT_DAY;
@@ -37,6 +37,9 @@ public:
     // A wheel turn of nDelta (WHEEL_NOTCH a notch, positive away from the user: later). Parts of
     // a notch from a fine wheel add up to whole steps. True when the shift changed.
     bool OnWheel(int nDelta, bool bCtrl, unsigned long long nNowMs);
+    // The shown instant nSeconds from now, as a step of the user's would put it (the idle return
+    // counts from nNowMs); false, and nothing moves, beyond the shift's year either way.
+    bool ShiftTo(long long nSeconds, unsigned long long nNowMs);
     // Back to now (a click on the panel). True when it was shifted.
     bool ReturnToNow();
     // Back to now once the idle time (SHIFT_IDLE_MS) passed without key or wheel input. True when it went back.
@@ -53,8 +56,8 @@ private:
 
 // The panel's words for the title's prefix, from its string table.
 struct ShiftWords {
-    std::string_view day;   // "day"
-    std::string_view days;  // "days"
+    std::string_view days = "%1 day|%1 days";  // counted, in the language's plural forms (CountedText)
+    int nLanguage = 0x0409;                    // a LANGID: whose plural rule counts
 };
 
 // The start of the title while shifted: '+3:15 ', '−1 day ', '+2 days 0:45 '; empty at now. The

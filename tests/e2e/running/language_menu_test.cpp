@@ -42,18 +42,6 @@ std::string CheckedItem(const std::vector<MenuItem>& items)
     return count == 1 ? checked : std::string();
 }
 
-// The panel's title in UTF-8.
-std::string TitleOf(HWND panel)
-{
-    wchar_t text[256] = {};
-    DWORD_PTR copied = 0;
-    if (!::SendMessageTimeoutW(panel, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
-                               &copied)) {
-        return {};
-    }
-    return Narrow(text);
-}
-
 bool PostCtrlWheel(HWND panel)
 {
     HWND face = ::FindWindowExA(panel, nullptr, "TallimerWnd", nullptr);

@@ -1,6 +1,7 @@
 // What a row's tooltip says, read from inside the program as its tooltip would be told: the
 // full name when the row cuts it, the zone or the built-in rule, the UTC offset and the date at
-// the shown instant, and the next clock change, all against Windows' own zone data of this prefix.
+// the shown instant, how far it is from here and the date there, and the next clock change, all
+// against Windows' own zone data of this prefix.
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "expected_cities.h"
 #include "inside_calls.h"
 #include "resource.h"
+#include "running_support.h"
 #include "zone_oracle.h"
 
 namespace e2e {
@@ -19,23 +21,6 @@ namespace {
 using expected::kDays;
 using expected::kMonths;
 constexpr long long kMinutesPerDay = 1440;
-
-long long MinutesOf(const SYSTEMTIME& t)
-{
-    FILETIME file{};
-    ::SystemTimeToFileTime(&t, &file);
-    return static_cast<long long>((static_cast<ULONGLONG>(file.dwHighDateTime) << 32 | file.dwLowDateTime) /
-                                  600000000ULL);
-}
-
-SYSTEMTIME TimeOf(long long minutes)
-{
-    const ULONGLONG ticks = static_cast<ULONGLONG>(minutes) * 600000000ULL;
-    FILETIME file{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-    SYSTEMTIME t{};
-    ::FileTimeToSystemTime(&file, &t);
-    return t;
-}
 
 // Minutes east of UTC in a Windows zone at a UTC minute, by the oracle.
 std::optional<long long> Offset(const wchar_t* zone, long long utcMinutes)
@@ -62,9 +47,49 @@ std::string OffsetText(long long minutes)
     return std::string("UTC") + (minutes < 0 ? "\xE2\x88\x92" : "+") + text;
 }
 
-// The next change of offset within 400 days, by day and then to the minute, as people are told
-// it: the day and hour on the clock before the change.
-std::string NextChangeText(const wchar_t* zone, long long utcMinutes)
+// Minutes east of UTC on the machine's own clock at a UTC minute, by Windows' reading of it.
+long long LocalOffset(long long utcMinutes)
+{
+    const SYSTEMTIME utc = TimeOf(utcMinutes);
+    SYSTEMTIME local{};
+    ::SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local);
+    return MinutesOf(local) - utcMinutes;
+}
+
+// "3 hours 30 minutes", "1 hour", "45 minutes".
+std::string Span(long long minutes)
+{
+    const long long h = minutes / 60;
+    const long long m = minutes % 60;
+    std::string text;
+    if (h > 0) {
+        text = std::to_string(h) + (h == 1 ? " hour" : " hours");
+    }
+    if (m > 0) {
+        text += (text.empty() ? "" : " ") + std::to_string(m) + (m == 1 ? " minute" : " minutes");
+    }
+    return text;
+}
+
+std::string FromHere(long long minutes)
+{
+    return minutes == 0 ? "Same time as here"
+                        : Span(minutes < 0 ? -minutes : minutes) + (minutes > 0 ? " ahead of here" : " behind here");
+}
+
+std::string ShortDate(const SYSTEMTIME& t)
+{
+    return std::string(kDays[t.wDayOfWeek]) + " " + std::to_string(t.wDay) + " " + kMonths[t.wMonth - 1];
+}
+
+long long DayNumber(const SYSTEMTIME& t)
+{
+    return MinutesOf(SYSTEMTIME{t.wYear, t.wMonth, 0, t.wDay, 0, 0, 0, 0}) / kMinutesPerDay;
+}
+
+// The first change of offset after a UTC minute within 400 days, found day by day and then to the
+// minute; nullopt without one.
+std::optional<long long> NextChange(const wchar_t* zone, long long utcMinutes)
 {
     const long long offset = *Offset(zone, utcMinutes);
     long long day = utcMinutes;
@@ -72,7 +97,7 @@ std::string NextChangeText(const wchar_t* zone, long long utcMinutes)
         day += kMinutesPerDay;
     }
     if (day >= utcMinutes + 400 * kMinutesPerDay) {
-        return "No clock changes ahead";
+        return std::nullopt;
     }
     long long low = day;
     long long high = day + kMinutesPerDay;
@@ -80,22 +105,57 @@ std::string NextChangeText(const wchar_t* zone, long long utcMinutes)
         const long long mid = (low + high) / 2;
         (Offset(zone, mid) == offset ? low : high) = mid;
     }
-    const long long delta = *Offset(zone, high) - offset;
-    const long long amount = delta < 0 ? -delta : delta;
-    std::string size = amount % 60 == 0 ? std::to_string(amount / 60) + (amount == 60 ? " hour" : " hours")
-                                        : std::to_string(amount) + " minutes";
-    const SYSTEMTIME before = TimeOf(high + offset);
+    return high;
+}
+
+// The next change as people are told it: the day and hour on the clock before the change, said
+// as when within the week before it; then, within the week, how the gap to here moves.
+std::string NextChangeText(const wchar_t* zone, long long utcMinutes)
+{
+    const std::optional<long long> at = NextChange(zone, utcMinutes);
+    if (!at) {
+        return "No clock changes ahead";
+    }
+    const long long offset = *Offset(zone, utcMinutes);
+    const long long delta = *Offset(zone, *at) - offset;
+    const std::string size = Span(delta < 0 ? -delta : delta);
+    const SYSTEMTIME before = TimeOf(*at + offset);
     char clock[16];
     std::snprintf(clock, sizeof clock, "%u:%02u", before.wHour, before.wMinute);
-    return std::string("Clocks go ") + (delta > 0 ? "forward " : "back ") + size + " on " + Date(before) + " at " +
-           clock;
+    const std::string way = std::string("Clocks go ") + (delta > 0 ? "forward " : "back ") + size;
+    if (*at - utcMinutes > 168 * 60) {
+        return way + " on " + Date(before) + " at " + clock;
+    }
+    const long long days = DayNumber(before) - DayNumber(TimeOf(utcMinutes + offset));
+    const std::string when = days == 0 ? "today" : days == 1 ? "tomorrow" : "in " + std::to_string(days) + " days";
+    std::string text = way + " " + when + ", " + ShortDate(before) + " at " + clock;
+    // Here may change within the week as well; the first instant the gap moves is told.
+    const long long gapNow = offset - LocalOffset(utcMinutes);
+    for (long long m = utcMinutes + 1; m <= utcMinutes + 168 * 60; ++m) {
+        const long long gap = *Offset(zone, m) - LocalOffset(m);
+        if (gap != gapNow) {
+            const long long a = gapNow < 0 ? -gapNow : gapNow;
+            const bool same = (gapNow > 0 && gap > 0) || (gapNow < 0 && gap < 0);
+            const std::string now = gapNow == 0                            ? "the same time"
+                                    : same && a % 60 == 0 && gap % 60 == 0 ? std::to_string(a / 60)
+                                    : same                                 ? Span(a)
+                                           : Span(a) + (gapNow > 0 ? " ahead" : " behind");
+            text += "\r\nFrom " + ShortDate(TimeOf(m + LocalOffset(m))) + ": " + FromHere(gap) + ", now " + now;
+            break;
+        }
+        // Minute by minute only near a change: an hour at a time elsewhere.
+        if (*Offset(zone, m + 60) - LocalOffset(m + 60) == gapNow) {
+            m += 59;
+        }
+    }
+    return text;
 }
 
 struct TipRow {
     int row;
-    const char* fullName;    // when cut, else empty
-    const char* zoneKey;     // a chosen zone, or empty for the built-in city
-    const char* ruleText;    // a built-in row's rule
+    const char* fullName;  // when cut, else empty
+    const char* zoneKey;   // a chosen zone, or empty for the built-in city
+    const char* ruleText;  // a built-in row's rule
 };
 
 std::string ExpectedTip(const TipRow& r, long long utcMinutes)
@@ -109,7 +169,17 @@ std::string ExpectedTip(const TipRow& r, long long utcMinutes)
         text += std::string(r.fullName) + "\r\n";
     }
     text += (zone ? std::string(r.ruleText) : Narrow(ZoneDisplay(r.zoneKey))) + "\r\n";
-    text += OffsetText(offset) + "\r\n" + Date(TimeOf(utcMinutes + offset));
+    const SYSTEMTIME there = TimeOf(utcMinutes + offset);
+    const long long local = LocalOffset(utcMinutes);
+    text += OffsetText(offset) + "\r\n" + Date(there) + "\r\n" + FromHere(offset - local);
+    const long long days = DayNumber(there) - DayNumber(TimeOf(utcMinutes + local));
+    if (days != 0) {
+        text += std::string("\r\n") +
+                (days == 1    ? "Tomorrow there: "
+                 : days == -1 ? "Yesterday there: "
+                              : "There: ") +
+                ShortDate(there);
+    }
     return text + "\r\n" + NextChangeText(key, utcMinutes);
 }
 
@@ -125,11 +195,8 @@ TEST_F(RowTipTest, EachRowSaysItsZoneOffsetDateAndNextChange)
         {3, "", "", "Built-in rule: Central European Summer Time"},
         {4, "", "", "Built-in rule: no daylight time"},
     };
-    ASSERT_TRUE(PrepareCities(CityValues({{"", ""},
-                                          {rows[1].fullName, rows[1].zoneKey},
-                                          {"Kolkata", rows[2].zoneKey},
-                                          {"", ""},
-                                          {"", ""}})));
+    ASSERT_TRUE(PrepareCities(
+        CityValues({{"", ""}, {rows[1].fullName, rows[1].zoneKey}, {"Kolkata", rows[2].zoneKey}, {"", ""}, {"", ""}})));
     // The pointer stays where the tests before left it (a move from the system menu, SC_MOVE,
     // takes it along): the panel must not open under it, or it gets its first mouse move at
     // once. The bottom-left corner is far from the first start's place.
@@ -160,7 +227,6 @@ TEST_F(RowTipTest, EachRowSaysItsZoneOffsetDateAndNextChange)
     EXPECT_TRUE(WaitUntil([&] { return !TopLevelWindows(app.Pid(), "tooltips_class32").empty(); }, 3000));
     ExpectNormalEnd(app);
 }
-
 
 // Where a person's pointer is: the middle of a window of the panel, or the screen's corner.
 bool PointAt(HWND window)

@@ -168,4 +168,32 @@ std::string AtArgument(const SYSTEMTIME& utc)
     return text;
 }
 
+std::string TitleOf(HWND panel)
+{
+    wchar_t text[256] = {};
+    DWORD_PTR copied = 0;
+    if (!::SendMessageTimeoutW(panel, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                               &copied)) {
+        return {};
+    }
+    return Narrow(text);
+}
+
+long long MinutesOf(const SYSTEMTIME& t)
+{
+    FILETIME file{};
+    ::SystemTimeToFileTime(&t, &file);
+    return static_cast<long long>((static_cast<ULONGLONG>(file.dwHighDateTime) << 32 | file.dwLowDateTime) /
+                                  600000000ULL);
+}
+
+SYSTEMTIME TimeOf(long long minutes)
+{
+    const ULONGLONG ticks = static_cast<ULONGLONG>(minutes) * 600000000ULL;
+    FILETIME file{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    SYSTEMTIME t{};
+    ::FileTimeToSystemTime(&file, &t);
+    return t;
+}
+
 }  // namespace e2e

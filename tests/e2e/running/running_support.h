@@ -12,6 +12,15 @@
 
 namespace e2e {
 
+// The panel's title in UTF-8; empty when it does not answer.
+std::string TitleOf(HWND panel);
+
+// ---- Minutes of UTC, for the cases that work out what the panel should show
+
+// Minutes since 1601, as a FILETIME counts them, and back.
+long long MinutesOf(const SYSTEMTIME& t);
+SYSTEMTIME TimeOf(long long minutes);
+
 // Opens the panel's system menu as Alt+Space does and waits for its popup; false when none came.
 bool OpenSystemMenu(const Program& app, HWND panel);
 

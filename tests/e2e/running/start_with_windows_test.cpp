@@ -81,20 +81,23 @@ TEST_F(StartEntryTest, ComesLastUncheckedAndStartingWritesNothing)
     ASSERT_NE(panel, nullptr);
     const std::optional<std::vector<MenuItem>> menu = SystemMenuFromInside(panel);
     ASSERT_TRUE(menu.has_value()) << "the probe could not read the system menu";
-    ASSERT_GE(menu->size(), 12u);
-    const std::vector<MenuItem> tail(menu->end() - 12, menu->end());
+    ASSERT_GE(menu->size(), 15u);
+    const std::vector<MenuItem> tail(menu->end() - 15, menu->end());
     // The formats first, the first look's chosen with nothing stored.
     EXPECT_EQ(tail, (std::vector<MenuItem>{{0, "", false},
                                            {IDM_FORMAT_24_HOUR, "&24-hour clock", true},
                                            {IDM_FORMAT_12_HOUR, "&12-hour clock", false},
                                            {IDM_FORMAT_LOCALE, "As in my &language and region", false},
                                            {0, "", false},
+                                           {IDM_SHOW_WORKING_HOURS, "Show working &hours", false},
+                                           {IDM_NEXT_COMMON_HOUR, "N&ext common working hour", false},
+                                           {0, "", false},
                                            {IDM_OPTIONS, "&Options...", false},
                                            {IDM_CITIES, "C&ities...", false},
                                            {0, "Lan&guage", false},
                                            {IDM_COPY_TIMES, "Copy &times", false},
                                            {IDM_ALWAYS_ON_TOP, "Always on to&p", false},
-                                           {IDM_TRAY, "S&how in the notification area", false},
+                                           {IDM_TRAY, "Show in the noti&fication area", false},
                                            {IDM_START_WITH_WINDOWS, kEntryText, false}}));
     // No two entries share an access key, Windows' own included.
     const auto accessKey = [](const std::string& text) {

@@ -162,7 +162,7 @@ TEST_P(TrayStoredTest, StartsAsStoredAndWritesNothing)
     const std::optional<MenuItem> item = SystemMenuItem(panel, IDM_TRAY);
     ASSERT_TRUE(item.has_value());
     EXPECT_EQ(item->checked, c.bOn);
-    EXPECT_EQ(item->text, "S&how in the notification area");
+    EXPECT_EQ(item->text, "Show in the noti&fication area");
     ExpectNormalEnd(app);
     EXPECT_TRUE(WaitForNoTrayIcon()) << "the icon outlived the program";
     EXPECT_EQ(ReadStore().value_or(RegValues{}).count("tray"), c.store.count("tray"));

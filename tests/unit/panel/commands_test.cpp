@@ -40,12 +40,14 @@ TEST(CommandTable, EntriesStandInTheMenusOrderWithTheirTextsAndSeparators)
         {IDM_FORMAT_24_HOUR, IDS_FORMAT_24_HOUR, '2', CommandCheck::Radio, true},
         {IDM_FORMAT_12_HOUR, IDS_FORMAT_12_HOUR, '1', CommandCheck::Radio, false},
         {IDM_FORMAT_LOCALE, IDS_FORMAT_LOCALE, 'l', CommandCheck::Radio, false},
+        {IDM_SHOW_WORKING_HOURS, IDS_SHOW_WORKING_HOURS, 'h', CommandCheck::Check, true},
+        {IDM_NEXT_COMMON_HOUR, IDS_NEXT_COMMON_HOUR, 'e', CommandCheck::None, false},
         {IDM_OPTIONS, IDS_OPTIONS, 'o', CommandCheck::None, true},
         {IDM_CITIES, IDS_CITIES, 'i', CommandCheck::None, false},
         {IDM_LANGUAGE, IDS_LANGUAGE, 'g', CommandCheck::None, false},
         {IDM_COPY_TIMES, IDS_COPY_TIMES, 't', CommandCheck::None, false},
         {IDM_ALWAYS_ON_TOP, IDS_ALWAYS_ON_TOP, 'p', CommandCheck::Check, false},
-        {IDM_TRAY, IDS_TRAY, 'h', CommandCheck::Check, false},
+        {IDM_TRAY, IDS_TRAY, 'f', CommandCheck::Check, false},
         {IDM_START_WITH_WINDOWS, IDS_START_WITH_WINDOWS, 'w', CommandCheck::Check, false},
     };
     const auto commands = PanelCommands();
@@ -105,6 +107,8 @@ TEST(CommandTable, EveryHandlerIsReachedFromItsIdWhateverItsLowBits)
         {IDM_TRAY, "tray"},
         {IDM_START_WITH_WINDOWS, "start"},
         {IDM_LANGUAGE, "language 0"},
+        {IDM_SHOW_WORKING_HOURS, "hours"},
+        {IDM_NEXT_COMMON_HOUR, "next common"},
     };
     ASSERT_EQ(PanelCommands().size(), expected.size());
     for (const auto& [nId, call] : expected) {
@@ -122,8 +126,7 @@ TEST(CommandTable, OtherIdsRunNothing)
 {
     // The gaps between the entries, the system's own commands (SC_CLOSE, SC_MOVE, SC_RESTORE) and
     // what lies just below a command.
-    for (const unsigned nId :
-         {0x0000u, 0x000Fu, 0x0020u, 0x0030u, 0x00B0u, 0x00C0u, 0x00E0u, 0xF060u, 0xF010u, 0xF120u, 0xFFF0u}) {
+    for (const unsigned nId : {0x0000u, 0x000Fu, 0x0020u, 0x0030u, 0x00E0u, 0xF060u, 0xF010u, 0xF120u, 0xFFF0u}) {
         RecordingTarget target;
         EXPECT_FALSE(RunCommand(nId, target)) << nId;
         EXPECT_TRUE(target.calls.empty()) << nId;
@@ -158,22 +161,23 @@ TEST(CommandTable, EachLanguageItemChoosesItsItem)
 
 TEST(CommandTable, StartWithWindowsExistsOnlyWhereTheProgramCanStartWithWindows)
 {
-    EXPECT_EQ(ShownIds(kEveryEntry), (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE,
-                                                            IDM_OPTIONS, IDM_CITIES, IDM_LANGUAGE, IDM_COPY_TIMES,
-                                                            IDM_ALWAYS_ON_TOP, IDM_TRAY, IDM_START_WITH_WINDOWS}));
+    EXPECT_EQ(ShownIds(kEveryEntry),
+              (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE, IDM_SHOW_WORKING_HOURS,
+                                     IDM_NEXT_COMMON_HOUR, IDM_OPTIONS, IDM_CITIES, IDM_LANGUAGE, IDM_COPY_TIMES,
+                                     IDM_ALWAYS_ON_TOP, IDM_TRAY, IDM_START_WITH_WINDOWS}));
     CommandFacts without = kEveryEntry;
     without.bStartWithWindows = false;
-    EXPECT_EQ(ShownIds(without),
-              (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE, IDM_OPTIONS, IDM_CITIES,
-                                     IDM_LANGUAGE, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_TRAY}));
+    EXPECT_EQ(ShownIds(without), (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE,
+                                                        IDM_SHOW_WORKING_HOURS, IDM_NEXT_COMMON_HOUR, IDM_OPTIONS,
+                                                        IDM_CITIES, IDM_LANGUAGE, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_TRAY}));
 }
 
 // The marks of every entry for each combination of the facts: one format chosen, each check its own fact.
 TEST(CommandTable, MarksFollowTheFacts)
 {
     for (const int nFormat : {FORMAT_24_HOUR, FORMAT_12_HOUR, FORMAT_LOCALE}) {
-        for (int bits = 0; bits < 8; ++bits) {
-            const CommandFacts facts{nFormat, (bits & 1) != 0, true, (bits & 2) != 0, 0, (bits & 4) != 0};
+        for (int bits = 0; bits < 16; ++bits) {
+            const CommandFacts facts{nFormat, (bits & 1) != 0, true, (bits & 2) != 0, 0, (bits & 8) != 0, (bits & 4) != 0};
             std::map<unsigned, bool> checked;
             for (const Command& command : PanelCommands()) {
                 EXPECT_TRUE(command.pfnEnabled(facts)) << command.nId;
@@ -185,8 +189,9 @@ TEST(CommandTable, MarksFollowTheFacts)
                                                          {IDM_FORMAT_12_HOUR, nFormat == FORMAT_12_HOUR},
                                                          {IDM_FORMAT_LOCALE, nFormat == FORMAT_LOCALE},
                                                          {IDM_ALWAYS_ON_TOP, (bits & 1) != 0},
-                                                         {IDM_TRAY, (bits & 4) != 0},
-                                                         {IDM_START_WITH_WINDOWS, (bits & 2) != 0}}))
+                                                         {IDM_TRAY, (bits & 8) != 0},
+                                                         {IDM_START_WITH_WINDOWS, (bits & 2) != 0},
+                                                         {IDM_SHOW_WORKING_HOURS, (bits & 4) != 0}}))
                 << nFormat << " " << bits;
         }
     }

@@ -37,4 +37,15 @@ TEST(FieldNames, TheWordsHandedInPlaceTheCity)
     EXPECT_EQ(RowFieldName("Tokyo", RowField::kDay, FieldWords{"", "", "day of %1"}), "day of Tokyo");
 }
 
+TEST(FieldNames, TheCuedNamesSayTheTimeWithoutItsPaddingAndTheBandOrTheMarker)
+{
+    EXPECT_EQ(RowTimeBandName("Tokyo", "23:10", "night"), "Tokyo, time, 23:10, night");
+    EXPECT_EQ(RowTimeBandName("Tokyo", "  9:05", "working hours"), "Tokyo, time, 9:05, working hours");
+    EXPECT_EQ(RowTimeBandName("Tokyo", " 9:05 PM", "night"), "Tokyo, time, 9:05 PM, night");
+    EXPECT_EQ(RowMarkedCityName("Berlin", "clocks change in 3 days"), "Berlin, city, clocks change in 3 days");
+    const FieldWords german{"%1, Stadt", "%1, Uhrzeit", "%1, Tag", "%3 %1 %2", "%2: %1"};
+    EXPECT_EQ(RowTimeBandName("Tokio", "23:10", "Nacht", german), "Nacht Tokio 23:10");
+    EXPECT_EQ(RowMarkedCityName("Berlin", "Zeitumstellung morgen", german), "Zeitumstellung morgen: Berlin");
+}
+
 }  // namespace

@@ -18,4 +18,6 @@ public:
     void ToggleStartWithWindows() override { calls.push_back("start"); }
     void ToggleTray() override { calls.push_back("tray"); }
     void ChooseLanguageItem(int nItem) override { calls.push_back("language " + std::to_string(nItem)); }
+    void ToggleWorkingHours() override { calls.push_back("hours"); }
+    void GoToNextCommonHour() override { calls.push_back("next common"); }
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ShiftWords WORDS{"day", "days"};
+constexpr ShiftWords WORDS{};
 
 struct KeyPress {
     ShiftKey key;
@@ -148,16 +148,39 @@ TEST(ShiftPrefix, SaysTheShiftInThePanelsWords)
         {0, ""},
         {15 * 60, "+0:15 "},
         {3 * 3600 + 15 * 60, "+3:15 "},
-        {-45 * 60, "\xE2\x88\x92" "0:45 "},
+        {-45 * 60, "\xE2\x88\x92"
+                   "0:45 "},
         {86400, "+1 day "},
-        {-86400, "\xE2\x88\x92" "1 day "},
+        {-86400, "\xE2\x88\x92"
+                 "1 day "},
         {2 * 86400 + 45 * 60, "+2 days 0:45 "},
-        {-(86400 + 23 * 3600 + 45 * 60), "\xE2\x88\x92" "1 day 23:45 "},
+        {-(86400 + 23 * 3600 + 45 * 60), "\xE2\x88\x92"
+                                         "1 day 23:45 "},
         {SHIFT_LIMIT, "+366 days "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(FormatShiftPrefix(c.seconds, WORDS), c.text);
+    }
+}
+
+// The days in each language's plural forms: Russian has three, Japanese one.
+TEST(ShiftPrefix, CountsTheDaysInTheLanguagesPluralForms)
+{
+    const ShiftWords russian{"%1 день|%1 дня|%1 дней", 0x0419};
+    const ShiftWords japanese{"%1 日", 0x0411};
+    struct Case {
+        const ShiftWords& words;
+        long long days;
+        const char* text;
+    };
+    const Case cases[] = {
+        {russian, 1, "+1 день "},     {russian, 2, "+2 дня "},    {russian, 5, "+5 дней "},
+        {russian, 11, "+11 дней "},   {russian, 21, "+21 день "}, {russian, 22, "+22 дня "},
+        {russian, 366, "+366 дней "}, {japanese, 1, "+1 日 "},    {japanese, 2, "+2 日 "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatShiftPrefix(c.days * 86400, c.words), c.text) << c.days;
     }
 }
 

@@ -14,7 +14,11 @@ namespace {
 
 RowView Row(const std::string& name, const char* time = "19:27", const char* day = "Fri")
 {
-    return RowView{name, CString(time), CString(day)};
+    RowView row;
+    row.strCity = name;
+    row.strTime = CString(time);
+    row.strDay = CString(day);
+    return row;
 }
 
 std::string Tip(const std::vector<RowView>& rows, size_t nMax = kTrayTipUnits)

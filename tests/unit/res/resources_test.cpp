@@ -958,11 +958,13 @@ TEST(StringTable, SystemMenuEntriesAndTheShiftsWords)
     std::wstring keys = L"rmsnxca";  // Windows' own entries, and Wine's "&About Wine"
     for (const Case c : {Case{IDS_OPTIONS, L"&Options...", true}, Case{IDS_CITIES, L"C&ities...", true},
                          Case{IDS_COPY_TIMES, L"Copy &times", true}, Case{IDS_ALWAYS_ON_TOP, L"Always on to&p", true},
-                         Case{IDS_TRAY, L"S&how in the notification area", true},
+                         Case{IDS_TRAY, L"Show in the noti&fication area", true},
                          Case{IDS_START_WITH_WINDOWS, L"Start with &Windows", true},
                          Case{IDS_FORMAT_24_HOUR, L"&24-hour clock", true}, Case{IDS_FORMAT_12_HOUR, L"&12-hour clock", true},
                          Case{IDS_FORMAT_LOCALE, L"As in my &language and region", true},
-                         Case{IDS_SHIFT_DAY, L"day", false}, Case{IDS_SHIFT_DAYS, L"days", false}}) {
+                         Case{IDS_SHOW_WORKING_HOURS, L"Show working &hours", true},
+                         Case{IDS_NEXT_COMMON_HOUR, L"N&ext common working hour", true},
+                         Case{IDS_DAYS, L"%1 day|%1 days", false}}) {
         SCOPED_TRACE(c.id);
         wchar_t text[64] = L"unchanged";
         const int length = LoadStringW(GetModuleHandleW(nullptr), c.id, text, 64);

@@ -27,11 +27,25 @@ const std::vector<int> kLanguages = {0x0409, 0x0407, 0x040C, 0x0C0A, 0x0411, 0x0
 
 // The languages' texts that are the same words as the English ones, each listed on purpose.
 const std::set<std::pair<int, int>> kSameAsEnglish = {
-    {0x0407, IDOK}, {0x040C, IDOK}, {0x0411, IDOK},                // "OK"
-    {0x0407, IDC_OPTIONS_POS_LABEL}, {0x040C, IDC_OPTIONS_POS_LABEL},  // "Position"
-    {0x0407, IDC_CITIES_NAME_LABEL},                                  // "Name"
-    {0x0407, IDC_HANDS_CREME},                                        // "&Creme"
-    {0x040C, IDS_OPTIONS},                                            // "&Options..."
+    {0x0407, IDOK},
+    {0x040C, IDOK},
+    {0x0411, IDOK},  // "OK"
+    {0x0407, IDC_OPTIONS_POS_LABEL},
+    {0x040C, IDC_OPTIONS_POS_LABEL},  // "Position"
+    {0x0407, IDC_CITIES_NAME_LABEL},  // "Name"
+    {0x0407, IDC_HANDS_CREME},        // "&Creme"
+    {0x040C, IDS_OPTIONS},            // "&Options..."
+    // Word orders and a plural that read as in English.
+    {0x0407, IDS_HOURS_MINUTES},
+    {0x040C, IDS_HOURS_MINUTES},
+    {0x0C0A, IDS_HOURS_MINUTES},
+    {0x0411, IDS_HOURS_MINUTES},
+    {0x0419, IDS_HOURS_MINUTES},  // "%1 %2"
+    {0x040C, IDS_SHORT_DATE},
+    {0x0C0A, IDS_SHORT_DATE},  // "%1 %2 %3"
+    {0x040C, IDS_LONG_DATE},
+    {0x0C0A, IDS_LONG_DATE},  // "%1 %2 %3 %4"
+    {0x040C, IDS_MINUTES},    // "%1 minute|%1 minutes"
 };
 
 // Texts no language translates: the program's name and the options' caption (name and version),
@@ -49,7 +63,8 @@ BOOL CALLBACK NoteBlock(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param)
 std::vector<int> EnglishStringIds()
 {
     std::vector<int> blocks;
-    ::EnumResourceNamesW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(6), &NoteBlock, reinterpret_cast<LONG_PTR>(&blocks));
+    ::EnumResourceNamesW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(6), &NoteBlock,
+                         reinterpret_cast<LONG_PTR>(&blocks));
     std::vector<int> ids;
     for (const int block : blocks) {
         for (int id = (block - 1) * 16; id < block * 16; ++id) {
@@ -90,9 +105,9 @@ std::vector<TemplateText> DialogTexts(int dialogId)
     const WORD* begin = at;
     const DWORD style = at[6] | static_cast<DWORD>(at[7]) << 16;
     const WORD count = at[8];
-    at += 13;                        // dlgVer .. cy
-    skipNameOrOrdinal(nullptr);      // menu
-    skipNameOrOrdinal(nullptr);      // class
+    at += 13;                    // dlgVer .. cy
+    skipNameOrOrdinal(nullptr);  // menu
+    skipNameOrOrdinal(nullptr);  // class
     std::vector<TemplateText> texts{{0, L""}};
     skipNameOrOrdinal(&texts[0].text);
     if (style & DS_SETFONT) {
@@ -100,14 +115,14 @@ std::vector<TemplateText> DialogTexts(int dialogId)
         skipNameOrOrdinal(nullptr);
     }
     for (WORD i = 0; i < count; ++i) {
-        at += (at - begin) % 2;      // DWORD alignment, in WORDs
+        at += (at - begin) % 2;  // DWORD alignment, in WORDs
         const int id = static_cast<int>(at[10] | static_cast<DWORD>(at[11]) << 16);
         at += 12;
         skipNameOrOrdinal(nullptr);  // class
         TemplateText control{id, L""};
         const bool ordinal = *at == 0xFFFF;
         skipNameOrOrdinal(&control.text);
-        at += 1 + *at / 2;           // creation data
+        at += 1 + *at / 2;  // creation data
         if (!ordinal && !control.text.empty()) {
             texts.push_back(control);
         }
@@ -141,7 +156,27 @@ std::vector<std::string> Placeholders(const std::string& text)
         found.push_back(text.substr(at, 2));
     }
     std::sort(found.begin(), found.end());
+    // A text of plural forms repeats its number in each: as many forms as the language has.
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
+}
+
+// The parts of a text of parts ('|' between them).
+size_t Parts(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '|')) + 1; }
+
+// Counted words: one form for each of the language's plural categories (one, few, many, other
+// among whole numbers), the plural rule's own count.
+const std::set<int> kCountedWords = {IDS_HOURS, IDS_MINUTES, IDS_DAYS};
+size_t PluralForms(int language)
+{
+    switch (language & 0x3FF) {
+    case 0x11:  // Japanese: other
+        return 1;
+    case 0x19:  // Russian: one, few, many
+        return 3;
+    default:  // one, other
+        return 2;
+    }
 }
 
 TEST(Texts, TheProgramHasSixLanguagesEnglishFirst)
@@ -158,7 +193,7 @@ TEST(Texts, EveryStringInEveryLanguage)
 {
     const std::vector<int> ids = EnglishStringIds();
     // Every id resource.h names for the string table; a new one joins the check by itself.
-    EXPECT_EQ(ids.size(), 24u);
+    EXPECT_EQ(ids.size(), 49u);
     for (const int language : kLanguages) {
         if (language == kEnglish) {
             continue;
@@ -175,13 +210,59 @@ TEST(Texts, EveryStringInEveryLanguage)
             EXPECT_EQ(*own != english, !kSameAsEnglish.count({language, id})) << *own;
             EXPECT_EQ(Placeholders(*own), Placeholders(english)) << *own;
             EXPECT_EQ(AccessKeys(*own), AccessKeys(english)) << *own;
+            EXPECT_EQ(Parts(*own), kCountedWords.count(id) ? PluralForms(language) : Parts(english)) << *own;
         }
     }
 }
 
-// In each language the panel's own system-menu entries keep their access keys apart, as the
-// command table's test asks of the English ones; so do the icon menu's, the same entries and
-// "&Close".
+// The access key of a menu text, lower case; empty without one.
+std::wstring AccessKeyOf(const std::wstring& wide)
+{
+    for (size_t at = 0; at + 1 < wide.size(); ++at) {
+        if (wide[at] == L'&') {
+            if (wide[at + 1] == L'&') {
+                ++at;
+                continue;
+            }
+            std::wstring key = wide.substr(at + 1, 1);
+            ::CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
+            return key;
+        }
+    }
+    return std::wstring();
+}
+
+// The system's own entries of a window's system menu in the language, as user32 holds them
+// (its "SYSMENU" template; Wine's has "&About Wine" among them).
+std::set<std::wstring> SystemMenuKeys(int language)
+{
+    HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
+    HRSRC found = ::FindResourceExW(user32, MAKEINTRESOURCEW(4), L"SYSMENU", static_cast<WORD>(language));
+    if (!found) {
+        found = ::FindResourceExW(user32, MAKEINTRESOURCEW(4), L"SYSMENU", MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
+    }
+    std::set<std::wstring> keys;
+    HMENU menu = found ? ::LoadMenuIndirectW(::LockResource(::LoadResource(user32, found))) : nullptr;
+    if (!menu) {
+        return keys;
+    }
+    HMENU items = ::GetSubMenu(menu, 0) ? ::GetSubMenu(menu, 0) : menu;
+    for (int i = 0; i < ::GetMenuItemCount(items); ++i) {
+        wchar_t text[256] = {};
+        if (::GetMenuStringW(items, static_cast<UINT>(i), text, 256, MF_BYPOSITION) > 0) {
+            const std::wstring key = AccessKeyOf(text);
+            if (!key.empty()) {
+                keys.insert(key);
+            }
+        }
+    }
+    ::DestroyMenu(menu);
+    return keys;
+}
+
+// In each language the panel's own system-menu entries keep their access keys apart, and apart
+// from the system's own entries in that language, as the command table's test asks of the
+// English ones; so do the icon menu's, the same entries and "&Close".
 TEST(Texts, TheMenusAccessKeysDifferInEveryLanguage)
 {
     std::vector<UINT> systemMenu;
@@ -191,6 +272,8 @@ TEST(Texts, TheMenusAccessKeysDifferInEveryLanguage)
     std::vector<UINT> iconMenu = systemMenu;
     iconMenu.push_back(IDS_TRAY_CLOSE);
     for (const int language : kLanguages) {
+        const std::set<std::wstring> system = SystemMenuKeys(language);
+        EXPECT_GE(system.size(), 6u) << "Restore, Move, Size, Minimize, Maximize, Close";
         for (const std::vector<UINT>* menu : {&systemMenu, &iconMenu}) {
             SCOPED_TRACE(testing::Message() << "language 0x" << std::hex << language << std::dec << ", "
                                             << (menu == &systemMenu ? "system menu" : "icon menu"));
@@ -207,6 +290,9 @@ TEST(Texts, TheMenusAccessKeysDifferInEveryLanguage)
                 std::wstring key = wide.substr(at + 1, 1);
                 ::CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
                 EXPECT_TRUE(keys.insert(key).second) << "the access key of " << text << " is taken";
+                if (menu == &systemMenu) {
+                    EXPECT_FALSE(system.count(key)) << "the access key of " << text << " is the system menu's own";
+                }
             }
         }
     }
@@ -272,22 +358,32 @@ TEST(Texts, EachLanguagesLettersComeBackWhole)
 {
     const std::map<int, std::vector<std::string>> expected = {
         {0x0409, {"Cities", "Time zone", "&Defaults", "Cancel"}},
-        {0x0407, {"St\xC3\xA4" "dte", "Zeitzone", "&Standard", "Abbrechen"}},
-        {0x040C, {"Villes", "Fuseau horaire", "&Par d\xC3\xA9" "faut", "Annuler"}},
+        {0x0407,
+         {"St\xC3\xA4"
+          "dte",
+          "Zeitzone", "&Standard", "Abbrechen"}},
+        {0x040C,
+         {"Villes", "Fuseau horaire",
+          "&Par d\xC3\xA9"
+          "faut",
+          "Annuler"}},
         {0x0C0A, {"Ciudades", "Zona horaria", "&Restablecer", "Cancelar"}},
-        {0x0411, {"\xE9\x83\xBD\xE5\xB8\x82", "\xE3\x82\xBF\xE3\x82\xA4\xE3\x83\xA0 \xE3\x82\xBE\xE3\x83\xBC\xE3\x83\xB3",
-                  "\xE6\x97\xA2\xE5\xAE\x9A\xE5\x80\xA4(&D)", "\xE3\x82\xAD\xE3\x83\xA3\xE3\x83\xB3\xE3\x82\xBB\xE3\x83\xAB"}},
-        {0x0419, {"\xD0\x93\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4\xD0\xB0",
-                  "\xD0\xA7\xD0\xB0\xD1\x81\xD0\xBE\xD0\xB2\xD0\xBE\xD0\xB9 \xD0\xBF\xD0\xBE\xD1\x8F\xD1\x81",
-                  "&\xD0\xA1\xD0\xB1\xD1\x80\xD0\xBE\xD1\x81\xD0\xB8\xD1\x82\xD1\x8C",
-                  "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0"}},
+        {0x0411,
+         {"\xE9\x83\xBD\xE5\xB8\x82", "\xE3\x82\xBF\xE3\x82\xA4\xE3\x83\xA0 \xE3\x82\xBE\xE3\x83\xBC\xE3\x83\xB3",
+          "\xE6\x97\xA2\xE5\xAE\x9A\xE5\x80\xA4(&D)", "\xE3\x82\xAD\xE3\x83\xA3\xE3\x83\xB3\xE3\x82\xBB\xE3\x83\xAB"}},
+        {0x0419,
+         {"\xD0\x93\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4\xD0\xB0",
+          "\xD0\xA7\xD0\xB0\xD1\x81\xD0\xBE\xD0\xB2\xD0\xBE\xD0\xB9 \xD0\xBF\xD0\xBE\xD1\x8F\xD1\x81",
+          "&\xD0\xA1\xD0\xB1\xD1\x80\xD0\xBE\xD1\x81\xD0\xB8\xD1\x82\xD1\x8C",
+          "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0"}},
     };
     for (const auto& [language, texts] : expected) {
         SetTextLanguage(static_cast<LANGID>(language));
         const UINT caption = IDS_DIALOG_CAPTION_BASE + IDD_CITIES;
-        const std::vector<std::string> got = {
-            language == kEnglish ? "Cities" : LoadText(caption), language == kEnglish ? "Time zone" : LoadText(IDC_CITIES_ZONE_LABEL),
-            language == kEnglish ? "&Defaults" : LoadText(IDC_CITIES_DEFAULTS), language == kEnglish ? "Cancel" : LoadText(IDCANCEL)};
+        const std::vector<std::string> got = {language == kEnglish ? "Cities" : LoadText(caption),
+                                              language == kEnglish ? "Time zone" : LoadText(IDC_CITIES_ZONE_LABEL),
+                                              language == kEnglish ? "&Defaults" : LoadText(IDC_CITIES_DEFAULTS),
+                                              language == kEnglish ? "Cancel" : LoadText(IDCANCEL)};
         EXPECT_EQ(got, texts) << std::hex << language;
     }
     SetTextLanguage(static_cast<LANGID>(kEnglish));

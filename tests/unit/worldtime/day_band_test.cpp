@@ -7,6 +7,7 @@
 #include "ChangeNotice.h"
 #include "DayBand.h"
 #include "FromHere.h"
+#include "Plural.h"
 #include "Territory.h"
 #include "WallClock.h"
 
@@ -90,7 +91,7 @@ TEST(Territory, WeekendsAsCldrGivesThem)
         std::string_view territory;
         WeekendDays want;
     } cases[] = {
-        {"SA", FRI_SAT}, {"EG", FRI_SAT},       {"GB", SAT_SUN}, {"US", SAT_SUN}, {"IN", 1 << 0},
+        {"SA", FRI_SAT}, {"EG", FRI_SAT},         {"GB", SAT_SUN},  {"US", SAT_SUN}, {"IN", 1 << 0},
         {"IR", 1 << 5},  {"AF", 1 << 4 | 1 << 5}, {"001", SAT_SUN}, {"ZZ", SAT_SUN}, {"", SAT_SUN},
     };
     for (const Case& c : cases) {
@@ -104,18 +105,30 @@ TEST(Territory, OfZonesInBothDatabases)
         std::string_view zone;
         std::string_view want;
     } tzdb[] = {
-        {"Asia/Riyadh", "SA"},   {"Africa/Cairo", "EG"}, {"Europe/London", "GB"}, {"Asia/Kolkata", "IN"},
+        {"Asia/Riyadh", "SA"},
+        {"Africa/Cairo", "EG"},
+        {"Europe/London", "GB"},
+        {"Asia/Kolkata", "IN"},
         {"Asia/Calcutta", "IN"},  // a link, by its target
-        {"US/Eastern", "US"},    {"UTC", "001"},         {"Etc/GMT+5", "001"},    {"Nowhere/Land", "001"},
+        {"US/Eastern", "US"},
+        {"UTC", "001"},
+        {"Etc/GMT+5", "001"},
+        {"Nowhere/Land", "001"},
         {"", "001"},
     };
     for (const Case& c : tzdb) {
         EXPECT_EQ(TzdbZoneTerritory(c.zone), c.want) << c.zone;
     }
     const Case windows[] = {
-        {"Arab Standard Time", "SA"},      {"Egypt Standard Time", "EG"}, {"GMT Standard Time", "GB"},
-        {"India Standard Time", "IN"},     {"Pacific Standard Time", "US"}, {"Tokyo Standard Time", "JP"},
-        {"UTC", "001"},                    {"Dateline Standard Time", "001"}, {"Asia/Riyadh", "001"},
+        {"Arab Standard Time", "SA"},
+        {"Egypt Standard Time", "EG"},
+        {"GMT Standard Time", "GB"},
+        {"India Standard Time", "IN"},
+        {"Pacific Standard Time", "US"},
+        {"Tokyo Standard Time", "JP"},
+        {"UTC", "001"},
+        {"Dateline Standard Time", "001"},
+        {"Asia/Riyadh", "001"},
     };
     for (const Case& c : windows) {
         EXPECT_EQ(WindowsZoneTerritory(c.zone), c.want) << c.zone;
@@ -173,15 +186,15 @@ TEST(FromHere, TheDateThereWhenItIsAnotherDay)
 TEST(FromHere, PhrasesTakeTheWordsTheyAreGiven)
 {
     FromHereWords words = ENGLISH_FROM_HERE_WORDS;
-    words.ahead = "+{}";
-    words.hours = "{}h";
-    words.minutes = "{}m";
-    words.hoursMinutes = "{}{}";
-    words.tomorrowThere = "{} (+1)";
-    words.date = "{}/{}/{}";
+    words.fromHere = "+%1|-%1|=";
+    words.hours = "%1h";
+    words.minutes = "%1m";
+    words.hoursMinutes = "%1%2";
+    words.dateThere = "%1 (+1)|%1 (-1)|%1";
+    words.date = "%3/%2/%1";
     words.months[0] = "I";
     EXPECT_EQ(FormatFromHere(150, words), "+2h30m");
-    EXPECT_EQ(FormatDateThere(Wall(7, 1, 0), Wall(6, 17, 0), words), "Wed/7/I (+1)");
+    EXPECT_EQ(FormatDateThere(Wall(7, 1, 0), Wall(6, 17, 0), words), "I/7/Wed (+1)");
 }
 
 // Europe's spring change of 2026: 29 March at 01:00 UTC, +60 to +120.
@@ -195,8 +208,8 @@ TEST(ChangeNotice, TheMarkerAtBothEdgesOfTheWeek)
         time_t now;
         bool bOn;
     } cases[] = {
-        {SPRING - WEEK - 1, false}, {SPRING - WEEK, true}, {SPRING - 1, true},
-        {SPRING, false},            {SPRING + 1, false},   {SPRING - 3 * 86400, true},
+        {SPRING - WEEK - 1, false}, {SPRING - WEEK, true},      {SPRING - 1, true}, {SPRING, false},
+        {SPRING + 1, false},        {SPRING - 3 * 86400, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsChangeMarkerOn(c.now, BERLIN_SPRING), c.bOn) << SPRING - c.now << " s before";
@@ -260,8 +273,9 @@ TEST(ChangeNotice, TheMarkersNameAndTheChangeSoon)
     }
     // Lord Howe goes back half an hour at 2:00 on its summer clock (+11), 15:00 UTC the day before.
     const ClockChange lordHowe{660, 630, 1775314800};  // 2026-04-04 15:00 UTC
-    EXPECT_EQ(FormatChangeSoon(lordHowe, MakeWallTime(local_days{year{2026} / April / 1}, 9, 0), ENGLISH_FROM_HERE_WORDS),
-              "Clocks go back 30 minutes in 4 days, Sun 5 Apr at 2:00");
+    EXPECT_EQ(
+        FormatChangeSoon(lordHowe, MakeWallTime(local_days{year{2026} / April / 1}, 9, 0), ENGLISH_FROM_HERE_WORDS),
+        "Clocks go back 30 minutes in 4 days, Sun 5 Apr at 2:00");
     EXPECT_EQ(FormatChangeSoon(ClockChange{60, 60, SPRING}, thursday, ENGLISH_FROM_HERE_WORDS), "");
 }
 
@@ -282,6 +296,42 @@ TEST(ChangeNotice, TheGapChangeSentence)
     for (const Case& c : cases) {
         EXPECT_EQ(FormatGapChange(c.gap, sunday, ENGLISH_FROM_HERE_WORDS), c.text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// CLDR's integer rules: Russian one/few/many by the last digits, French 0 and 1 as one, Japanese
+// one form, German and English one for 1 alone.
+TEST(Plural, EachLanguagesCategoriesOfWholeNumbers)
+{
+    using P = PluralCategory;
+    struct Case {
+        int nLanguage;
+        long long n;
+        P want;
+    } cases[] = {
+        {0x0419, 1, P::kOne},   {0x0419, 21, P::kOne},  {0x0419, 101, P::kOne}, {0x0419, 11, P::kMany},
+        {0x0419, 2, P::kFew},   {0x0419, 4, P::kFew},   {0x0419, 22, P::kFew},  {0x0419, 12, P::kMany},
+        {0x0419, 14, P::kMany}, {0x0419, 5, P::kMany},  {0x0419, 0, P::kMany},  {0x0419, 111, P::kMany},
+        {0x040C, 0, P::kOne},   {0x040C, 1, P::kOne},   {0x040C, 2, P::kOther}, {0x0411, 1, P::kOther},
+        {0x0409, 1, P::kOne},   {0x0409, 0, P::kOther}, {0x0407, 1, P::kOne},   {0x0C0A, 2, P::kOther},
+        {0x0807, 1, P::kOne},  // Swiss German: the primary language decides
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PluralCategoryOf(c.nLanguage, c.n), c.want) << std::hex << c.nLanguage << std::dec << " " << c.n;
+    }
+    const std::string_view hours = "%1 час|%1 часа|%1 часов";
+    EXPECT_EQ(CountedText(hours, 0x0419, 1), "1 час");
+    EXPECT_EQ(CountedText(hours, 0x0419, 2), "2 часа");
+    EXPECT_EQ(CountedText(hours, 0x0419, 5), "5 часов");
+    EXPECT_EQ(CountedText(hours, 0x0419, 366), "366 часов");
+    EXPECT_EQ(CountedText("%1 時間", 0x0411, 3), "3 時間");
+    // A list shorter than the language's forms takes its last: the plural, never nothing.
+    EXPECT_EQ(CountedText("%1 hour|%1 hours", 0x0419, 5), "5 hours");
+    EXPECT_EQ(ListPart("a|b|c", 1), "b");
+    EXPECT_EQ(ListPart("a|b|c", 7), "c");
 }
 
 }  // namespace

@@ -1,0 +1,430 @@
+// Is it a good time there, on the running panel: "Show working hours" off by default, then each
+// row's band as a mark beside its time and in its name for a screen reader, stored as `hours`; a
+// band that changes while the panel is open; the marker in the week before a row's clocks change
+// with its tip's sentences; and "Next common working hour" by its key and its menu entry, from now
+// and from a shift, and when there is none. Every expectation comes from Windows' own zone data
+// of this prefix, at the instant the test reads the clock. The machine's zone is Berlin, chosen on
+// purpose (the case's TZ, for the Wine session), so that the gap to here is known; the built-in
+// cities keep Saturday and Sunday as their weekend.
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "accessible_read.h"
+#include "cities_support.h"
+#include "e2e_fixture.h"
+#include "expected_cities.h"
+#include "inside_calls.h"
+#include "resource.h"
+#include "running_support.h"
+#include "system_menu.h"
+#include "zone_oracle.h"
+
+namespace e2e {
+namespace {
+
+constexpr long long kMinutesPerDay = 1440;
+constexpr const wchar_t* kHere = L"W. Europe Standard Time";
+
+// The bands' marks as the rows show them, and their spoken names.
+constexpr const char* kNight = "\xE2\x96\xA0";
+constexpr const char* kWeekend = "\xE2\x97\x8A";
+constexpr const char* kWork = "\xE2\x97\x8F";
+constexpr const char* kOff = "\xE2\x97\x8B";
+constexpr const char* kChangeMark = "\xE2\x86\x95 ";
+
+long long OffsetAt(const wchar_t* zone, long long utcMinutes)
+{
+    return MinutesOf(*ZoneTime(zone, TimeOf(utcMinutes))) - utcMinutes;
+}
+
+struct Band {
+    const char* mark;
+    const char* name;
+};
+
+// The band of a built-in city (a Saturday-Sunday weekend) at a UTC minute, 9:00-17:00 the hours.
+Band BandAt(const wchar_t* zone, long long utcMinutes)
+{
+    const SYSTEMTIME wall = TimeOf(utcMinutes + OffsetAt(zone, utcMinutes));
+    const int minute = wall.wHour * 60 + wall.wMinute;
+    if (minute >= 22 * 60 || minute < 7 * 60) {
+        return {kNight, "night"};
+    }
+    if (wall.wDayOfWeek == 0 || wall.wDayOfWeek == 6) {
+        return {kWeekend, "weekend"};
+    }
+    return minute >= 9 * 60 && minute < 17 * 60 ? Band{kWork, "working hours"} : Band{kOff, "outside working hours"};
+}
+
+// In UTF-16: the marks are beyond the ANSI code page.
+std::string Text(HWND panel, int id) { return Narrow(WindowTextW(::GetDlgItem(panel, id)).value_or(L"")); }
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "20:07 ●" as the time field shows it, split into the time and its mark.
+std::pair<std::string, std::string> SplitCue(const std::string& text)
+{
+    const size_t space = text.rfind(' ');
+    return space == std::string::npos ? std::pair{text, std::string()}
+                                      : std::pair{text.substr(0, space), text.substr(space + 1)};
+}
+
+bool HasAnyMark(const std::string& text)
+{
+    for (const char* mark : {kNight, kWeekend, kWork, kOff}) {
+        if (text.find(mark) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string AccessibleName(HWND field) { return ReadAccessible(field).value_or(AccessibleText{}).name; }
+
+HWND Face(HWND panel) { return ::FindWindowExA(panel, nullptr, "TallimerWnd", nullptr); }
+bool PostKey(HWND panel, WPARAM vk) { return Post(Face(panel), WM_KEYDOWN, vk, 1); }
+bool PostCtrlWheel(HWND panel) { return Post(Face(panel), WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), 0); }
+
+// Every row's time field with the mark of its band at the shown instant (now + shift minutes), and
+// named with it; the words of the failures otherwise. Read twice at most: a minute may turn.
+std::vector<std::string> CueMismatches(HWND panel, long long shiftMinutes)
+{
+    std::vector<std::string> wrong;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        wrong.clear();
+        const long long shown = MinutesOf(UtcNow()) + shiftMinutes;
+        for (const expected::City& city : expected::kCities) {
+            const Band band = BandAt(city.windowsZone, shown);
+            const auto [time, mark] = SplitCue(Text(panel, city.timeId));
+            const std::string name = AccessibleName(::GetDlgItem(panel, city.timeId));
+            const std::string want = std::string(city.name) + ", time, " + Trimmed(time) + ", " + band.name;
+            if (mark != band.mark || name != want) {
+                wrong.push_back(std::string(city.name) + ": '" + mark + "' named '" + name + "', want '" + band.mark +
+                                "' and '" + want + "'");
+            }
+        }
+        if (wrong.empty()) {
+            break;
+        }
+    }
+    return wrong;
+}
+
+// The marks and names as CueMismatches wants them, within three seconds.
+testing::AssertionResult CuesShow(HWND panel, long long shiftMinutes = 0)
+{
+    std::vector<std::string> wrong;
+    if (WaitUntil([&] { return (wrong = CueMismatches(panel, shiftMinutes)).empty(); }, 3000)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << shiftMinutes << " min ahead: " << testing::PrintToString(wrong);
+}
+
+using WorkingHoursTest = StoreTest;
+
+TEST_F(WorkingHoursTest, OffByDefaultThenEachRowsCueAndNameAndStored)
+{
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(SystemMenuItem(panel, IDM_SHOW_WORKING_HOURS),
+              (MenuItem{IDM_SHOW_WORKING_HOURS, "Show working &hours", false}));
+    for (const expected::City& city : expected::kCities) {
+        EXPECT_FALSE(HasAnyMark(Text(panel, city.timeId))) << city.name;
+        EXPECT_EQ(AccessibleName(::GetDlgItem(panel, city.timeId)), std::string(city.name) + ", time");
+    }
+    RECT plain{};
+    ::GetWindowRect(::GetDlgItem(panel, expected::kCities[0].timeId), &plain);
+
+    ASSERT_TRUE(PostSysCommand(panel, IDM_SHOW_WORKING_HOURS));
+    EXPECT_EQ(WaitForStore({{"hours", Dword(1)}}), (RegValues{{"hours", Dword(1)}}));
+    EXPECT_TRUE(CuesShow(panel));
+    EXPECT_TRUE(SystemMenuItem(panel, IDM_SHOW_WORKING_HOURS).value_or(MenuItem{}).checked);
+    // The fields grew for the marks: each time with its mark is measured whole inside its field.
+    RECT cued{};
+    ::GetWindowRect(::GetDlgItem(panel, expected::kCities[0].timeId), &cued);
+    EXPECT_GT(cued.right - cued.left, plain.right - plain.left);
+    for (const expected::City& city : expected::kCities) {
+        const std::optional<TextMeasure> measure = MeasureFromInside(::GetDlgItem(panel, city.timeId), {""});
+        ASSERT_TRUE(measure.has_value()) << city.name;
+        EXPECT_LE(measure->extents[0].cx, measure->room.right - measure->room.left) << city.name;
+    }
+
+    ASSERT_TRUE(PostSysCommand(panel, IDM_SHOW_WORKING_HOURS));
+    EXPECT_EQ(WaitForStore({{"hours", Dword(0)}}), (RegValues{{"hours", Dword(0)}}));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            for (const expected::City& city : expected::kCities) {
+                if (HasAnyMark(Text(panel, city.timeId)) ||
+                    AccessibleName(::GetDlgItem(panel, city.timeId)) != std::string(city.name) + ", time") {
+                    return false;
+                }
+            }
+            return true;
+        },
+        3000));
+    RECT again{};
+    ::GetWindowRect(::GetDlgItem(panel, expected::kCities[0].timeId), &again);
+    EXPECT_EQ(again.right - again.left, plain.right - plain.left) << "the fields as they were";
+    ExpectNormalEnd(app);
+}
+
+TEST_F(WorkingHoursTest, StoredOnAndABandThatChangesWhileThePanelIsOpen)
+{
+    PrepareStore({{"hours", Dword(1)}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(CuesShow(panel));
+    // The first whole hour ahead at which Tokyo's band differs from now's, reached by Page Up.
+    const long long now = MinutesOf(UtcNow());
+    const char* before = BandAt(expected::kCities[4].windowsZone, now).mark;
+    int hours = 1;
+    while (hours < 24 && BandAt(expected::kCities[4].windowsZone, now + 60 * hours).mark == before) {
+        ++hours;
+    }
+    ASSERT_LT(hours, 24);
+    for (int i = 0; i < hours; ++i) {
+        ASSERT_TRUE(PostKey(panel, VK_PRIOR));
+    }
+    EXPECT_TRUE(CuesShow(panel, 60LL * hours));
+    EXPECT_NE(SplitCue(Text(panel, expected::kCities[4].timeId)).second, before);
+    ExpectNormalEnd(app);
+}
+
+// The first change of a zone's offset after a UTC minute within 400 days, to the minute.
+std::optional<long long> NextChange(const wchar_t* zone, long long utcMinutes)
+{
+    const long long offset = OffsetAt(zone, utcMinutes);
+    long long low = utcMinutes;
+    while (low < utcMinutes + 400 * kMinutesPerDay && OffsetAt(zone, low + 60) == offset) {
+        low += 60;
+    }
+    if (low >= utcMinutes + 400 * kMinutesPerDay) {
+        return std::nullopt;
+    }
+    long long high = low + 60;
+    while (high - low > 1) {
+        const long long mid = (low + high) / 2;
+        (OffsetAt(zone, mid) == offset ? low : high) = mid;
+    }
+    return high;
+}
+
+long long DayNumber(const SYSTEMTIME& t)
+{
+    return MinutesOf(SYSTEMTIME{t.wYear, t.wMonth, 0, t.wDay, 0, 0, 0, 0}) / kMinutesPerDay;
+}
+
+std::string ShortDate(const SYSTEMTIME& t)
+{
+    return std::string(expected::kDays[t.wDayOfWeek]) + " " + std::to_string(t.wDay) + " " +
+           expected::kMonths[t.wMonth - 1];
+}
+
+std::string Hours(long long minutes)
+{
+    const long long a = minutes < 0 ? -minutes : minutes;
+    return std::to_string(a / 60) + (a == 60 ? " hour" : " hours");
+}
+
+TEST_F(WorkingHoursTest, TheMarkerInTheWeekBeforeARowsChangeAndTheGapSentence)
+{
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    // Los Angeles' next change, by Windows' data; the shown instant 3 to 4 days before it.
+    const wchar_t* la = expected::kCities[0].windowsZone;
+    const long long now = MinutesOf(UtcNow());
+    const std::optional<long long> change = NextChange(la, now);
+    ASSERT_TRUE(change.has_value());
+    const long long days = (*change - now) / kMinutesPerDay - 3;
+    ASSERT_LE(days, 366);
+    for (long long i = 0; i < days; ++i) {
+        ASSERT_TRUE(PostCtrlWheel(panel));
+    }
+    if (days > 0) {
+        ASSERT_TRUE(WaitUntil(
+            [&] { return TitleOf(panel).rfind("+" + std::to_string(days) + (days == 1 ? " day " : " days "), 0) == 0; },
+            5000))
+            << TitleOf(panel);
+    }
+    // The mark goes before the name, which its field may then show cut ("↕ Los Ang…"); the tip
+    // then names the city whole.
+    ASSERT_TRUE(WaitUntil([&] { return Text(panel, expected::kCities[0].nameId).rfind(kChangeMark, 0) == 0; }, 3000))
+        << Text(panel, expected::kCities[0].nameId);
+    const std::string marked = Text(panel, expected::kCities[0].nameId);
+    // The marker shows in every format: the 12-hour clock too.
+    ASSERT_TRUE(PostSysCommand(panel, IDM_FORMAT_12_HOUR));
+    ASSERT_TRUE(
+        WaitUntil([&] { return Text(panel, expected::kCities[0].timeId).find('M') != std::string::npos; }, 3000));
+    EXPECT_EQ(Text(panel, expected::kCities[0].nameId), marked);
+
+    const long long shown = now + days * kMinutesPerDay;
+    const long long offset = OffsetAt(la, shown);
+    const long long after = OffsetAt(la, *change);
+    const SYSTEMTIME before = TimeOf(*change + offset);
+    const long long daysThere = DayNumber(before) - DayNumber(TimeOf(shown + offset));
+    const std::string when = daysThere == 1 ? "tomorrow" : "in " + std::to_string(daysThere) + " days";
+    EXPECT_EQ(AccessibleName(::GetDlgItem(panel, expected::kCities[0].nameId)),
+              "Los Angeles, city, clocks change " + when);
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%u:%02u", before.wHour, before.wMinute);
+    const std::string soon = std::string("Clocks go ") + (after > offset ? "forward 1 hour " : "back 1 hour ") + when +
+                             ", " + ShortDate(before) + " at " + clock;
+    const std::optional<std::string> tip = TipTextFromInside(panel, ::GetDlgItem(panel, expected::kCities[0].nameId));
+    ASSERT_TRUE(tip.has_value());
+    EXPECT_EQ(tip->rfind(marked == std::string(kChangeMark) + "Los Angeles" ? "Built-in rule"
+                                                                            : "Los Angeles\r\nBuilt-in rule",
+                         0),
+              0u)
+        << *tip;
+    EXPECT_NE(tip->find("\r\n" + soon), std::string::npos) << *tip << "\nwant " << soon;
+    // Here, in Berlin, the clocks change on other days: the gap moves at Los Angeles' change,
+    // unless Berlin's own comes first within the week.
+    const std::optional<long long> hereChange = NextChange(kHere, shown);
+    if (!hereChange || *hereChange > *change) {
+        const long long gapNow = offset - OffsetAt(kHere, shown);
+        const long long gapAfter = after - OffsetAt(kHere, *change);
+        const std::string gap = "From " + ShortDate(TimeOf(*change + OffsetAt(kHere, *change))) + ": " +
+                                Hours(gapAfter) + " behind here, now " +
+                                std::to_string((gapNow < 0 ? -gapNow : gapNow) / 60);
+        EXPECT_NE(tip->find("\r\n" + gap), std::string::npos) << *tip << "\nwant " << gap;
+    }
+    // Tokyo never changes: no marker.
+    EXPECT_EQ(Text(panel, expected::kCities[4].nameId), "Tokyo");
+    // Back to now, weeks before the change: the marker goes.
+    ASSERT_TRUE(PostKey(panel, VK_HOME));
+    if (days > 7) {
+        EXPECT_TRUE(WaitUntil([&] { return Text(panel, expected::kCities[0].nameId) == "Los Angeles"; }, 3000))
+            << Text(panel, expected::kCities[0].nameId);
+    }
+    ExpectNormalEnd(app);
+}
+
+// Rows whose working days meet: Europe's three zones at work together from 8:00 to 15:00 UTC in
+// summer, 9:00 to 16:00 in winter, on weekdays.
+const std::vector<StoredRow> kEurope = {{"Paris", "Romance Standard Time"},
+                                        {"London", "GMT Standard Time"},
+                                        {"Berlin", "W. Europe Standard Time"},
+                                        {"Dublin", "GMT Standard Time"},
+                                        {"Madrid", "Romance Standard Time"}};
+
+bool AllAtWork(HWND panel)
+{
+    for (const expected::City& city : expected::kCities) {
+        if (SplitCue(Text(panel, city.timeId)).second != kWork) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(WorkingHoursTest, NextCommonHourByItsKeyAndItsEntryFromNowAndFromAShift)
+{
+    PrepareStore({{"hours", Dword(1)}});
+    ASSERT_TRUE(PrepareCities(CityValues(kEurope)));
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(SystemMenuItem(panel, IDM_NEXT_COMMON_HOUR),
+              (MenuItem{IDM_NEXT_COMMON_HOUR, "N&ext common working hour", false}));
+    // F3 from now: shifted, to a quarter hour at which every row is at work.
+    ASSERT_TRUE(PostKey(panel, VK_F3));
+    EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+", 0) == 0 && AllAtWork(panel); }, 3000))
+        << TitleOf(panel) << " " << Text(panel, expected::kCities[0].timeId) << " "
+        << Text(panel, expected::kCities[1].timeId);
+    const std::string first = TitleOf(panel);
+    // The menu entry from there: the next such period, a day later at least (each day's one period).
+    ASSERT_TRUE(PostSysCommand(panel, IDM_NEXT_COMMON_HOUR));
+    EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).find(" day") != std::string::npos && AllAtWork(panel); }, 3000))
+        << first << " then " << TitleOf(panel);
+    // The usual returns to now: Home.
+    ASSERT_TRUE(PostKey(panel, VK_HOME));
+    EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind(" ", 0) == 0; }, 3000)) << TitleOf(panel);
+    // From a shift a day ahead: again every row at work, more than a day ahead of now.
+    ASSERT_TRUE(PostCtrlWheel(panel));
+    ASSERT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 day ", 0) == 0; }, 3000)) << TitleOf(panel);
+    ASSERT_TRUE(PostSysCommand(panel, IDM_NEXT_COMMON_HOUR));
+    EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).find(" day") != std::string::npos && AllAtWork(panel); }, 3000))
+        << TitleOf(panel);
+    ExpectNormalEnd(app);
+}
+
+TEST_F(WorkingHoursTest, WithoutACommonHourNothingMovesAndTheTitleSaysSoForThreeSeconds)
+{
+    // Los Angeles and Tokyo never work at the same time.
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(PostKey(panel, VK_F3));
+    ASSERT_TRUE(WaitUntil([&] { return TitleOf(panel) == "No common working hour in the next 14 days"; }, 3000))
+        << TitleOf(panel);
+    // Still there after two seconds, gone after four; the title at now again, unshifted.
+    ::Sleep(2000);
+    EXPECT_EQ(TitleOf(panel), "No common working hour in the next 14 days");
+    EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind(" ", 0) == 0; }, 2500)) << TitleOf(panel);
+    // By the menu entry from a shift: the same, and the shift stays.
+    ASSERT_TRUE(PostCtrlWheel(panel));
+    ASSERT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 day ", 0) == 0; }, 3000)) << TitleOf(panel);
+    ASSERT_TRUE(PostSysCommand(panel, IDM_NEXT_COMMON_HOUR));
+    ASSERT_TRUE(WaitUntil([&] { return TitleOf(panel) == "No common working hour in the next 14 days"; }, 3000))
+        << TitleOf(panel);
+    EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 day ", 0) == 0; }, 5000)) << TitleOf(panel);
+    ExpectNormalEnd(app);
+}
+
+// At 144 and 192 DPI (and, through the tiers, with either font set) each time with its mark is
+// measured whole inside its field, and a name with the change mark fits or is cut with its ellipsis.
+class WorkingHoursAtDpiTest : public StoreTestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
+        ASSERT_TRUE(m_dpi->Applied());
+    }
+    void TearDown() override
+    {
+        m_dpi.reset();
+        StoreTest::TearDown();
+    }
+    std::unique_ptr<DpiSetting> m_dpi;
+};
+
+TEST_P(WorkingHoursAtDpiTest, EachTimeWithItsMarkFitsItsField)
+{
+    PrepareStore({{"hours", Dword(1)}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(CuesShow(panel));
+    // The widest time of the format with each mark, and the field's own text.
+    std::vector<std::string> texts{""};
+    for (const char* mark : {kNight, kWeekend, kWork, kOff}) {
+        texts.push_back(std::string("22:58 ") + mark);
+    }
+    for (const expected::City& city : expected::kCities) {
+        const std::optional<TextMeasure> measure = MeasureFromInside(::GetDlgItem(panel, city.timeId), texts);
+        ASSERT_TRUE(measure.has_value()) << city.name;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_LE(measure->extents[i].cx, measure->room.right - measure->room.left)
+                << city.name << " '" << (texts[i].empty() ? Text(panel, city.timeId) : texts[i]) << "' at "
+                << GetParam();
+        }
+    }
+    ExpectNormalEnd(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(Usual, WorkingHoursAtDpiTest, testing::Values(144), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(High, WorkingHoursAtDpiTest, testing::Values(192), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace e2e
