@@ -306,7 +306,7 @@ TEST_F(TrayIconTest, TurnedOffFromItsMenuShowsTheHiddenPanel)
     ASSERT_TRUE(ClickIcon(icon, WM_RBUTTONDOWN, WM_RBUTTONUP));
     HWND popup = WaitForPopupMenu(app.Pid());
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(Post(popup, WM_CHAR, 'h', 1));
+    ASSERT_TRUE(Post(popup, WM_CHAR, 'f', 1));
     EXPECT_EQ(WaitForStore({{"tray", Dword(0)}}), (RegValues{{"tray", Dword(0)}}));
     EXPECT_TRUE(WaitForNoTrayIcon());
     EXPECT_TRUE(WaitUntil([&] { return Visible(panel); }, 3000)) << "the panel stayed hidden with no icon";
