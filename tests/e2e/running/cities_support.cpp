@@ -98,9 +98,28 @@ bool WaitForCitiesClosed(const Program& app, HWND panel, int timeoutMs)
     return WaitUntil([&] { return !app.DialogOwnedBy(panel) && Enabled(panel); }, timeoutMs);
 }
 
-HWND NameBox(HWND dialog, int row) { return ::GetDlgItem(dialog, IDC_CITY_NAME_1 + 2 * row); }
+RegValues StoredCityRows(const std::vector<StoredRow>& rows)
+{
+    RegValues values = CityValues(rows);
+    values["Count"] = Dword(static_cast<std::int32_t>(rows.size()));
+    return values;
+}
 
-HWND ZoneList(HWND dialog, int row) { return ::GetDlgItem(dialog, IDC_CITY_ZONE_1 + 2 * row); }
+bool SelectRow(HWND dialog, int row)
+{
+    HWND rows = ::GetDlgItem(dialog, IDC_CITIES_ROWS);
+    if (SendW(rows, LB_GETCURSEL) == row) {
+        return true;
+    }
+    // Both sent, so that the dialog shows the row in its fields before the next step.
+    return SendW(rows, LB_SETCURSEL, static_cast<WPARAM>(row)) == row &&
+           SendW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CITIES_ROWS, LBN_SELCHANGE), reinterpret_cast<LPARAM>(rows))
+               .has_value();
+}
+
+HWND NameBox(HWND dialog, int row) { return SelectRow(dialog, row) ? ::GetDlgItem(dialog, IDC_CITY_NAME) : nullptr; }
+
+HWND ZoneList(HWND dialog, int row) { return SelectRow(dialog, row) ? ::GetDlgItem(dialog, IDC_CITY_ZONE) : nullptr; }
 
 bool PickZone(HWND dialog, int row, const std::wstring& display)
 {
@@ -112,8 +131,7 @@ bool PickZone(HWND dialog, int row, const std::wstring& display)
     }
     // Both sent, so that the dialog has handled the pick before the next step.
     return SendW(list, CB_SETCURSEL, static_cast<WPARAM>(*index), 0) == index &&
-           SendW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CITY_ZONE_1 + 2 * row, CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list))
+           SendW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CITY_ZONE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list))
                .has_value();
 }
 
@@ -211,8 +229,9 @@ std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow
             mismatches.push_back(where + "no zone data for " + Narrow(row.zone));
             continue;
         }
-        const auto [time, day] =
-            textsOf ? textsOf(*zoneTime) : std::pair<std::string, std::string>{RowTimeText(*zoneTime), DayText(*zoneTime)};
+        const auto [time, day] = textsOf
+                                     ? textsOf(*zoneTime)
+                                     : std::pair<std::string, std::string>{RowTimeText(*zoneTime), DayText(*zoneTime)};
         if (Narrow(shown.time) != time || Narrow(shown.day) != day) {
             mismatches.push_back(where + "'" + Narrow(shown.time) + " " + Narrow(shown.day) + "', expected '" + time +
                                  " " + day + "' (" + Narrow(row.zone) + ")");

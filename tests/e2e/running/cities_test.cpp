@@ -183,13 +183,14 @@ std::vector<ExpectedRow> PickedRows()
     return rows;
 }
 
-RegValues PickedValues()
+// bStored: as the dialog's OK stores them, with Count.
+RegValues PickedValues(bool bStored = false)
 {
     std::vector<StoredRow> rows;
     for (const Pick& pick : kPicks) {
         rows.push_back({Narrow(pick.name), pick.zone});
     }
-    return CityValues(rows);
+    return bStored ? StoredCityRows(rows) : CityValues(rows);
 }
 
 class CitiesChoiceTest : public StoreTest {};
@@ -215,7 +216,7 @@ TEST_F(CitiesChoiceTest, PickedRowsShowAtOnceAreStoredAndComeBackAfterARestart)
         ASSERT_TRUE(PostClick(dialog, IDOK));
         EXPECT_EQ(WaitForRows(panel, PickedRows(), 1000), std::vector<std::string>{});
         EXPECT_TRUE(WaitForCitiesClosed(app, panel));
-        EXPECT_EQ(ReadCities(), std::optional<RegValues>(PickedValues()));
+        EXPECT_EQ(ReadCities(), std::optional<RegValues>(PickedValues(true)));
         EXPECT_TRUE(WaitForMoreTicks(app, 2, 5000));
         EXPECT_EQ(RowMismatches(panel, PickedRows()), std::vector<std::string>{}) << "the ticks keep them";
 
@@ -234,7 +235,7 @@ TEST_F(CitiesChoiceTest, PickedRowsShowAtOnceAreStoredAndComeBackAfterARestart)
     EXPECT_TRUE(WaitForCitiesClosed(again, panel));
     ASSERT_TRUE(again.CloseWithCancel());
     EXPECT_EQ(again.WaitForExit(), std::optional<DWORD>(0));
-    EXPECT_EQ(ReadCities(), std::optional<RegValues>(PickedValues()));
+    EXPECT_EQ(ReadCities(), std::optional<RegValues>(PickedValues(true)));
 }
 
 TEST_F(CitiesChoiceTest, AnEmptyNameIsTheZonesFirstPlace)
@@ -257,11 +258,11 @@ TEST_F(CitiesChoiceTest, AnEmptyNameIsTheZonesFirstPlace)
     expected[3] = Chosen(L"Canberra", L"AUS Eastern Standard Time");
     EXPECT_EQ(WaitForRows(panel, expected, 1000), std::vector<std::string>{});
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
-    EXPECT_EQ(ReadCities(), std::optional<RegValues>(CityValues({{"", ""},
-                                                                 {"Chennai", "India Standard Time"},
-                                                                 {"", ""},
-                                                                 {"Canberra", "AUS Eastern Standard Time"},
-                                                                 {"", ""}})));
+    EXPECT_EQ(ReadCities(), std::optional<RegValues>(StoredCityRows({{"", ""},
+                                                                     {"Chennai", "India Standard Time"},
+                                                                     {"", ""},
+                                                                     {"Canberra", "AUS Eastern Standard Time"},
+                                                                     {"", ""}})));
     ExpectNormalEnd(app);
 }
 
@@ -365,7 +366,7 @@ TEST_F(CitiesDefaultsTest, DefaultsThenOkGiveThePanelOfAStoreWithoutCities)
     }
     ASSERT_TRUE(SameMinute(afterDefaults->utc, withoutCities->utc)) << "three tries in a row crossed a minute";
     EXPECT_EQ(afterDefaults->rows, withoutCities->rows);
-    EXPECT_EQ(stored, std::optional<RegValues>(CityValues({{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}})));
+    EXPECT_EQ(stored, std::optional<RegValues>(StoredCityRows({{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}})));
 }
 
 // ---- Stored values that are damaged

@@ -34,10 +34,8 @@ const std::set<std::pair<int, int>> kSameAsEnglish = {
     {0x040C, IDS_OPTIONS},                                            // "&Options..."
 };
 
-// Texts no language translates: the program's name and the options' caption (name and version),
-// and the Cities rows' numbers, which have no id of their own.
+// Texts no language translates: the program's name and the options' caption (name and version).
 const std::set<int> kNeverTranslated = {IDS_APP_TITLE};
-const std::set<std::wstring> kUntranslatedTemplateTexts = {L"&1", L"&2", L"&3", L"&4", L"&5"};
 
 BOOL CALLBACK NoteBlock(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param)
 {
@@ -158,7 +156,7 @@ TEST(Texts, EveryStringInEveryLanguage)
 {
     const std::vector<int> ids = EnglishStringIds();
     // Every id resource.h names for the string table; a new one joins the check by itself.
-    EXPECT_EQ(ids.size(), 22u);
+    EXPECT_EQ(ids.size(), 23u);
     for (const int language : kLanguages) {
         if (language == kEnglish) {
             continue;
@@ -209,10 +207,6 @@ TEST(Texts, EveryDialogTextInEveryLanguage)
         ASSERT_GT(texts.size(), 10u) << dialog;
         for (const TemplateText& text : texts) {
             const std::string english = Utf16ToUtf8(text.text);
-            if (kUntranslatedTemplateTexts.count(text.text)) {
-                EXPECT_EQ(text.id, IDC_STATIC) << english;
-                continue;
-            }
             // The options' caption is the program's name and version: the same everywhere.
             if (dialog == IDD_OPTIONS && text.id == 0) {
                 EXPECT_EQ(english.rfind("Corvanta Tallimer ", 0), 0u) << english;
@@ -294,7 +288,7 @@ TEST(Texts, EnglishIsTheFallback)
     EXPECT_EQ(LoadText(IDS_OPTIONS), "&Options...");
     SetTextLanguage(static_cast<LANGID>(kEnglish));
     EXPECT_EQ(LoadText(IDS_OPTIONS), "&Options...");
-    EXPECT_EQ(LoadText(IDS_CITIES_NOTHING_FOUND), "No zone or city matches \"%s\"");
+    EXPECT_EQ(LoadText(IDS_CITIES_NOTHING_FOUND), "No zone or city matches \"%1\"");
 }
 
 }  // namespace
