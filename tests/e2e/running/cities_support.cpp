@@ -9,6 +9,8 @@ namespace {
 
 constexpr wchar_t kEllipsis = L'\u2026';
 
+}  // namespace
+
 bool NameShows(const std::wstring& shown, const ExpectedRow& row)
 {
     if (shown == row.name) {
@@ -18,8 +20,6 @@ bool NameShows(const std::wstring& shown, const ExpectedRow& row)
     return row.fitted && shown.size() >= 2 && shown.back() == kEllipsis &&
            row.name.compare(0, shown.size() - 1, shown, 0, shown.size() - 1) == 0;
 }
-
-}  // namespace
 
 bool PrepareCities(const RegValues& values)
 {
@@ -105,6 +105,9 @@ RegValues StoredCityRows(const std::vector<StoredRow>& rows)
     return values;
 }
 
+// More than any line of the dialog's lists holds: a zone's display name, or a row's name and zone.
+constexpr size_t kLongestEntry = 512;
+
 bool SelectRow(HWND dialog, int row)
 {
     HWND rows = ::GetDlgItem(dialog, IDC_CITIES_ROWS);
@@ -151,11 +154,15 @@ std::optional<std::wstring> SelectedZone(HWND dialog, int row)
     if (!length || *length == CB_ERR) {
         return std::nullopt;
     }
-    std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
-    if (!SendW(list, CB_GETLBTEXT, static_cast<WPARAM>(*index), reinterpret_cast<LPARAM>(text.data()))) {
+    // CB_GETLBTEXT takes no size: a search under way may change the entry between the two calls,
+    // so the buffer has room for any zone's name.
+    std::wstring text(std::max<size_t>(static_cast<size_t>(*length) + 1, kLongestEntry), L'\0');
+    const std::optional<LRESULT> got =
+        SendW(list, CB_GETLBTEXT, static_cast<WPARAM>(*index), reinterpret_cast<LPARAM>(text.data()));
+    if (!got || *got == CB_ERR) {
         return std::nullopt;
     }
-    text.resize(static_cast<size_t>(*length));
+    text.resize(std::min(static_cast<size_t>(*got), text.size()));
     return text;
 }
 

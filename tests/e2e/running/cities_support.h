@@ -68,6 +68,8 @@ struct ExpectedRow {
     std::wstring zone;    // Windows zone key
     bool fitted = false;  // a long name: the panel may show a start of it and an ellipsis
 };
+// Whether a row's shown name is the expected one, or for a fitted row a start of it and an ellipsis.
+bool NameShows(const std::wstring& shown, const ExpectedRow& row);
 // The built-in rows: Los Angeles, New York, London, Berlin, Tokyo.
 std::vector<ExpectedRow> BuiltInRows();
 
