@@ -41,7 +41,7 @@ Utf16String WindowTextOf(HWND hWnd)
 
 std::string BuiltInEntryText(int nRow)
 {
-    return std::string(CITY_TABLE[static_cast<size_t>(nRow)].szName) + " (built in)";
+    return FormatText(AfxLoadString(IDS_CITIES_BUILT_IN).c_str(), {CITY_TABLE[static_cast<size_t>(nRow)].szName});
 }
 
 // The line of a search that finds nothing, with what was typed: the list has no box that shows it.
@@ -66,6 +66,24 @@ bool SameZoneKey(const std::string& a, const std::string& b)
     const Utf16String wb = Utf8ToUtf16(b);
     return ::CompareStringOrdinal(wa.c_str(), static_cast<int>(wa.size()), wb.c_str(), static_cast<int>(wb.size()),
                                   TRUE) == CSTR_EQUAL;
+}
+
+// A label's text as a screen reader says it: without its access key's marker, and without the
+// "(&R)" that languages writing no Latin letters add for it.
+std::string SpokenLabel(const Utf16String& label)
+{
+    Utf16String spoken;
+    for (size_t i = 0; i < label.size(); ++i) {
+        if (label.compare(i, 2, L"(&") == 0 && i + 3 < label.size() && label[i + 3] == L')') {
+            i += 3;
+            continue;
+        }
+        if (label[i] == L'&' && i + 1 < label.size()) {
+            ++i;
+        }
+        spoken += label[i];
+    }
+    return Utf16ToUtf8(spoken);
 }
 
 }  // namespace
@@ -94,6 +112,8 @@ bool CCitiesDlg::OnInitDialog()
             ::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCitiesDlg::ControlThunk)));
         (control == ZoneList() ? m_zoneListProc : m_rowListProc) = original;
     }
+    // The system's object finds no label for a list box, whatever stands before it.
+    SetAccessibleName(RowList(), SpokenLabel(WindowTextOf(GetDlgItem(IDC_CITIES_ROWS_LABEL))));
     const INT tabStop = kZoneColumnDlu;
     ::SendMessageW(RowList(), LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
     for (const auto& [id, nMinutes] :

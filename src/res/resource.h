@@ -27,6 +27,8 @@
 #define IDS_CITIES_NOTHING_FOUND 120
 // What the Cities dialog says of working hours it cannot take.
 #define IDS_CITIES_HOURS_REFUSED 140
+// The Cities dialog's name for a row's built-in city in its lists; %1: the city.
+#define IDS_CITIES_BUILT_IN 141
 // What a portable run says once when its settings file cannot be written; %1 is the file's path.
 #define IDS_SETTINGS_NOT_STORED 121
 // The language's own name ("Deutsch"), and the choice that leaves the language to Windows, for a

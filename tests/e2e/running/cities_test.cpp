@@ -127,8 +127,11 @@ TEST_P(CitiesOpenTest, OpensOverThePanelWithItsIconWhileTheTicksGoOn)
     EXPECT_LE(box.right, work.right);
     EXPECT_LE(box.bottom, work.bottom);
     if (c.centred) {
+        // Centred on the panel, and moved down into the work area when the panel stands nearer
+        // the top than half the dialog's height.
         EXPECT_NEAR((box.left + box.right) / 2, (under.left + under.right) / 2, 1);
-        EXPECT_NEAR((box.top + box.bottom) / 2, (under.top + under.bottom) / 2, 1);
+        const LONG centredTop = (under.top + under.bottom) / 2 - (box.bottom - box.top) / 2;
+        EXPECT_NEAR(box.top, std::max(work.top, centredTop), 1);
     } else {
         EXPECT_EQ(box.right, work.right);
         EXPECT_EQ(box.bottom, work.bottom);

@@ -156,7 +156,7 @@ TEST(Texts, EveryStringInEveryLanguage)
 {
     const std::vector<int> ids = EnglishStringIds();
     // Every id resource.h names for the string table; a new one joins the check by itself.
-    EXPECT_EQ(ids.size(), 23u);
+    EXPECT_EQ(ids.size(), 24u);
     for (const int language : kLanguages) {
         if (language == kEnglish) {
             continue;
