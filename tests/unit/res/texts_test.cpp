@@ -132,6 +132,22 @@ int AccessKeys(const std::string& text)
     return keys;
 }
 
+// The letter after a text's first access-key marker, in lower case; empty when it has none.
+std::wstring AccessKeyOf(const std::string& text)
+{
+    const std::wstring wide = Utf8ToUtf16(text);
+    for (size_t at = 0; at + 1 < wide.size(); ++at) {
+        if (wide[at] == L'&' && wide[at + 1] == L'&') {
+            ++at;
+        } else if (wide[at] == L'&') {
+            std::wstring key = wide.substr(at + 1, 1);
+            ::CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
+            return key;
+        }
+    }
+    return L"";
+}
+
 std::vector<std::string> Placeholders(const std::string& text)
 {
     std::vector<std::string> found;
@@ -188,15 +204,30 @@ TEST(Texts, TheSystemMenusAccessKeysDifferInEveryLanguage)
             const std::optional<std::string> own = LoadTextIn(command.nTextId, static_cast<LANGID>(language));
             const std::string text = own ? *own : *LoadTextIn(command.nTextId, kEnglish);
             ASSERT_EQ(AccessKeys(text), 1) << text;
-            const std::wstring wide = Utf8ToUtf16(text);
-            size_t at = 0;
-            while (wide[at] != L'&' || wide[at + 1] == L'&') {
-                at += wide[at] == L'&' ? 2 : 1;
-            }
-            std::wstring key = wide.substr(at + 1, 1);
-            ::CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
-            EXPECT_TRUE(keys.insert(key).second) << "the access key of " << text << " is taken";
+            EXPECT_TRUE(keys.insert(AccessKeyOf(text)).second) << "the access key of " << text << " is taken";
         }
+    }
+}
+
+// In each language every access key of the Cities dialog reaches one control: the list's buttons,
+// the labels before the list and the hours, and Defaults.
+TEST(Texts, TheCitiesDialogsAccessKeysDifferInEveryLanguage)
+{
+    for (const int language : kLanguages) {
+        SCOPED_TRACE(testing::Message() << "language 0x" << std::hex << language);
+        std::set<std::wstring> keys;
+        int withKeys = 0;
+        for (const TemplateText& text : DialogTexts(IDD_CITIES)) {
+            const std::optional<std::string> own =
+                LoadTextIn(static_cast<UINT>(StringIdOf(IDD_CITIES, text)), static_cast<LANGID>(language));
+            const std::string shown = own ? *own : Utf16ToUtf8(text.text);
+            if (AccessKeys(shown) == 0) {
+                continue;
+            }
+            ++withKeys;
+            EXPECT_TRUE(keys.insert(AccessKeyOf(shown)).second) << "the access key of " << shown << " is taken";
+        }
+        EXPECT_EQ(withKeys, 8) << "Rows, Add, Remove, Move up, Move down, Working hours, to, Defaults";
     }
 }
 
