@@ -62,8 +62,8 @@ constexpr UINT kSysOptions = 0x0010;  // the panel's "&Options..." system-menu c
 constexpr UINT kSysCities = 0x0040;   // and its "&Cities..."
 constexpr UINT kSys24Hour = 0x0070;   // its row formats: 24-hour
 constexpr UINT kSys12Hour = 0x0080;   // and 12-hour
-constexpr UINT kSysTray = 0x00D0;     // "S&how in the notification area"
-constexpr int kFirstZoneList = 1061;  // the Cities dialog's first zone list (IDC_CITY_ZONE_1)
+constexpr UINT kSysTray = 0x00D0;     // "Show in the noti&fication area"
+constexpr int kFirstZoneList = 1061;  // the Cities dialog's zone list (IDC_CITY_ZONE)
 // Typed into the zone list, letter by letter: every zone's name has "(UTC" and its key "Standard
 // Time", so most single letters would keep nearly the whole list; "l" keeps about half, "lo" a few.
 constexpr wchar_t kFindWord[] = L"lo";

@@ -9,23 +9,28 @@
 #include "CityTable.h"
 #include "Gdi.h"
 #include "Monitors.h"
+#include "TextFormat.h"
 #include "UiText.h"
 #include "Utf16.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
+#include "WorkingHoursStore.h"
 #include "ZoneSearch.h"
 #include "resource.h"
 
 namespace {
 
-static_assert(IDC_CITY_NAME_2 == IDC_CITY_NAME_1 + 2 && IDC_CITY_NAME_5 == IDC_CITY_NAME_1 + 8);
-static_assert(IDC_CITY_ZONE_2 == IDC_CITY_ZONE_1 + 2 && IDC_CITY_ZONE_5 == IDC_CITY_ZONE_1 + 8);
-
 // A name of 31 characters outside the Basic Multilingual Plane takes 62 UTF-16 units: the box
 // takes that much, and each change is cut to 31 characters (CutNameField).
 constexpr WPARAM kNameBoxUnits = 2 * kCityNameMaxChars;
+// "24:00".
+constexpr WPARAM kHoursBoxUnits = 5;
+// Where the row list's zone column starts, in dialog units: past a name of a dozen letters.
+constexpr int kZoneColumnDlu = 96;
+// The zone a row added after the built-in cities starts on, until the user picks its own.
+constexpr char kAddedZoneKey[] = "UTC";
 
 Utf16String WindowTextOf(HWND hWnd)
 {
@@ -36,17 +41,13 @@ Utf16String WindowTextOf(HWND hWnd)
 
 std::string BuiltInEntryText(int nRow)
 {
-    return std::string(CITY_TABLE[static_cast<size_t>(nRow)].szName) + " (built in)";
+    return FormatText(AfxLoadString(IDS_CITIES_BUILT_IN).c_str(), {CITY_TABLE[static_cast<size_t>(nRow)].szName});
 }
 
 // The line of a search that finds nothing, with what was typed: the list has no box that shows it.
 Utf16String NothingFoundText(const std::string& typed)
 {
-    std::string text = AfxLoadString(IDS_CITIES_NOTHING_FOUND).c_str();
-    if (const size_t at = text.find("%s"); at != std::string::npos) {
-        text.replace(at, 2, typed);
-    }
-    return Utf8ToUtf16(text);
+    return Utf8ToUtf16(FormatText(AfxLoadString(IDS_CITIES_NOTHING_FOUND).c_str(), {typed}));
 }
 
 // The language of the program's texts as ISO 639 ("en"), for the cities' names.
@@ -57,10 +58,40 @@ std::string UiLanguage()
     return ::GetLocaleInfoW(locale, LOCALE_SISO639LANGNAME, name, 16) > 0 ? Utf16ToUtf8(name) : std::string("en");
 }
 
+// The registry finds a key whatever its case, and so the panel shows a key stored in another
+// case: so does the dialog.
+bool SameZoneKey(const std::string& a, const std::string& b)
+{
+    const Utf16String wa = Utf8ToUtf16(a);
+    const Utf16String wb = Utf8ToUtf16(b);
+    return ::CompareStringOrdinal(wa.c_str(), static_cast<int>(wa.size()), wb.c_str(), static_cast<int>(wb.size()),
+                                  TRUE) == CSTR_EQUAL;
+}
+
+// A label's text as a screen reader says it: without its access key's marker, and without the
+// "(&R)" that languages writing no Latin letters add for it.
+std::string SpokenLabel(const Utf16String& label)
+{
+    Utf16String spoken;
+    for (size_t i = 0; i < label.size(); ++i) {
+        if (label.compare(i, 2, L"(&") == 0 && i + 3 < label.size() && label[i + 3] == L')') {
+            i += 3;
+            continue;
+        }
+        if (label[i] == L'&' && i + 1 < label.size()) {
+            ++i;
+        }
+        spoken += label[i];
+    }
+    return Utf16ToUtf8(spoken);
+}
+
 }  // namespace
 
-CCitiesDlg::CCitiesDlg(CWnd* pPanel, const CityChoices& shown, std::string keyPath, const Win32ZoneDatabase& zones)
-    : CDialog(IDD_CITIES, pPanel), m_pPanel(pPanel), m_shown(shown), m_strKeyPath(std::move(keyPath)), m_zones(zones)
+CCitiesDlg::CCitiesDlg(CWnd* pPanel, const CityChoices& shown, const WorkingHours& hours, std::string keyPath,
+                       const Win32ZoneDatabase& zones)
+    : CDialog(IDD_CITIES, pPanel), m_pPanel(pPanel), m_shown(shown), m_shownHours(hours),
+      m_strKeyPath(std::move(keyPath)), m_zones(zones), m_list(shown)
 {
 }
 
@@ -73,29 +104,31 @@ bool CCitiesDlg::OnInitDialog()
     // The database's kept list: only the first opening of a run reads it from the registry.
     m_zoneList = m_zones.ListZones();
     m_strLanguage = UiLanguage();
-    FillZoneLists();
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        ::SendMessageW(NameBox(i), EM_LIMITTEXT, kNameBoxUnits, 0);
-        HWND list = ZoneList(i);
-        ::SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        m_listProc[static_cast<size_t>(i)] = reinterpret_cast<WNDPROC>(
-            ::SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCitiesDlg::ZoneListThunk)));
-        ShowRow(i, m_shown[static_cast<size_t>(i)]);
-        m_openEntry[static_cast<size_t>(i)] = m_shownEntry[static_cast<size_t>(i)];
-        m_keepStored[static_cast<size_t>(i)] =
-            !m_shown[static_cast<size_t>(i)].IsBuiltIn() && m_shownEntry[static_cast<size_t>(i)] == 0;
-        // The labels before the boxes are the row numbers alone, and the search for a label stops
-        // at the name box's group: without names of their own both would be read as "1" or not at all.
-        const std::string row = "City " + std::to_string(i + 1);
-        SetAccessibleName(NameBox(i), row + " name", AccessibleValue::kWindowText);
-        SetAccessibleName(ZoneList(i), row + " time zone", AccessibleValue::kWindowText);
+    FillZoneList();
+    ::SendMessageW(NameBox(), EM_LIMITTEXT, kNameBoxUnits, 0);
+    for (HWND control : {ZoneList(), RowList()}) {
+        ::SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        const auto original = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CCitiesDlg::ControlThunk)));
+        (control == ZoneList() ? m_zoneListProc : m_rowListProc) = original;
     }
+    // The system's object finds no label for a list box, whatever stands before it.
+    SetAccessibleName(RowList(), SpokenLabel(WindowTextOf(GetDlgItem(IDC_CITIES_ROWS_LABEL))));
+    const INT tabStop = kZoneColumnDlu;
+    ::SendMessageW(RowList(), LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
+    for (const auto& [id, nMinutes] :
+         {std::pair{IDC_CITIES_WORK_START, m_shownHours.nStart}, std::pair{IDC_CITIES_WORK_END, m_shownHours.nEnd}}) {
+        ::SendMessageW(GetDlgItem(id), EM_LIMITTEXT, kHoursBoxUnits, 0);
+        ::SetWindowTextW(GetDlgItem(id), Utf8ToUtf16(ClockMinutesText(nMinutes)).c_str());
+    }
+    ShowRowList();
+    ShowSelectedRow();
     PlaceOverPanel();
-    // The dialog manager gives the focus to the first tab stop that takes it.
+    // The dialog manager gives the focus to the first tab stop: the row list.
     return true;
 }
 
-void CCitiesDlg::FillZoneLists()
+void CCitiesDlg::FillZoneList()
 {
     m_zoneTexts.clear();
     m_zoneTexts.reserve(m_zoneList.size());
@@ -104,11 +137,11 @@ void CCitiesDlg::FillZoneLists()
     }
 
     // The closed list is as wide as the template makes it; the open one shows whole names.
-    HWND first = ZoneList(0);
+    HWND list = ZoneList();
     int widest = 0;
     {
-        const CClientDC dc(first);
-        const CControlFontSelection font(dc, first);
+        const CClientDC dc(list);
+        const CControlFontSelection font(dc, list);
         for (const ZoneEntry& zone : m_zoneList) {
             widest = std::max(widest, dc.MeasureText(zone.strDisplay));
         }
@@ -116,39 +149,41 @@ void CCitiesDlg::FillZoneLists()
     const std::optional<Monitor> monitor = MonitorOf(m_hWnd);
     const int dropped = std::min(widest + ::GetSystemMetrics(SM_CXVSCROLL) + 4 * ::GetSystemMetrics(SM_CXEDGE),
                                  monitor ? monitor->work.Width() : 0);
-
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        FillList(i, {});
-        ::SendMessageW(ZoneList(i), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(dropped), 0);
-    }
+    ::SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(dropped), 0);
 }
 
-void CCitiesDlg::FillList(int nRow, const std::vector<int>& entries)
+std::vector<int> CCitiesDlg::AllEntries() const
 {
-    HWND list = ZoneList(nRow);
-    const auto row = static_cast<size_t>(nRow);
-    const auto linesOf = [&](const std::vector<int>& listed) {
-        if (!listed.empty()) {
-            return listed;
-        }
-        std::vector<int> all(m_zoneList.size() + 1);
-        for (size_t line = 0; line < all.size(); ++line) {
-            all[line] = static_cast<int>(line);
-        }
-        return all;
-    };
-    const auto count = static_cast<int>(::SendMessageW(list, CB_GETCOUNT, 0, 0));
-    const std::vector<int> from = count > 0 ? linesOf(m_listed[row]) : std::vector<int>();
-    const std::vector<int> to = linesOf(entries);
+    // A row after the built-in cities has none to fall back to: its list starts at the zones.
+    const int first = m_list.Selected() < CITY_COUNT ? 0 : 1;
+    std::vector<int> all;
+    all.reserve(m_zoneList.size() + 1);
+    for (int entry = first; entry <= static_cast<int>(m_zoneList.size()); ++entry) {
+        all.push_back(entry);
+    }
+    return all;
+}
+
+void CCitiesDlg::FillList(const std::vector<int>& entries)
+{
+    HWND list = ZoneList();
+    const int nRow = m_list.Selected();
+    std::vector<int> from = m_lines;
+    // The built-in line names the row's own city: another row's is written again.
+    if (!from.empty() && from[0] == 0 && m_nLinesRow != nRow) {
+        ::SendMessageW(list, CB_DELETESTRING, 0, 0);
+        from.erase(from.begin());
+    }
     // Only the lines that differ are removed and added: a key typed into a search, or Backspace,
     // touches the lines it changes, not the list's hundred and forty.
-    ListEdits edits = EditsBetween(from, to);
+    ListEdits edits = EditsBetween(from, entries);
     // The line that says nothing matches is the only one and names what was typed, which a key
     // changes: it is written again each time.
-    if (to.size() == 1 && to[0] == kNothingFound && edits.addLines.empty()) {
+    if (entries.size() == 1 && entries[0] == kNothingFound && edits.addLines.empty()) {
         edits = ListEdits{{0}, {0}};
     }
-    m_listed[row] = entries;
+    m_lines = entries;
+    m_nLinesRow = nRow;
     if (edits.removeLines.empty() && edits.addLines.empty()) {
         return;
     }
@@ -156,15 +191,15 @@ void CCitiesDlg::FillList(int nRow, const std::vector<int>& entries)
     // once, when all of them are in.
     ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     if (from.empty()) {
-        ::SendMessageW(list, CB_INITSTORAGE, to.size(), 0);
+        ::SendMessageW(list, CB_INITSTORAGE, entries.size(), 0);
     }
     for (const int line : edits.removeLines) {
         ::SendMessageW(list, CB_DELETESTRING, static_cast<WPARAM>(line), 0);
     }
     for (const int line : edits.addLines) {
-        const int nEntry = to[static_cast<size_t>(line)];
+        const int nEntry = entries[static_cast<size_t>(line)];
         const Utf16String own = nEntry == 0               ? Utf8ToUtf16(BuiltInEntryText(nRow))
-                                : nEntry == kNothingFound ? NothingFoundText(m_search[row])
+                                : nEntry == kNothingFound ? NothingFoundText(m_search)
                                                           : Utf16String();
         const Utf16String& text = nEntry <= 0 ? own : m_zoneTexts[static_cast<size_t>(nEntry) - 1];
         ::SendMessageW(list, CB_INSERTSTRING, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.c_str()));
@@ -200,167 +235,342 @@ void CCitiesDlg::PlaceOverPanel()
 
 bool CCitiesDlg::OnCommand(int nID, int nCode)
 {
-    if (nID == IDC_CITIES_DEFAULTS && nCode == BN_CLICKED) {
-        OnDefaults();
+    switch (nID) {
+    case IDC_CITIES_DEFAULTS:
+    case IDC_CITIES_ADD:
+    case IDC_CITIES_REMOVE:
+    case IDC_CITIES_MOVE_UP:
+    case IDC_CITIES_MOVE_DOWN:
+        if (nCode != BN_CLICKED) {
+            return false;
+        }
+        if (nID == IDC_CITIES_DEFAULTS) {
+            OnDefaults();
+        } else if (nID == IDC_CITIES_ADD) {
+            OnAdd();
+        } else if (nID == IDC_CITIES_REMOVE) {
+            OnRemove();
+        } else {
+            OnMove(nID == IDC_CITIES_MOVE_UP);
+        }
         return true;
-    }
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        if (nID == IDC_CITY_NAME_1 + 2 * i && nCode == EN_CHANGE) {
-            OnNameChanged(i);
+    case IDC_CITIES_ROWS:
+        if (nCode == LBN_SELCHANGE) {
+            OnRowSelected();
             return true;
         }
-        if (nID == IDC_CITY_NAME_1 + 2 * i && nCode == EN_KILLFOCUS) {
+        return false;
+    case IDC_CITY_NAME:
+        if (nCode == EN_CHANGE) {
+            OnNameChanged();
+            return true;
+        }
+        if (nCode == EN_KILLFOCUS) {
             // A long name tabbed through shows its start again, not the end the caret left.
-            ::SendMessageW(NameBox(i), EM_SETSEL, 0, 0);
-            ::SendMessageW(NameBox(i), EM_SCROLLCARET, 0, 0);
+            ::SendMessageW(NameBox(), EM_SETSEL, 0, 0);
+            ::SendMessageW(NameBox(), EM_SCROLLCARET, 0, 0);
             return true;
         }
-        if (nID == IDC_CITY_ZONE_1 + 2 * i && nCode == CBN_SELCHANGE) {
-            OnZoneChanged(i);
+        return false;
+    case IDC_CITY_ZONE:
+        if (nCode == CBN_SELCHANGE) {
+            OnZoneChanged();
             return true;
         }
+        return false;
+    default:
+        return CDialog::OnCommand(nID, nCode);
     }
-    return CDialog::OnCommand(nID, nCode);
 }
 
-void CCitiesDlg::ShowRow(int nRow, const CityChoice& choice)
+int CCitiesDlg::EntryOf(const CityChoice& choice, int nRow) const
 {
-    const auto row = static_cast<size_t>(nRow);
-    int nEntry = 0;
     if (!choice.IsBuiltIn()) {
-        // The registry finds a key whatever its case, and so the panel shows a key stored in
-        // another case: so does the dialog.
-        const Utf16String key = Utf8ToUtf16(choice.strZoneKey);
         const auto found = std::find_if(m_zoneList.begin(), m_zoneList.end(), [&](const ZoneEntry& zone) {
-            const Utf16String other = Utf8ToUtf16(zone.strKey);
-            return ::CompareStringOrdinal(key.c_str(), static_cast<int>(key.size()), other.c_str(),
-                                          static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
+            return SameZoneKey(choice.strZoneKey, zone.strKey);
         });
-        // A zone the list lacks shows as the built-in city, as the panel shows it.
         if (found != m_zoneList.end()) {
-            nEntry = static_cast<int>(found - m_zoneList.begin()) + 1;
+            return static_cast<int>(found - m_zoneList.begin()) + 1;
         }
     }
-    if (!m_listed[row].empty()) {
-        FillList(nRow, {});
-    }
-    m_search[row].clear();
-    SelectEntry(nRow, nEntry);
-    m_shownEntry[row] = nEntry;
-    m_userZone[row] = ZoneOfEntry(nEntry);
-    m_userName[row] = m_userZone[row] ? choice.strName : std::string();
-    // A built-in row has its city's name: the box shows it, greyed.
-    SetNameText(nRow, nEntry == 0 ? CITY_TABLE[row].szName : choice.strName);
-    ::EnableWindow(NameBox(nRow), nEntry == 0 ? FALSE : TRUE);
+    return nRow < CITY_COUNT ? 0 : -1;
 }
 
-void CCitiesDlg::OnZoneChanged(int nRow)
+void CCitiesDlg::ShowRowList()
 {
-    const auto row = static_cast<size_t>(nRow);
-    const int nEntry = SelectedEntry(nRow);
-    const std::string city = FoundCity(nRow);
-    if (nEntry < 0 || (nEntry == m_shownEntry[row] && city.empty())) {
+    HWND rows = RowList();
+    ::SendMessageW(rows, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(rows, LB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < m_list.Count(); ++i) {
+        ::SendMessageW(rows, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
+        ShowRowLine(i);
+    }
+    ::SendMessageW(rows, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(rows, nullptr, TRUE);
+    ::SendMessageW(rows, LB_SETCURSEL, static_cast<WPARAM>(m_list.Selected()), 0);
+    EnableButtons();
+}
+
+void CCitiesDlg::ShowRowLine(int nRow)
+{
+    const CityChoice& choice = m_list.Rows()[static_cast<size_t>(nRow)];
+    const int nEntry = EntryOf(choice, nRow);
+    // As the fields below show the row: a zone the list lacks as the built-in city.
+    const std::string name = nEntry == 0 ? CITY_TABLE[static_cast<size_t>(nRow)].szName : choice.strName;
+    const std::string zone = nEntry > 0    ? m_zoneList[static_cast<size_t>(nEntry) - 1].strDisplay
+                             : nEntry == 0 ? BuiltInEntryText(nRow)
+                                           : choice.strZoneKey;
+    HWND rows = RowList();
+    const auto line = static_cast<WPARAM>(nRow);
+    const bool bSelected = ::SendMessageW(rows, LB_GETCURSEL, 0, 0) == nRow;
+    ::SendMessageW(rows, LB_DELETESTRING, line, 0);
+    ::SendMessageW(rows, LB_INSERTSTRING, line, reinterpret_cast<LPARAM>(Utf8ToUtf16(name + "\t" + zone).c_str()));
+    if (bSelected) {
+        ::SendMessageW(rows, LB_SETCURSEL, line, 0);
+    }
+}
+
+void CCitiesDlg::EnableButtons()
+{
+    const std::pair<int, bool> buttons[] = {{IDC_CITIES_ADD, m_list.CanAdd()},
+                                            {IDC_CITIES_REMOVE, m_list.CanRemove()},
+                                            {IDC_CITIES_MOVE_UP, m_list.CanMoveUp()},
+                                            {IDC_CITIES_MOVE_DOWN, m_list.CanMoveDown()}};
+    const HWND focus = ::GetFocus();
+    for (const auto& [id, bEnabled] : buttons) {
+        ::EnableWindow(GetDlgItem(id), bEnabled ? TRUE : FALSE);
+    }
+    // A button that can no longer act would leave the keyboard nowhere: the list takes it.
+    if (focus && !::IsWindowEnabled(focus) && ::GetParent(focus) == m_hWnd) {
+        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(RowList()), TRUE);
+    }
+}
+
+void CCitiesDlg::ShowSelectedRow()
+{
+    const int nRow = m_list.Selected();
+    const CityChoice& choice = m_list.Rows()[static_cast<size_t>(nRow)];
+    m_search.clear();
+    m_foundCity.clear();
+    FillList(AllEntries());
+    const int nEntry = EntryOf(choice, nRow);
+    SelectEntry(nEntry);
+    m_nEntry = nEntry;
+    m_userZone = ZoneOfEntry(nEntry);
+    m_userName = m_userZone ? choice.strName : std::string();
+    // A built-in row has its city's name: the box shows it, greyed.
+    SetNameText(nEntry == 0 ? CITY_TABLE[static_cast<size_t>(nRow)].szName : choice.strName);
+    ::EnableWindow(NameBox(), m_userZone ? TRUE : FALSE);
+    // The fields serve whichever row is selected: their names say which.
+    const std::string row = "City " + std::to_string(nRow + 1);
+    SetAccessibleName(NameBox(), row + " name", AccessibleValue::kWindowText);
+    SetAccessibleName(ZoneList(), row + " time zone", AccessibleValue::kWindowText);
+}
+
+void CCitiesDlg::OnRowSelected()
+{
+    const auto nLine = static_cast<int>(::SendMessageW(RowList(), LB_GETCURSEL, 0, 0));
+    if (nLine < 0 || nLine == m_list.Selected()) {
         return;
     }
-    m_keepStored[row] = m_keepStored[row] && nEntry == m_shownEntry[row];
-    m_shownEntry[row] = nEntry;
+    m_list.Select(nLine);
+    EnableButtons();
+    ShowSelectedRow();
+}
+
+void CCitiesDlg::OnAdd()
+{
+    CityChoice added;  // within the built-in rows: that place's city
+    if (m_list.Count() >= CITY_COUNT && !m_zoneList.empty()) {
+        const auto utc = std::find_if(m_zoneList.begin(), m_zoneList.end(),
+                                      [](const ZoneEntry& zone) { return zone.strKey == kAddedZoneKey; });
+        const ZoneEntry& zone = utc != m_zoneList.end() ? *utc : m_zoneList.front();
+        added = CityChoice{ChooseCityName("", zone.strDisplay), zone.strKey};
+    }
+    if (!m_list.Add(added)) {
+        ::MessageBeep(MB_OK);
+        return;
+    }
+    ShowRowList();
+    ShowSelectedRow();
+    // The new row wants its zone: typing now searches for it.
+    ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(ZoneList()), TRUE);
+}
+
+void CCitiesDlg::OnRemove()
+{
+    if (!m_list.Remove()) {
+        ::MessageBeep(MB_OK);
+        return;
+    }
+    ShowRowList();
+    ShowSelectedRow();
+}
+
+void CCitiesDlg::OnMove(bool bUp)
+{
+    if (!(bUp ? m_list.MoveUp() : m_list.MoveDown())) {
+        ::MessageBeep(MB_OK);
+        return;
+    }
+    ShowRowList();
+    ShowSelectedRow();
+}
+
+void CCitiesDlg::TakeSelected(const CityChoice& choice)
+{
+    m_list.SetSelected(choice);
+    ShowRowLine(m_list.Selected());
+    EnableButtons();
+}
+
+void CCitiesDlg::OnZoneChanged()
+{
+    const int nRow = m_list.Selected();
+    const int nEntry = SelectedEntry();
+    const std::string city = FoundCity();
+    if (nEntry < 0 || (nEntry == m_nEntry && city.empty())) {
+        return;
+    }
+    m_nEntry = nEntry;
     const ZoneEntry* zone = ZoneOfEntry(nEntry);
     if (!zone) {
         // The user's name waits for the next zone: passing over the built-in city keeps it.
-        SetNameText(nRow, CITY_TABLE[row].szName);
-        ::EnableWindow(NameBox(nRow), FALSE);
+        SetNameText(CITY_TABLE[static_cast<size_t>(nRow)].szName);
+        ::EnableWindow(NameBox(), FALSE);
+        TakeSelected(CityChoice{});
         return;
     }
-    m_userName[row] = NameForZoneChange(m_userName[row], m_userZone[row], *zone, city, m_strLanguage);
-    m_userZone[row] = zone;
-    SetNameText(nRow, m_userName[row]);
-    ::EnableWindow(NameBox(nRow), TRUE);
+    m_userName = NameForZoneChange(m_userName, m_userZone, *zone, city, m_strLanguage);
+    m_userZone = zone;
+    SetNameText(m_userName);
+    ::EnableWindow(NameBox(), TRUE);
+    // A row still on its zone keeps the key as it came (a key is matched whatever its case).
+    const std::string& key = m_list.Rows()[static_cast<size_t>(nRow)].strZoneKey;
+    TakeSelected(CityChoice{m_userName, SameZoneKey(key, zone->strKey) ? key : zone->strKey});
 }
 
-void CCitiesDlg::OnNameChanged(int nRow)
+void CCitiesDlg::OnNameChanged()
 {
-    const auto row = static_cast<size_t>(nRow);
-    HWND box = NameBox(nRow);
+    HWND box = NameBox();
     const Utf16String text = WindowTextOf(box);
-    const NameField cut = CutNameField(m_nameText[row], text);
-    m_nameText[row] = cut.text;
+    const NameField cut = CutNameField(m_nameText, text);
+    m_nameText = cut.text;
     if (cut.text != text) {
         // Sends EN_CHANGE again, with a text that now fits.
         ::SetWindowTextW(box, cut.text.c_str());
         ::SendMessageW(box, EM_SETSEL, cut.caret, static_cast<LPARAM>(cut.caret));
         return;
     }
-    if (!m_bSettingName && ZoneOfEntry(m_shownEntry[row])) {
-        m_userName[row] = Utf16ToUtf8(text);
+    if (!m_bSettingName && ZoneOfEntry(m_nEntry)) {
+        m_userName = Utf16ToUtf8(text);
+        TakeSelected(CityChoice{m_userName, m_list.Rows()[static_cast<size_t>(m_list.Selected())].strZoneKey});
     }
 }
 
 void CCitiesDlg::OnDefaults()
 {
-    const CityChoices builtIn = BuiltInCityChoices();
-    m_keepStored.fill(false);
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        ShowRow(i, builtIn[static_cast<size_t>(i)]);
+    m_list = CityList(BuiltInCityChoices());
+    ShowRowList();
+    ShowSelectedRow();
+    for (const auto& [id, nMinutes] : {std::pair{IDC_CITIES_WORK_START, DEFAULT_WORKING_HOURS.nStart},
+                                       std::pair{IDC_CITIES_WORK_END, DEFAULT_WORKING_HOURS.nEnd}}) {
+        ::SetWindowTextW(GetDlgItem(id), Utf8ToUtf16(ClockMinutesText(nMinutes)).c_str());
     }
 }
 
 CityChoices CCitiesDlg::ChosenRows() const
 {
-    CityChoices chosen = BuiltInCityChoices();
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        const auto row = static_cast<size_t>(i);
-        const int nEntry = SelectedEntry(i);
-        if (m_keepStored[row] && nEntry == 0) {
-            chosen[row] = m_shown[row];
-        } else if (const ZoneEntry* zone = ZoneOfEntry(nEntry)) {
-            const std::string& key = nEntry == m_openEntry[row] ? m_shown[row].strZoneKey : zone->strKey;
-            chosen[row] = CityChoice{ChooseCityName(NameText(i), zone->strDisplay), key};
+    CityChoices chosen = m_list.Rows();
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        if (const ZoneEntry* zone = ZoneOfEntry(EntryOf(chosen[i], static_cast<int>(i)))) {
+            chosen[i].strName = ChooseCityName(chosen[i].strName, zone->strDisplay);
         }
     }
     return chosen;
 }
 
+std::optional<WorkingHours> CCitiesDlg::ChosenHours()
+{
+    HWND start = GetDlgItem(IDC_CITIES_WORK_START);
+    HWND end = GetDlgItem(IDC_CITIES_WORK_END);
+    const std::string from = Utf16ToUtf8(WindowTextOf(start));
+    const std::string to = Utf16ToUtf8(WindowTextOf(end));
+    if (const std::optional<WorkingHours> hours = ParseWorkingHours(from, to)) {
+        return hours;
+    }
+    const Utf16String caption = WindowTextOf(m_hWnd);
+    ::MessageBoxW(m_hWnd, Utf8ToUtf16(AfxLoadString(IDS_CITIES_HOURS_REFUSED).c_str()).c_str(), caption.c_str(),
+                  MB_OK | MB_ICONWARNING);
+    // The field to mend, selected: the start unless only the end is amiss.
+    HWND mend = ParseClockMinutes(from) ? end : start;
+    ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(mend), TRUE);
+    ::SendMessageW(mend, EM_SETSEL, 0, -1);
+    return std::nullopt;
+}
+
 void CCitiesDlg::OnOK()
 {
-    const CityChoices chosen = ChosenRows();
-    // Nothing changed: nothing written, so that what the key holds stays exactly as it was.
-    if (chosen == m_shown) {
-        m_stored = m_shown;
-        EndDialog(IDOK);
+    const std::optional<WorkingHours> hours = ChosenHours();
+    if (!hours) {
         return;
     }
-    if (!WriteCityValues(m_strKeyPath, chosen)) {
+    const CityChoices chosen = ChosenRows();
+    // What did not change is not written, so that what the key holds stays exactly as it was.
+    const bool bRows = chosen != m_shown;
+    const bool bHours = *hours != m_shownHours;
+    if ((bHours && !WriteWorkingHours(m_strKeyPath, *hours)) || (bRows && !WriteCityRows(m_strKeyPath, chosen))) {
         // The panel keeps what it shows, and the dialog what was typed: the user may try again or cancel.
         const Utf16String caption = WindowTextOf(m_hWnd);
         ::MessageBoxW(m_hWnd, kStoreFailedText, caption.c_str(), MB_OK | MB_ICONWARNING);
         return;
     }
     m_stored = chosen;
+    m_storedHours = *hours;
     EndDialog(IDOK);
 }
 
-LRESULT CALLBACK CCitiesDlg::ZoneListThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK CCitiesDlg::ControlThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* self = reinterpret_cast<CCitiesDlg*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
-    const int nRow = (::GetDlgCtrlID(hWnd) - IDC_CITY_ZONE_1) / 2;
-    const WNDPROC original = self->m_listProc[static_cast<size_t>(nRow)];
+    const bool bZoneList = ::GetDlgCtrlID(hWnd) == IDC_CITY_ZONE;
+    const WNDPROC original = bZoneList ? self->m_zoneListProc : self->m_rowListProc;
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         return ::CallWindowProcW(original, hWnd, message, wParam, lParam);
     }
     try {
-        return self->ZoneListProc(nRow, hWnd, message, wParam, lParam);
+        return bZoneList ? self->ZoneListProc(hWnd, message, wParam, lParam)
+                         : self->RowListProc(hWnd, message, wParam, lParam);
     } catch (...) {
-        // No exception crosses into the list's own procedure: the message gets its usual handling.
+        // No exception crosses into the control's own procedure: the message gets its usual handling.
         return ::CallWindowProcW(original, hWnd, message, wParam, lParam);
     }
 }
 
-LRESULT CCitiesDlg::ZoneListProc(int nRow, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CCitiesDlg::RowListProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto row = static_cast<size_t>(nRow);
-    const WNDPROC original = m_listProc[row];
-    const bool bSearching = !m_search[row].empty();
+    // Alt+Up and Alt+Down move (the arrows alone select, as in any list); Insert and Delete add
+    // and remove. Ctrl+arrows would be lost to a list that moves its caret with them.
+    if (message == WM_SYSKEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
+        OnMove(wParam == VK_UP);
+        return 0;
+    }
+    if (message == WM_KEYDOWN && (wParam == VK_INSERT || wParam == VK_DELETE)) {
+        if (wParam == VK_INSERT) {
+            OnAdd();
+        } else {
+            OnRemove();
+        }
+        return 0;
+    }
+    return ::CallWindowProcW(m_rowListProc, hWnd, message, wParam, lParam);
+}
+
+LRESULT CCitiesDlg::ZoneListProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC original = m_zoneListProc;
+    const bool bSearching = !m_search.empty();
     switch (message) {
     case WM_GETDLGCODE:
         // While a search runs, its Enter and Escape are the list's, not the dialog's OK and Cancel.
@@ -371,13 +581,13 @@ LRESULT CCitiesDlg::ZoneListProc(int nRow, HWND hWnd, UINT message, WPARAM wPara
         break;
     case WM_CHAR:
         if (wParam == VK_BACK) {
-            Utf16String shorter = Utf8ToUtf16(m_search[row]);
+            Utf16String shorter = Utf8ToUtf16(m_search);
             const size_t units = shorter.size() >= 2 && shorter.back() >= 0xDC00 && shorter.back() <= 0xDFFF ? 2 : 1;
             shorter.resize(shorter.size() - std::min(units, shorter.size()));
             if (shorter.empty()) {
-                EndSearch(nRow, true);
+                EndSearch(true);
             } else {
-                Search(nRow, Utf16ToUtf8(shorter));
+                Search(Utf16ToUtf8(shorter));
             }
             return 0;
         }
@@ -385,18 +595,18 @@ LRESULT CCitiesDlg::ZoneListProc(int nRow, HWND hWnd, UINT message, WPARAM wPara
             // An astral character comes as two WM_CHARs: its first half waits for the second.
             const auto unit = static_cast<Utf16Char>(wParam);
             if (unit >= 0xD800 && unit <= 0xDBFF) {
-                m_pendingHigh[row] = unit;
+                m_pendingHigh = unit;
                 return 0;
             }
-            Utf16String typed = Utf8ToUtf16(m_search[row]);
-            if (m_pendingHigh[row] != 0 && unit >= 0xDC00 && unit <= 0xDFFF) {
-                typed += m_pendingHigh[row];
+            Utf16String typed = Utf8ToUtf16(m_search);
+            if (m_pendingHigh != 0 && unit >= 0xDC00 && unit <= 0xDFFF) {
+                typed += m_pendingHigh;
             }
-            m_pendingHigh[row] = 0;
+            m_pendingHigh = 0;
             typed += unit;
             // A text that finds nothing is kept, so that Backspace mends a typing slip; the list
             // says so, and the beep tells one who types without looking.
-            if (!Search(nRow, Utf16ToUtf8(typed))) {
+            if (!Search(Utf16ToUtf8(typed))) {
                 ::MessageBeep(MB_OK);
             }
             return 0;
@@ -404,13 +614,13 @@ LRESULT CCitiesDlg::ZoneListProc(int nRow, HWND hWnd, UINT message, WPARAM wPara
         break;
     case WM_KEYDOWN:
         if (bSearching && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
-            EndSearch(nRow, wParam == VK_RETURN);
+            EndSearch(wParam == VK_RETURN);
             return 0;
         }
         break;
     case WM_KILLFOCUS:
         if (bSearching) {
-            EndSearch(nRow, true);
+            EndSearch(true);
         }
         break;
     default:
@@ -419,12 +629,12 @@ LRESULT CCitiesDlg::ZoneListProc(int nRow, HWND hWnd, UINT message, WPARAM wPara
     return ::CallWindowProcW(original, hWnd, message, wParam, lParam);
 }
 
-bool CCitiesDlg::Search(int nRow, const std::string& text)
+bool CCitiesDlg::Search(const std::string& text)
 {
-    const auto row = static_cast<size_t>(nRow);
+    const int nRow = m_list.Selected();
     std::vector<int> entries;
     std::vector<std::string> cities;
-    if (SearchMatch(BuiltInEntryText(nRow), text) > 0) {
+    if (nRow < CITY_COUNT && SearchMatch(BuiltInEntryText(nRow), text) > 0) {
         entries.push_back(0);
         cities.emplace_back();
     }
@@ -432,18 +642,17 @@ bool CCitiesDlg::Search(int nRow, const std::string& text)
         entries.push_back(static_cast<int>(found.zone) + 1);
         cities.push_back(std::move(found.city));
     }
-    if (m_search[row].empty()) {
-        m_searchFrom[row] =
-            SearchStart{m_shownEntry[row], NameText(nRow), m_userName[row], m_userZone[row], m_keepStored[row]};
+    if (m_search.empty()) {
+        m_searchFrom = SearchStart{m_nEntry, m_list.Rows()[static_cast<size_t>(nRow)], m_userName, m_userZone};
     }
-    m_search[row] = text;
+    m_search = text;
     const bool bFound = !entries.empty();
     if (!bFound) {
         entries.push_back(kNothingFound);
     }
-    m_foundCity[row] = std::move(cities);
-    HWND list = ZoneList(nRow);
-    FillList(nRow, entries);
+    m_foundCity = std::move(cities);
+    HWND list = ZoneList();
+    FillList(entries);
     if (!::SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0)) {
         ::SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
     }
@@ -451,63 +660,63 @@ bool CCitiesDlg::Search(int nRow, const std::string& text)
     // none the row is as it was, and the line says why.
     ::SendMessageW(list, CB_SETCURSEL, 0, 0);
     if (bFound) {
-        OnZoneChanged(nRow);
+        OnZoneChanged();
     } else {
-        RestoreSearchStart(nRow);
+        RestoreSearchStart();
     }
     return bFound;
 }
 
-void CCitiesDlg::EndSearch(int nRow, bool bKeep)
+void CCitiesDlg::EndSearch(bool bKeep)
 {
-    const auto row = static_cast<size_t>(nRow);
-    const int nEntry = bKeep ? SelectedEntry(nRow) : kNothingFound;
-    m_search[row].clear();
-    m_foundCity[row].clear();
-    HWND list = ZoneList(nRow);
-    ::SendMessageW(list, CB_SHOWDROPDOWN, FALSE, 0);
-    FillList(nRow, {});
+    const int nEntry = bKeep ? SelectedEntry() : kNothingFound;
+    m_search.clear();
+    m_foundCity.clear();
+    ::SendMessageW(ZoneList(), CB_SHOWDROPDOWN, FALSE, 0);
+    FillList(AllEntries());
     if (nEntry < 0) {
-        SelectEntry(nRow, m_searchFrom[row].nEntry);
-        RestoreSearchStart(nRow);
+        SelectEntry(m_searchFrom.nEntry);
+        RestoreSearchStart();
         return;
     }
-    SelectEntry(nRow, nEntry);
-    OnZoneChanged(nRow);
+    SelectEntry(nEntry);
+    OnZoneChanged();
 }
 
-void CCitiesDlg::RestoreSearchStart(int nRow)
+void CCitiesDlg::RestoreSearchStart()
 {
-    const auto row = static_cast<size_t>(nRow);
-    const SearchStart& from = m_searchFrom[row];
-    m_shownEntry[row] = from.nEntry;
-    m_userName[row] = from.userName;
-    m_userZone[row] = from.userZone;
-    m_keepStored[row] = from.bKeepStored;
-    SetNameText(nRow, from.name);
-    ::EnableWindow(NameBox(nRow), ZoneOfEntry(from.nEntry) ? TRUE : FALSE);
+    const SearchStart& from = m_searchFrom;
+    m_nEntry = from.nEntry;
+    m_userName = from.userName;
+    m_userZone = from.userZone;
+    const int nRow = m_list.Selected();
+    SetNameText(ZoneOfEntry(from.nEntry) || from.nEntry < 0 ? from.choice.strName
+                                                            : CITY_TABLE[static_cast<size_t>(nRow)].szName);
+    ::EnableWindow(NameBox(), ZoneOfEntry(from.nEntry) ? TRUE : FALSE);
+    if (m_list.Rows()[static_cast<size_t>(nRow)] != from.choice) {
+        TakeSelected(from.choice);
+    }
 }
 
-std::string CCitiesDlg::FoundCity(int nRow) const
+std::string CCitiesDlg::FoundCity() const
 {
-    const auto row = static_cast<size_t>(nRow);
-    const auto nLine = static_cast<int>(::SendMessageW(ZoneList(nRow), CB_GETCURSEL, 0, 0));
-    if (m_search[row].empty() || nLine < 0 || static_cast<size_t>(nLine) >= m_foundCity[row].size()) {
+    const auto nLine = static_cast<int>(::SendMessageW(ZoneList(), CB_GETCURSEL, 0, 0));
+    if (m_search.empty() || nLine < 0 || static_cast<size_t>(nLine) >= m_foundCity.size()) {
         return std::string();
     }
-    return m_foundCity[row][static_cast<size_t>(nLine)];
+    return m_foundCity[static_cast<size_t>(nLine)];
 }
 
-HWND CCitiesDlg::NameBox(int nRow) const { return GetDlgItem(IDC_CITY_NAME_1 + 2 * nRow); }
+HWND CCitiesDlg::NameBox() const { return GetDlgItem(IDC_CITY_NAME); }
 
-HWND CCitiesDlg::ZoneList(int nRow) const { return GetDlgItem(IDC_CITY_ZONE_1 + 2 * nRow); }
+HWND CCitiesDlg::ZoneList() const { return GetDlgItem(IDC_CITY_ZONE); }
 
-std::string CCitiesDlg::NameText(int nRow) const { return Utf16ToUtf8(WindowTextOf(NameBox(nRow))); }
+HWND CCitiesDlg::RowList() const { return GetDlgItem(IDC_CITIES_ROWS); }
 
-void CCitiesDlg::SetNameText(int nRow, const std::string& text)
+void CCitiesDlg::SetNameText(const std::string& text)
 {
     m_bSettingName = true;
-    ::SetWindowTextW(NameBox(nRow), Utf8ToUtf16(text).c_str());
+    ::SetWindowTextW(NameBox(), Utf8ToUtf16(text).c_str());
     m_bSettingName = false;
 }
 
@@ -519,23 +728,18 @@ const ZoneEntry* CCitiesDlg::ZoneOfEntry(int nEntry) const
     return &m_zoneList[static_cast<size_t>(nEntry) - 1];
 }
 
-int CCitiesDlg::SelectedEntry(int nRow) const
+int CCitiesDlg::SelectedEntry() const
 {
-    const auto nLine = static_cast<int>(::SendMessageW(ZoneList(nRow), CB_GETCURSEL, 0, 0));
-    const std::vector<int>& listed = m_listed[static_cast<size_t>(nRow)];
-    if (nLine < 0 || (!listed.empty() && static_cast<size_t>(nLine) >= listed.size())) {
+    const auto nLine = static_cast<int>(::SendMessageW(ZoneList(), CB_GETCURSEL, 0, 0));
+    if (nLine < 0 || static_cast<size_t>(nLine) >= m_lines.size()) {
         return -1;
     }
-    return listed.empty() ? nLine : listed[static_cast<size_t>(nLine)];
+    return m_lines[static_cast<size_t>(nLine)];
 }
 
-void CCitiesDlg::SelectEntry(int nRow, int nEntry)
+void CCitiesDlg::SelectEntry(int nEntry)
 {
-    const std::vector<int>& listed = m_listed[static_cast<size_t>(nRow)];
-    int nLine = nEntry;
-    if (!listed.empty()) {
-        const auto found = std::find(listed.begin(), listed.end(), nEntry);
-        nLine = found == listed.end() ? -1 : static_cast<int>(found - listed.begin());
-    }
-    ::SendMessageW(ZoneList(nRow), CB_SETCURSEL, static_cast<WPARAM>(nLine), 0);
+    const auto found = std::find(m_lines.begin(), m_lines.end(), nEntry);
+    const int nLine = nEntry < 0 || found == m_lines.end() ? -1 : static_cast<int>(found - m_lines.begin());
+    ::SendMessageW(ZoneList(), CB_SETCURSEL, static_cast<WPARAM>(nLine), 0);
 }

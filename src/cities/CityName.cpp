@@ -102,15 +102,6 @@ std::string ChooseCityName(std::string_view typed, std::string_view zoneDisplay)
     return name.empty() ? FirstPlaceOfDisplayName(zoneDisplay) : name;
 }
 
-std::string NameForNewZone(std::string_view name, std::string_view oldDisplay, std::string_view newDisplay)
-{
-    const std::string cleaned = CleanCityName(name);
-    if (cleaned.empty() || (!oldDisplay.empty() && cleaned == FirstPlaceOfDisplayName(oldDisplay))) {
-        return FirstPlaceOfDisplayName(newDisplay);
-    }
-    return std::string(name);
-}
-
 NameField CutNameField(Utf16View before, Utf16View after)
 {
     const std::u32string old = CodePointsOf(before);

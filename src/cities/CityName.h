@@ -32,11 +32,6 @@ std::string FirstPlaceOfDisplayName(std::string_view display);
 // nothing of it remains.
 std::string ChooseCityName(std::string_view typed, std::string_view zoneDisplay);
 
-// The name after its row's zone changes from oldDisplay (empty: the built-in city) to newDisplay:
-// an empty name, or one that is still the old zone's first place, becomes the new zone's first
-// place; a name of the user's own stays as it is.
-std::string NameForNewZone(std::string_view name, std::string_view oldDisplay, std::string_view newDisplay);
-
 // A name field after an edit (typed or pasted), from its text before the edit. When the field
 // now holds more than kCityNameMaxChars code points, what the edit inserted is cut to its longest
 // start of whole grapheme clusters that fits, so that what was there stays, and the caret stands

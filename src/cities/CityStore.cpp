@@ -77,28 +77,6 @@ CityChoices ChooseCityRows(const CityChoices& resolved, int nCount)
     return rows;
 }
 
-CityChoices CitySlotsToEdit(const CityChoices& rows, const CityChoices& slots)
-{
-    CityChoices edit = BuiltInCityChoices();
-    for (size_t i = 0; i < edit.size(); ++i) {
-        if (i < rows.size()) {
-            edit[i] = rows[i];
-        } else if (i < slots.size()) {
-            edit[i] = slots[i];
-        }
-    }
-    return edit;
-}
-
-CityChoices RowsAfterEdit(const CityChoices& rows, const CityChoices& edited)
-{
-    CityChoices after = rows;
-    for (size_t i = 0; i < after.size() && i < edited.size(); ++i) {
-        after[i] = edited[i];
-    }
-    return after;
-}
-
 std::vector<CityValueText> CityValuesToStore(const CityChoices& choices)
 {
     std::vector<CityValueText> values(2 * choices.size());

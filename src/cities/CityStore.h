@@ -52,13 +52,6 @@ CityChoices ResolveCityChoices(const CityChoices& stored, ZoneCatalog& catalog);
 // only with a zone (the panel shows the rest).
 CityChoices ChooseCityRows(const CityChoices& resolved, int nCount);
 
-// The Cities dialog edits the first CITY_COUNT rows' values: the rows shown, then (when fewer rows
-// show) the stored choices of the rows after them, from slots (ResolveCityChoices).
-CityChoices CitySlotsToEdit(const CityChoices& rows, const CityChoices& slots);
-// The rows after the dialog stored edited: its slots for the rows shown, the rows after them as
-// they were. Count is not the dialog's, so the number of rows stays.
-CityChoices RowsAfterEdit(const CityChoices& rows, const CityChoices& edited);
-
 // The values to write, in the order Name1..NameN, Zone1..ZoneN for the N choices: a built-in row
 // (or one whose key is not plausible) writes two empty texts, any other its cleaned name and its key.
 struct CityValueText {

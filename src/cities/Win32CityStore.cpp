@@ -1,6 +1,7 @@
 #include "Win32CityStore.h"
 
 #include "ProfileSection.h"
+#include "WorkingHoursStore.h"
 
 StoredCityValues ReadCityValues(const std::string& keyPath)
 {
@@ -15,11 +16,6 @@ StoredCityValues ReadCityValues(const std::string& keyPath)
         values.zones[static_cast<size_t>(i)] = key.QueryValue(CityZoneValueName(i));
     }
     return values;
-}
-
-CityChoices LoadCitySlots(const std::string& keyPath, ZoneCatalog& catalog)
-{
-    return ResolveCityChoices(ParseCityValues(ReadCityValues(keyPath)), catalog);
 }
 
 CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog)
@@ -60,4 +56,11 @@ bool WriteCityRows(const std::string& keyPath, const CityChoices& rows)
         return false;
     }
     return WriteValues(keyPath, rows, true);
+}
+
+bool WriteWorkingHours(const std::string& keyPath, const WorkingHours& hours)
+{
+    CProfileSection key;
+    return key.OpenToWrite(keyPath) && key.SetDword(kWorkStartValue, static_cast<DWORD>(hours.nStart)) &&
+           key.SetDword(kWorkEndValue, static_cast<DWORD>(hours.nEnd)) && key.Commit();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CityStore.h"
+#include "DayBand.h"
 
 // The Cities key of HKEY_CURRENT_USER through the W registry calls, or in portable mode the
 // settings file's [Cities] section (CProfileSection). keyPath is relative to HKEY_CURRENT_USER, as
@@ -12,9 +13,6 @@
 // written.
 StoredCityValues ReadCityValues(const std::string& keyPath);
 
-// Every row's choice as stored, MAX_CITY_ROWS of them whatever Count says:
-// ResolveCityChoices(ParseCityValues(ReadCityValues(keyPath))).
-CityChoices LoadCitySlots(const std::string& keyPath, ZoneCatalog& catalog);
 // The rows the panel shows, as Count and the rows' values say (ChooseCityRows).
 CityChoices LoadCityChoices(const std::string& keyPath, ZoneCatalog& catalog);
 
@@ -26,3 +24,6 @@ bool WriteCityValues(const std::string& keyPath, const CityChoices& choices);
 // their number. Values of the slots after them stay as they were: a row after Count is kept, never
 // deleted, and it comes back only as a later write puts it there.
 bool WriteCityRows(const std::string& keyPath, const CityChoices& rows);
+// WorkStart and WorkEnd beside the rows (kWorkStartValue, kWorkEndValue); false, as above, when
+// they cannot be written.
+bool WriteWorkingHours(const std::string& keyPath, const WorkingHours& hours);

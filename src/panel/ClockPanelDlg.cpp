@@ -709,11 +709,12 @@ void CClockPanelDlg::OpenOptions()
 
 void CClockPanelDlg::OpenCities()
 {
-    // Modal too; what it stores shows at once. It edits the first rows' values.
+    // Modal too; what it stores shows at once, a changed number of rows too.
     const std::string keyPath = AfxGetApp()->ProfileKeyPath(kCitiesSection);
-    CCitiesDlg dlgCities(this, CitySlotsToEdit(m_model.Rows(), LoadCitySlots(keyPath, m_zones)), keyPath, m_zones);
+    CCitiesDlg dlgCities(this, m_model.Rows(), ReadWorkingHours(m_store), keyPath, m_zones);
     if (dlgCities.DoModal() == IDOK) {
-        ApplyCities(RowsAfterEdit(m_model.Rows(), dlgCities.Stored()));
+        m_model.SetWorkingHours(dlgCities.StoredHours());
+        ApplyCities(dlgCities.Stored());
     }
 }
 

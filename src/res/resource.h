@@ -20,9 +20,13 @@
 #define IDS_FORMAT_12_HOUR 112
 #define IDS_FORMAT_LOCALE  113
 // The system menu's "Always on to&p" check entry.
-#define IDS_ALWAYS_ON_TOP 114
-// The Cities dialog's zone-list line when what was typed finds nothing; %s: what was typed.
+#define IDS_ALWAYS_ON_TOP  114
+// The Cities dialog's zone-list line when what was typed finds nothing; %1: what was typed.
 #define IDS_CITIES_NOTHING_FOUND 120
+// What the Cities dialog says of working hours it cannot take.
+#define IDS_CITIES_HOURS_REFUSED 140
+// The Cities dialog's name for a row's built-in city in its lists; %1: the city.
+#define IDS_CITIES_BUILT_IN 141
 // What a portable run says once when its settings file cannot be written; %1 is the file's path.
 #define IDS_SETTINGS_NOT_STORED 121
 // The language's own name ("Deutsch"), and the choice that leaves the language to Windows, for a
@@ -152,20 +156,24 @@
 #define IDC_POS_BOTTOM_RIGHT      1054
 #define IDC_POS_CUSTOM            1055
 
-// Cities dialog (IDD_CITIES): row N's name box is 1058 + 2N and its zone list 1059 + 2N (N = 1..5).
-#define IDC_CITY_NAME_1       1060
-#define IDC_CITY_ZONE_1       1061
-#define IDC_CITY_NAME_2       1062
-#define IDC_CITY_ZONE_2       1063
-#define IDC_CITY_NAME_3       1064
-#define IDC_CITY_ZONE_3       1065
-#define IDC_CITY_NAME_4       1066
-#define IDC_CITY_ZONE_4       1067
-#define IDC_CITY_NAME_5       1068
-#define IDC_CITY_ZONE_5       1069
-#define IDC_CITIES_DEFAULTS   1070
+// Cities dialog (IDD_CITIES): the selected row's name box and zone list (the values the five
+// rows' first pair had, which tools find the dialog by).
+#define IDC_CITY_NAME       1060
+#define IDC_CITY_ZONE       1061
+#define IDC_CITIES_DEFAULTS 1070
 #define IDC_CITIES_NAME_LABEL 1078
 #define IDC_CITIES_ZONE_LABEL 1079
+// The list of rows, its buttons, and the working hours.
+#define IDC_CITIES_ROWS_LABEL  1080
+#define IDC_CITIES_ROWS        1081
+#define IDC_CITIES_ADD         1082
+#define IDC_CITIES_REMOVE      1083
+#define IDC_CITIES_MOVE_UP     1084
+#define IDC_CITIES_MOVE_DOWN   1085
+#define IDC_CITIES_HOURS_LABEL 1086
+#define IDC_CITIES_WORK_START  1087
+#define IDC_CITIES_HOURS_TO    1088
+#define IDC_CITIES_WORK_END    1089
 
 // The options dialog's labels, ids of their own so that their texts can be found by id.
 #define IDC_OPTIONS_WEB_SITE     1071

@@ -244,6 +244,7 @@ TEST_F(CitiesAccessibleTest, EveryBoxNamesItsRowAndWhatItHolds)
     EXPECT_EQ(Read(::GetDlgItem(dialog, IDOK)), "OK | ");
     EXPECT_EQ(Read(::GetDlgItem(dialog, IDCANCEL)), "Cancel | ");
     EXPECT_EQ(Read(::GetDlgItem(dialog, IDC_CITIES_DEFAULTS)), "Defaults | ");
+    EXPECT_EQ(Read(::GetDlgItem(dialog, IDC_CITIES_ROWS)).rfind("Rows | ", 0), 0u) << "the list of rows by its label";
     EXPECT_EQ(Unnamed(dialog), std::vector<std::string>{});
     ASSERT_TRUE(PostClick(dialog, IDCANCEL));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));

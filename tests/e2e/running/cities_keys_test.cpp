@@ -70,12 +70,13 @@ TEST_F(CitiesKeysTest, KatAndEnterInAZoneListPickNepal)
     EXPECT_TRUE(PressKey(list, VK_RETURN, picked, 3000, kEnterDown)) << Text(SelectedZone(dialog, 2));
     EXPECT_EQ(Text(WindowTextW(NameBox(dialog, 2))), "Kathmandu");
     // The choice shows in the box before the list behind it is whole again: waited for, not read at once.
-    EXPECT_TRUE(WaitUntil([&] { return SendW(list, CB_GETCOUNT).value_or(0) > 100; }, 3000)) << "the whole list is back";
+    EXPECT_TRUE(WaitUntil([&] { return SendW(list, CB_GETCOUNT).value_or(0) > 100; }, 3000))
+        << "the whole list is back";
     EXPECT_TRUE(Visible(dialog)) << "Enter in the search closed the dialog";
 
     ASSERT_TRUE(PostClick(dialog, IDOK));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
-    EXPECT_EQ(ReadCities(), std::optional<RegValues>(CityValues(
+    EXPECT_EQ(ReadCities(), std::optional<RegValues>(StoredCityRows(
                                 {{"", ""}, {"", ""}, {"Kathmandu", "Nepal Standard Time"}, {"", ""}, {"", ""}})));
     ExpectNormalEnd(app);
 }

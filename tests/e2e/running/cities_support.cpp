@@ -9,6 +9,8 @@ namespace {
 
 constexpr wchar_t kEllipsis = L'\u2026';
 
+}  // namespace
+
 bool NameShows(const std::wstring& shown, const ExpectedRow& row)
 {
     if (shown == row.name) {
@@ -18,8 +20,6 @@ bool NameShows(const std::wstring& shown, const ExpectedRow& row)
     return row.fitted && shown.size() >= 2 && shown.back() == kEllipsis &&
            row.name.compare(0, shown.size() - 1, shown, 0, shown.size() - 1) == 0;
 }
-
-}  // namespace
 
 bool PrepareCities(const RegValues& values)
 {
@@ -98,9 +98,31 @@ bool WaitForCitiesClosed(const Program& app, HWND panel, int timeoutMs)
     return WaitUntil([&] { return !app.DialogOwnedBy(panel) && Enabled(panel); }, timeoutMs);
 }
 
-HWND NameBox(HWND dialog, int row) { return ::GetDlgItem(dialog, IDC_CITY_NAME_1 + 2 * row); }
+RegValues StoredCityRows(const std::vector<StoredRow>& rows)
+{
+    RegValues values = CityValues(rows);
+    values["Count"] = Dword(static_cast<std::int32_t>(rows.size()));
+    return values;
+}
 
-HWND ZoneList(HWND dialog, int row) { return ::GetDlgItem(dialog, IDC_CITY_ZONE_1 + 2 * row); }
+// More than any line of the dialog's lists holds: a zone's display name, or a row's name and zone.
+constexpr size_t kLongestEntry = 512;
+
+bool SelectRow(HWND dialog, int row)
+{
+    HWND rows = ::GetDlgItem(dialog, IDC_CITIES_ROWS);
+    if (SendW(rows, LB_GETCURSEL) == row) {
+        return true;
+    }
+    // Both sent, so that the dialog shows the row in its fields before the next step.
+    return SendW(rows, LB_SETCURSEL, static_cast<WPARAM>(row)) == row &&
+           SendW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CITIES_ROWS, LBN_SELCHANGE), reinterpret_cast<LPARAM>(rows))
+               .has_value();
+}
+
+HWND NameBox(HWND dialog, int row) { return SelectRow(dialog, row) ? ::GetDlgItem(dialog, IDC_CITY_NAME) : nullptr; }
+
+HWND ZoneList(HWND dialog, int row) { return SelectRow(dialog, row) ? ::GetDlgItem(dialog, IDC_CITY_ZONE) : nullptr; }
 
 bool PickZone(HWND dialog, int row, const std::wstring& display)
 {
@@ -112,8 +134,7 @@ bool PickZone(HWND dialog, int row, const std::wstring& display)
     }
     // Both sent, so that the dialog has handled the pick before the next step.
     return SendW(list, CB_SETCURSEL, static_cast<WPARAM>(*index), 0) == index &&
-           SendW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CITY_ZONE_1 + 2 * row, CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list))
+           SendW(dialog, WM_COMMAND, MAKEWPARAM(IDC_CITY_ZONE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list))
                .has_value();
 }
 
@@ -133,11 +154,15 @@ std::optional<std::wstring> SelectedZone(HWND dialog, int row)
     if (!length || *length == CB_ERR) {
         return std::nullopt;
     }
-    std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
-    if (!SendW(list, CB_GETLBTEXT, static_cast<WPARAM>(*index), reinterpret_cast<LPARAM>(text.data()))) {
+    // CB_GETLBTEXT takes no size: a search under way may change the entry between the two calls,
+    // so the buffer has room for any zone's name.
+    std::wstring text(std::max<size_t>(static_cast<size_t>(*length) + 1, kLongestEntry), L'\0');
+    const std::optional<LRESULT> got =
+        SendW(list, CB_GETLBTEXT, static_cast<WPARAM>(*index), reinterpret_cast<LPARAM>(text.data()));
+    if (!got || *got == CB_ERR) {
         return std::nullopt;
     }
-    text.resize(static_cast<size_t>(*length));
+    text.resize(std::min(static_cast<size_t>(*got), text.size()));
     return text;
 }
 
@@ -211,8 +236,9 @@ std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow
             mismatches.push_back(where + "no zone data for " + Narrow(row.zone));
             continue;
         }
-        const auto [time, day] =
-            textsOf ? textsOf(*zoneTime) : std::pair<std::string, std::string>{RowTimeText(*zoneTime), DayText(*zoneTime)};
+        const auto [time, day] = textsOf
+                                     ? textsOf(*zoneTime)
+                                     : std::pair<std::string, std::string>{RowTimeText(*zoneTime), DayText(*zoneTime)};
         if (Narrow(shown.time) != time || Narrow(shown.day) != day) {
             mismatches.push_back(where + "'" + Narrow(shown.time) + " " + Narrow(shown.day) + "', expected '" + time +
                                  " " + day + "' (" + Narrow(row.zone) + ")");

@@ -30,6 +30,8 @@ struct StoredRow {
     std::string zone;
 };
 RegValues CityValues(const std::vector<StoredRow>& rows);
+// The values the dialog's OK stores for these rows: theirs and Count, a REG_DWORD.
+RegValues StoredCityRows(const std::vector<StoredRow>& rows);
 
 // A zone's display name as the Time Zones key of this prefix holds it.
 std::wstring ZoneDisplay(const std::string& zoneKey);
@@ -41,7 +43,11 @@ HWND OpenCities(const Program& app, HWND panel);
 // Waits until the panel has no dialog and takes input again.
 bool WaitForCitiesClosed(const Program& app, HWND panel, int timeoutMs = 5000);
 
-HWND NameBox(HWND dialog, int row);  // row 0..4
+// Selects the row in the dialog's list of rows, as a click on it does; false when it cannot.
+bool SelectRow(HWND dialog, int row);
+// The name box and the zone list, which edit the selected row: row is selected first (SelectRow);
+// nullptr when it cannot be.
+HWND NameBox(HWND dialog, int row);
 HWND ZoneList(HWND dialog, int row);
 // Picks the entry with exactly this text in the row's list, as a user's click does: the
 // selection, then CBN_SELCHANGE to the dialog. False when the list has no such entry.
@@ -62,6 +68,8 @@ struct ExpectedRow {
     std::wstring zone;    // Windows zone key
     bool fitted = false;  // a long name: the panel may show a start of it and an ellipsis
 };
+// Whether a row's shown name is the expected one, or for a fitted row a start of it and an ellipsis.
+bool NameShows(const std::wstring& shown, const ExpectedRow& row);
 // The built-in rows: Los Angeles, New York, London, Berlin, Tokyo.
 std::vector<ExpectedRow> BuiltInRows();
 

@@ -127,8 +127,11 @@ TEST_P(CitiesOpenTest, OpensOverThePanelWithItsIconWhileTheTicksGoOn)
     EXPECT_LE(box.right, work.right);
     EXPECT_LE(box.bottom, work.bottom);
     if (c.centred) {
+        // Centred on the panel, and moved down into the work area when the panel stands nearer
+        // the top than half the dialog's height.
         EXPECT_NEAR((box.left + box.right) / 2, (under.left + under.right) / 2, 1);
-        EXPECT_NEAR((box.top + box.bottom) / 2, (under.top + under.bottom) / 2, 1);
+        const LONG centredTop = (under.top + under.bottom) / 2 - (box.bottom - box.top) / 2;
+        EXPECT_NEAR(box.top, std::max(work.top, centredTop), 1);
     } else {
         EXPECT_EQ(box.right, work.right);
         EXPECT_EQ(box.bottom, work.bottom);
@@ -183,13 +186,14 @@ std::vector<ExpectedRow> PickedRows()
     return rows;
 }
 
-RegValues PickedValues()
+// bStored: as the dialog's OK stores them, with Count.
+RegValues PickedValues(bool bStored = false)
 {
     std::vector<StoredRow> rows;
     for (const Pick& pick : kPicks) {
         rows.push_back({Narrow(pick.name), pick.zone});
     }
-    return CityValues(rows);
+    return bStored ? StoredCityRows(rows) : CityValues(rows);
 }
 
 class CitiesChoiceTest : public StoreTest {};
@@ -215,7 +219,7 @@ TEST_F(CitiesChoiceTest, PickedRowsShowAtOnceAreStoredAndComeBackAfterARestart)
         ASSERT_TRUE(PostClick(dialog, IDOK));
         EXPECT_EQ(WaitForRows(panel, PickedRows(), 1000), std::vector<std::string>{});
         EXPECT_TRUE(WaitForCitiesClosed(app, panel));
-        EXPECT_EQ(ReadCities(), std::optional<RegValues>(PickedValues()));
+        EXPECT_EQ(ReadCities(), std::optional<RegValues>(PickedValues(true)));
         EXPECT_TRUE(WaitForMoreTicks(app, 2, 5000));
         EXPECT_EQ(RowMismatches(panel, PickedRows()), std::vector<std::string>{}) << "the ticks keep them";
 
@@ -234,7 +238,7 @@ TEST_F(CitiesChoiceTest, PickedRowsShowAtOnceAreStoredAndComeBackAfterARestart)
     EXPECT_TRUE(WaitForCitiesClosed(again, panel));
     ASSERT_TRUE(again.CloseWithCancel());
     EXPECT_EQ(again.WaitForExit(), std::optional<DWORD>(0));
-    EXPECT_EQ(ReadCities(), std::optional<RegValues>(PickedValues()));
+    EXPECT_EQ(ReadCities(), std::optional<RegValues>(PickedValues(true)));
 }
 
 TEST_F(CitiesChoiceTest, AnEmptyNameIsTheZonesFirstPlace)
@@ -257,11 +261,11 @@ TEST_F(CitiesChoiceTest, AnEmptyNameIsTheZonesFirstPlace)
     expected[3] = Chosen(L"Canberra", L"AUS Eastern Standard Time");
     EXPECT_EQ(WaitForRows(panel, expected, 1000), std::vector<std::string>{});
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));
-    EXPECT_EQ(ReadCities(), std::optional<RegValues>(CityValues({{"", ""},
-                                                                 {"Chennai", "India Standard Time"},
-                                                                 {"", ""},
-                                                                 {"Canberra", "AUS Eastern Standard Time"},
-                                                                 {"", ""}})));
+    EXPECT_EQ(ReadCities(), std::optional<RegValues>(StoredCityRows({{"", ""},
+                                                                     {"Chennai", "India Standard Time"},
+                                                                     {"", ""},
+                                                                     {"Canberra", "AUS Eastern Standard Time"},
+                                                                     {"", ""}})));
     ExpectNormalEnd(app);
 }
 
@@ -365,7 +369,7 @@ TEST_F(CitiesDefaultsTest, DefaultsThenOkGiveThePanelOfAStoreWithoutCities)
     }
     ASSERT_TRUE(SameMinute(afterDefaults->utc, withoutCities->utc)) << "three tries in a row crossed a minute";
     EXPECT_EQ(afterDefaults->rows, withoutCities->rows);
-    EXPECT_EQ(stored, std::optional<RegValues>(CityValues({{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}})));
+    EXPECT_EQ(stored, std::optional<RegValues>(StoredCityRows({{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}})));
 }
 
 // ---- Stored values that are damaged

@@ -88,21 +88,32 @@ TEST_F(KeyboardAccessibleTest, CitiesTabVisitsEveryBoxThatTakesInputAndEnterStor
     ASSERT_NE(panel, nullptr);
     HWND dialog = OpenCities(app, panel);
     ASSERT_NE(dialog, nullptr);
-    // The built-in rows' name boxes take no input: the first stop is the first zone list.
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(dialog) == ZoneList(dialog, 0); }, 2000));
-    EXPECT_EQ(TabRound(dialog), (std::vector<int>{IDC_CITY_ZONE_1, IDC_CITY_ZONE_2, IDC_CITY_ZONE_3, IDC_CITY_ZONE_4,
-                                                  IDC_CITY_ZONE_5, IDC_CITIES_DEFAULTS, IDOK, IDCANCEL}));
+    HWND rows = ::GetDlgItem(dialog, IDC_CITIES_ROWS);
+    HWND zones = ::GetDlgItem(dialog, IDC_CITY_ZONE);
+    // The list of rows comes first, on the first row: it cannot move up, and a built-in row's
+    // name box takes no input.
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(dialog) == rows; }, 2000));
+    EXPECT_EQ(TabRound(dialog),
+              (std::vector<int>{IDC_CITIES_ROWS, IDC_CITIES_ADD, IDC_CITIES_REMOVE, IDC_CITIES_MOVE_DOWN, IDC_CITY_ZONE,
+                                IDC_CITIES_WORK_START, IDC_CITIES_WORK_END, IDC_CITIES_DEFAULTS, IDOK, IDCANCEL}));
 
-    // Down in the third list picks a zone; its name box then takes input and joins the round.
-    ASSERT_EQ(Press(dialog, VK_TAB), ZoneList(dialog, 1));
-    ASSERT_EQ(Press(dialog, VK_TAB), ZoneList(dialog, 2));
-    Post(ZoneList(dialog, 2), WM_KEYDOWN, VK_DOWN, 1);
-    ASSERT_TRUE(WaitUntil([&] { return Enabled(NameBox(dialog, 2)); }, 2000));
+    // Down twice selects the third row; Down in the zone list picks a zone for it, and its name
+    // box then takes input and joins the round.
+    for (const LRESULT row : {1, 2}) {
+        EXPECT_TRUE(PressKey(rows, VK_DOWN, [&] { return Send(rows, LB_GETCURSEL) == row; }));
+    }
+    for (int i = 0; i < 5 && FocusOf(dialog) != zones; ++i) {
+        Press(dialog, VK_TAB);
+    }
+    ASSERT_EQ(FocusOf(dialog), zones);
+    Post(zones, WM_KEYDOWN, VK_DOWN, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Enabled(::GetDlgItem(dialog, IDC_CITY_NAME)); }, 2000));
     const std::optional<std::wstring> zone = SelectedZone(dialog, 2);
     ASSERT_TRUE(zone.has_value());
     EXPECT_EQ(TabRound(dialog),
-              (std::vector<int>{IDC_CITY_ZONE_3, IDC_CITY_ZONE_4, IDC_CITY_ZONE_5, IDC_CITIES_DEFAULTS, IDOK, IDCANCEL,
-                                IDC_CITY_ZONE_1, IDC_CITY_ZONE_2, IDC_CITY_NAME_3}));
+              (std::vector<int>{IDC_CITY_ZONE, IDC_CITIES_WORK_START, IDC_CITIES_WORK_END, IDC_CITIES_DEFAULTS, IDOK,
+                                IDCANCEL, IDC_CITIES_ROWS, IDC_CITIES_ADD, IDC_CITIES_REMOVE, IDC_CITIES_MOVE_UP,
+                                IDC_CITIES_MOVE_DOWN, IDC_CITY_NAME}));
     // Enter is OK from any box.
     ASSERT_TRUE(Post(FocusOf(dialog), WM_KEYDOWN, VK_RETURN, 1));
     EXPECT_TRUE(WaitForCitiesClosed(app, panel));

@@ -93,10 +93,17 @@ StoredMap ReadKey(const std::string& path)
     return values;
 }
 
-// The ten values as the dialog must write them: REG_SZ, terminated.
-StoredMap TenValues(const std::vector<std::pair<std::wstring, std::wstring>>& rows)
+// A REG_DWORD of 1 to 65535 as ReadKey reads it: its low unit, then the NUL of its high one.
+Stored DwordValue(DWORD value)
+{
+    return Stored{REG_DWORD, std::wstring(1, static_cast<wchar_t>(value)), sizeof(DWORD)};
+}
+
+// The values as the dialog must write them: Count, a REG_DWORD, and two REG_SZ a row, terminated.
+StoredMap RowValues(const std::vector<std::pair<std::wstring, std::wstring>>& rows)
 {
     StoredMap values;
+    values[L"Count"] = DwordValue(static_cast<DWORD>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::wstring n = std::to_wstring(i + 1);
         values[L"Name" + n] = Stored{REG_SZ, rows[i].first, (rows[i].first.size() + 1) * sizeof(wchar_t)};
@@ -182,8 +189,9 @@ struct SeenMessageBox {
 
 class ProbeDlg final : public CCitiesDlg {
 public:
-    ProbeDlg(CWnd* owner, const CityChoices& shown, const std::string& keyPath, const Win32ZoneDatabase& zones)
-        : CCitiesDlg(owner, shown, keyPath, zones)
+    ProbeDlg(CWnd* owner, const CityChoices& shown, const WorkingHours& hours, const std::string& keyPath,
+             const Win32ZoneDatabase& zones)
+        : CCitiesDlg(owner, shown, hours, keyPath, zones)
     {
     }
 
@@ -191,8 +199,24 @@ public:
     CloseBy closeBy = CloseBy::Ok;
     SeenMessageBox messageBox;
 
-    HWND Name(int row) const { return GetDlgItem(IDC_CITY_NAME_1 + 2 * row); }
-    HWND List(int row) const { return GetDlgItem(IDC_CITY_ZONE_1 + 2 * row); }
+    // The one name box and zone list, on the given row, selected in the row list as a user's
+    // click selects it (the selection, then LBN_SELCHANGE to the dialog).
+    void SelectRow(int row) const
+    {
+        HWND rows = GetDlgItem(IDC_CITIES_ROWS);
+        ::SendMessageW(rows, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        ::SendMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_CITIES_ROWS, LBN_SELCHANGE), reinterpret_cast<LPARAM>(rows));
+    }
+    HWND Name(int row) const
+    {
+        SelectRow(row);
+        return GetDlgItem(IDC_CITY_NAME);
+    }
+    HWND List(int row) const
+    {
+        SelectRow(row);
+        return GetDlgItem(IDC_CITY_ZONE);
+    }
 
     std::wstring NameText(int row) const { return TextOf(Name(row)); }
     bool NameEnabled(int row) const { return ::IsWindowEnabled(Name(row)) != FALSE; }
@@ -216,7 +240,7 @@ public:
                                           reinterpret_cast<LPARAM>(display.c_str()));
         ASSERT_NE(index, CB_ERR) << Utf16ToUtf8(display);
         ::SendMessageW(List(row), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        ::SendMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_CITY_ZONE_1 + 2 * row, CBN_SELCHANGE),
+        ::SendMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_CITY_ZONE, CBN_SELCHANGE),
                        reinterpret_cast<LPARAM>(List(row)));
     }
 
@@ -249,6 +273,24 @@ public:
     }
 
     void Click(int id) const { ::SendMessageW(GetDlgItem(id), BM_CLICK, 0, 0); }
+    bool Enabled(int id) const { return ::IsWindowEnabled(GetDlgItem(id)) != FALSE; }
+    void SetText(int id, const std::wstring& text) const { ::SetWindowTextW(GetDlgItem(id), text.c_str()); }
+    std::wstring Text(int id) const { return TextOf(GetDlgItem(id)); }
+
+    // The row list's lines: each row's name, a tab, and its zone as the zone list shows it.
+    std::vector<std::wstring> RowLines() const
+    {
+        HWND rows = GetDlgItem(IDC_CITIES_ROWS);
+        std::vector<std::wstring> lines;
+        const auto count = static_cast<int>(::SendMessageW(rows, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            std::wstring line(static_cast<size_t>(::SendMessageW(rows, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+            line.resize(static_cast<size_t>(
+                ::SendMessageW(rows, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line.data()))));
+            lines.push_back(line);
+        }
+        return lines;
+    }
 
     // Closes the message box that the next modal wait brings, noting what it said.
     void ExpectMessageBox() { SetTimer(kMessageBoxTimer, 100); }
@@ -377,8 +419,9 @@ protected:
     void SetUp() override
     {
         Remove();
-        // The panel's stand-in: the dialog is owned by it and centred on it.
-        ASSERT_TRUE(m_owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 300, 100, 250, 120, nullptr, nullptr));
+        // The panel's stand-in: the dialog is owned by it and centred on it, with room all round
+        // on the tier's 1024x768 screen.
+        ASSERT_TRUE(m_owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 300, 320, 250, 120, nullptr, nullptr));
     }
     void TearDown() override
     {
@@ -396,9 +439,10 @@ protected:
 
     // Runs the dialog on the given rows; the script runs once it shows, then it is closed.
     INT_PTR Run(const CityChoices& shown, std::function<void(ProbeDlg&)> script, CloseBy closeBy = CloseBy::Ok,
-                CityChoices* stored = nullptr, SeenMessageBox* seen = nullptr)
+                CityChoices* stored = nullptr, SeenMessageBox* seen = nullptr,
+                const WorkingHours& hours = DEFAULT_WORKING_HOURS, WorkingHours* storedHours = nullptr)
     {
-        ProbeDlg dlg(&m_owner, shown, m_path, m_zones);
+        ProbeDlg dlg(&m_owner, shown, hours, m_path, m_zones);
         dlg.script = std::move(script);
         dlg.closeBy = closeBy;
         const INT_PTR result = dlg.DoModal();
@@ -407,6 +451,9 @@ protected:
         }
         if (seen) {
             *seen = dlg.messageBox;
+        }
+        if (storedHours) {
+            *storedHours = dlg.StoredHours();
         }
         return result;
     }
@@ -506,10 +553,14 @@ TEST_F(CitiesDialog, ASecondOpeningReadsNoZoneKey)
     // the later ones take it as kept, counted by the database itself.
     std::vector<std::wstring> first;
     std::vector<std::wstring> second;
-    EXPECT_EQ(Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) { first = dlg.Entries(2); }, CloseBy::Cancel), IDCANCEL);
+    EXPECT_EQ(Run(
+                  BuiltInCityChoices(), [&](ProbeDlg& dlg) { first = dlg.Entries(2); }, CloseBy::Cancel),
+              IDCANCEL);
     const int read = m_zones.ZoneKeysRead();
     EXPECT_GE(read, static_cast<int>(ZoneCount()));
-    EXPECT_EQ(Run(BuiltInCityChoices(), [&](ProbeDlg& dlg) { second = dlg.Entries(2); }, CloseBy::Cancel), IDCANCEL);
+    EXPECT_EQ(Run(
+                  BuiltInCityChoices(), [&](ProbeDlg& dlg) { second = dlg.Entries(2); }, CloseBy::Cancel),
+              IDCANCEL);
     EXPECT_EQ(m_zones.ZoneKeysRead(), read);
     EXPECT_EQ(second, first);
     EXPECT_EQ(first.size(), ZoneCount() + 1);
@@ -569,11 +620,10 @@ TEST_F(CitiesDialog, AStoredZoneTheListLacksSurvivesAChangeOfAnotherRow)
             dlg.Pick(4, L"Tokyo (built in)");
         },
         CloseBy::Ok, &stored);
-    EXPECT_EQ(ReadKey(m_path), TenValues({{L"Chennai", L"India Standard Time"},
-                                          {L"", L""},
-                                          {L"Home", L"No Such Zone"},
-                                          {L"", L""},
-                                          {L"", L""}}));
+    EXPECT_EQ(
+        ReadKey(m_path),
+        RowValues(
+            {{L"Chennai", L"India Standard Time"}, {L"", L""}, {L"Home", L"No Such Zone"}, {L"", L""}, {L"", L""}}));
     const CityChoices expected = {{{"Chennai", "India Standard Time"},
                                    {"New York", ""},
                                    {"Home", "No Such Zone"},
@@ -581,7 +631,8 @@ TEST_F(CitiesDialog, AStoredZoneTheListLacksSurvivesAChangeOfAnotherRow)
                                    {"Tokyo", ""}}};
     EXPECT_EQ(stored, expected);
 
-    Run(shown, [&](ProbeDlg& dlg) { dlg.Click(IDC_CITIES_DEFAULTS); }, CloseBy::Ok, &stored);
+    Run(
+        shown, [&](ProbeDlg& dlg) { dlg.Click(IDC_CITIES_DEFAULTS); }, CloseBy::Ok, &stored);
     EXPECT_EQ(stored, BuiltInCityChoices());
 }
 
@@ -619,7 +670,7 @@ TEST_F(CitiesDialog, OkStoresTenStringsAndNamesFollowTheirZones)
     EXPECT_TRUE(enabledAfterPick);
     EXPECT_EQ(afterPick[1], L"\u6771\u4EAC");
     EXPECT_EQ(afterPick[2], L"Helsinki");
-    EXPECT_EQ(ReadKey(m_path), TenValues({{L"Chennai", L"India Standard Time"},
+    EXPECT_EQ(ReadKey(m_path), RowValues({{L"Chennai", L"India Standard Time"},
                                           {L"\u6771\u4EAC", L"Korea Standard Time"},
                                           {L"Helsinki", L"FLE Standard Time"},
                                           {L"Dublin", L"GMT Standard Time"},
@@ -662,7 +713,7 @@ TEST_F(CitiesDialog, DefaultsPutEveryRowBackAndOkStoresThemEmpty)
         EXPECT_EQ(selected[row], 0);
         EXPECT_FALSE(enabled[row]);
     }
-    EXPECT_EQ(ReadKey(m_path), TenValues({{L"", L""}, {L"", L""}, {L"", L""}, {L"", L""}, {L"", L""}}));
+    EXPECT_EQ(ReadKey(m_path), RowValues({{L"", L""}, {L"", L""}, {L"", L""}, {L"", L""}, {L"", L""}}));
     EXPECT_EQ(stored, BuiltInCityChoices());
 }
 
@@ -756,7 +807,7 @@ TEST_F(CitiesDialog, UnicodeNamesComeBackAsTheyWereStored)
     for (int row = 0; row < 5; ++row) {
         rows.emplace_back(names[row], zones[row]);
     }
-    EXPECT_EQ(ReadKey(m_path), TenValues(rows));
+    EXPECT_EQ(ReadKey(m_path), RowValues(rows));
 
     // Opened again on what the panel reads back, and closed with OK unchanged.
     std::wstring shownAgain[5];
@@ -769,7 +820,7 @@ TEST_F(CitiesDialog, UnicodeNamesComeBackAsTheyWereStored)
     for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(shownAgain[row], names[row]) << row;
     }
-    EXPECT_EQ(ReadKey(m_path), TenValues(rows));
+    EXPECT_EQ(ReadKey(m_path), RowValues(rows));
 }
 
 TEST_F(CitiesDialog, AKeyStoredInAnotherCaseShowsItsCityAndOkKeepsItAsItWas)
@@ -1026,6 +1077,188 @@ TEST_F(CitiesDialog, ATextThatFindsNothingSaysSoAndEnterChoosesNothing)
         EXPECT_EQ(listed[row], ZoneCount() + 1) << "the whole list is back";
     }
     EXPECT_EQ(ReadKey(m_path), before) << "nothing was chosen, so nothing is written";
+}
+
+// ---- The list of rows and its buttons
+
+const std::wstring kUtcLine = L"Coordinated Universal Time\t(UTC) Coordinated Universal Time";
+
+// Add up to twelve: a row after the built-in cities starts on UTC, under its name, and its list
+// has no built-in line; Add then stops, and a zone row cannot move up past a built-in one.
+TEST_F(CitiesDialog, AddGoesToTwelveRowsAndOkStoresCountAndEveryRow)
+{
+    std::vector<std::wstring> lines;
+    bool canAdd = true;
+    bool canMoveUpPastBuiltIn = true;
+    std::vector<std::wstring> lastRowEntries;
+    std::wstring lastName;
+    CityChoices stored;
+    const INT_PTR result = Run(
+        BuiltInCityChoices(),
+        [&](ProbeDlg& dlg) {
+            for (int i = 0; i < 8; ++i) {  // the eighth press finds Add disabled
+                dlg.Click(IDC_CITIES_ADD);
+            }
+            lines = dlg.RowLines();
+            canAdd = dlg.Enabled(IDC_CITIES_ADD);
+            lastRowEntries = dlg.Entries(11);
+            lastName = dlg.NameText(11);
+            dlg.SelectRow(5);
+            canMoveUpPastBuiltIn = dlg.Enabled(IDC_CITIES_MOVE_UP);
+            dlg.Click(IDC_CITIES_MOVE_UP);
+        },
+        CloseBy::Ok, &stored);
+    EXPECT_EQ(result, IDOK);
+    std::vector<std::wstring> expected;
+    for (int row = 0; row < 5; ++row) {
+        expected.push_back(std::wstring(kBuiltInNames[row]) + L"\t" + kBuiltInEntries[row]);
+    }
+    expected.resize(12, kUtcLine);
+    EXPECT_EQ(lines, expected);
+    EXPECT_FALSE(canAdd);
+    EXPECT_FALSE(canMoveUpPastBuiltIn);
+    EXPECT_EQ(lastRowEntries.size(), ZoneCount()) << "no built-in line after the built-in cities";
+    EXPECT_EQ(lastName, L"Coordinated Universal Time");
+    std::vector<std::pair<std::wstring, std::wstring>> rows(5, {L"", L""});
+    rows.resize(12, {L"Coordinated Universal Time", L"UTC"});
+    EXPECT_EQ(ReadKey(m_path), RowValues(rows));
+    ASSERT_EQ(stored.size(), 12u);
+    EXPECT_EQ(stored[11], (CityChoice{"Coordinated Universal Time", "UTC"}));
+}
+
+// Remove shifts the rows after it up (a built-in row becomes its new place's city), the moves
+// keep built-in rows within the first five, and the slots after Count keep their values.
+TEST_F(CitiesDialog, RemoveShiftsUpMovesSwapAndSlotsAfterCountAreKept)
+{
+    const CityChoices shown = {{{"Chennai", "India Standard Time"},
+                                {"New York", ""},
+                                {"Home", "Tokyo Standard Time"},
+                                {"Berlin", ""},
+                                {"Tokyo", ""},
+                                {"Kyiv", "FLE Standard Time"}}};
+    ASSERT_TRUE(WriteCityRows(m_path, shown));
+    std::vector<std::wstring> afterRemove;
+    std::vector<std::wstring> afterMoves;
+    bool buttons[4] = {};
+    const INT_PTR result = Run(shown, [&](ProbeDlg& dlg) {
+        dlg.SelectRow(0);
+        dlg.Click(IDC_CITIES_REMOVE);
+        afterRemove = dlg.RowLines();
+        dlg.SelectRow(4);
+        dlg.Click(IDC_CITIES_MOVE_UP);  // Kyiv above the built-in row
+        dlg.Click(IDC_CITIES_MOVE_UP);
+        dlg.Click(IDC_CITIES_MOVE_DOWN);
+        afterMoves = dlg.RowLines();
+        buttons[0] = dlg.Enabled(IDC_CITIES_ADD);
+        buttons[1] = dlg.Enabled(IDC_CITIES_REMOVE);
+        buttons[2] = dlg.Enabled(IDC_CITIES_MOVE_UP);
+        buttons[3] = dlg.Enabled(IDC_CITIES_MOVE_DOWN);
+    });
+    EXPECT_EQ(result, IDOK);
+    const std::wstring tokyo = DisplayOf(L"Tokyo Standard Time");
+    const std::wstring fle = DisplayOf(L"FLE Standard Time");
+    EXPECT_EQ(afterRemove,
+              (std::vector<std::wstring>{L"Los Angeles\tLos Angeles (built in)", L"Home\t" + tokyo,
+                                         L"London\tLondon (built in)", L"Berlin\tBerlin (built in)", L"Kyiv\t" + fle}));
+    EXPECT_EQ(afterMoves,
+              (std::vector<std::wstring>{L"Los Angeles\tLos Angeles (built in)", L"Home\t" + tokyo,
+                                         L"London\tLondon (built in)", L"Kyiv\t" + fle, L"Tokyo\tTokyo (built in)"}));
+    // Kyiv, fourth, can go either way; the row after it is built in and stays within five.
+    EXPECT_TRUE(buttons[0] && buttons[1] && buttons[2] && buttons[3]);
+    StoredMap expected = RowValues(
+        {{L"", L""}, {L"Home", L"Tokyo Standard Time"}, {L"", L""}, {L"Kyiv", L"FLE Standard Time"}, {L"", L""}});
+    expected[L"Name6"] = Stored{REG_SZ, L"Kyiv", 10};
+    expected[L"Zone6"] = Stored{REG_SZ, L"FLE Standard Time", 36};
+    EXPECT_EQ(ReadKey(m_path), expected) << "row 6's values stay after Count";
+}
+
+TEST_F(CitiesDialog, RemoveStopsAtOneRow)
+{
+    bool canRemove = true;
+    std::vector<std::wstring> lines;
+    CityChoices stored;
+    Run(
+        BuiltInCityChoices(),
+        [&](ProbeDlg& dlg) {
+            for (int i = 0; i < 5; ++i) {
+                dlg.SelectRow(0);
+                dlg.Click(IDC_CITIES_REMOVE);
+            }
+            canRemove = dlg.Enabled(IDC_CITIES_REMOVE);
+            lines = dlg.RowLines();
+        },
+        CloseBy::Ok, &stored);
+    EXPECT_FALSE(canRemove);
+    EXPECT_EQ(lines, std::vector<std::wstring>{L"Los Angeles\tLos Angeles (built in)"});
+    EXPECT_EQ(ReadKey(m_path), RowValues({{L"", L""}}));
+    EXPECT_EQ(stored, (CityChoices{{"Los Angeles", ""}}));
+}
+
+// ---- The working hours
+
+TEST_F(CitiesDialog, WorkingHoursShowAsStoredAndOkWritesThemOnlyWhenChanged)
+{
+    const WorkingHours shown{8 * 60, 16 * 60 + 30};
+    std::wstring texts[2];
+    WorkingHours stored;
+    EXPECT_EQ(Run(
+                  BuiltInCityChoices(),
+                  [&](ProbeDlg& dlg) {
+                      texts[0] = dlg.Text(IDC_CITIES_WORK_START);
+                      texts[1] = dlg.Text(IDC_CITIES_WORK_END);
+                  },
+                  CloseBy::Ok, nullptr, nullptr, shown, &stored),
+              IDOK);
+    EXPECT_EQ(texts[0], L"8:00");
+    EXPECT_EQ(texts[1], L"16:30");
+    EXPECT_EQ(stored, shown);
+    EXPECT_EQ(ReadKey(m_path), StoredMap{}) << "unchanged: nothing written";
+
+    EXPECT_EQ(Run(
+                  BuiltInCityChoices(),
+                  [&](ProbeDlg& dlg) {
+                      dlg.SetText(IDC_CITIES_WORK_START, L" 07:45 ");
+                      dlg.SetText(IDC_CITIES_WORK_END, L"24:00");
+                  },
+                  CloseBy::Ok, nullptr, nullptr, shown, &stored),
+              IDOK);
+    EXPECT_EQ(stored, (WorkingHours{7 * 60 + 45, 24 * 60}));
+    EXPECT_EQ(ReadKey(m_path), (StoredMap{{L"WorkStart", DwordValue(465)}, {L"WorkEnd", DwordValue(1440)}}))
+        << "the rows did not change: only the hours are written";
+}
+
+TEST_F(CitiesDialog, HoursThatGiveNoValidPairAreRefusedAndNothingIsStored)
+{
+    const std::pair<const wchar_t*, const wchar_t*> bad[] = {
+        {L"17:00", L"9:00"}, {L"9:00", L"9:00"},  {L"", L"17:00"},      {L"9.00", L"17:00"},
+        {L"9:5", L"17:00"},  {L"0:00", L"24:01"}, {L"25:00", L"26:00"}, {L"9:00", L"-1"},
+    };
+    for (const auto& [start, end] : bad) {
+        SCOPED_TRACE(Utf16ToUtf8(start) + " to " + Utf16ToUtf8(end));
+        SeenMessageBox seen;
+        bool open = false;
+        std::wstring kept;
+        const INT_PTR result = Run(
+            BuiltInCityChoices(),
+            [&](ProbeDlg& dlg) {
+                dlg.Pick(0, DisplayOf(L"India Standard Time"));
+                dlg.SetText(IDC_CITIES_WORK_START, start);
+                dlg.SetText(IDC_CITIES_WORK_END, end);
+                dlg.ExpectMessageBox();
+                dlg.Click(IDOK);
+                open = ::IsWindowVisible(dlg.m_hWnd) != FALSE;
+                kept = dlg.Text(IDC_CITIES_WORK_END);
+            },
+            CloseBy::Cancel, nullptr, &seen);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(seen.seen) << "no message box came";
+        EXPECT_EQ(seen.caption, L"Cities");
+        EXPECT_EQ(seen.text, L"Working hours need a start before their end, each in hours and minutes from 0:00 to "
+                             L"24:00, such as 9:00 and 17:00.");
+        EXPECT_TRUE(open) << "the dialog closed on hours it refused";
+        EXPECT_EQ(kept, end) << "what was typed stays";
+        EXPECT_EQ(ReadKey(m_path), StoredMap{}) << "nothing stored, the rows neither";
+    }
 }
 
 }  // namespace

@@ -110,34 +110,6 @@ TEST(ChooseCityName, TakesTheTypedNameOrElseTheZonesFirstPlace)
     EXPECT_EQ(ChooseCityName("Pune\n", india), "Pune");
 }
 
-struct ZoneChangeCase {
-    const char* label;
-    const char* name;
-    const char* oldDisplay;
-    const char* newDisplay;
-    const char* expected;
-};
-
-TEST(NameForNewZone, FollowsTheZoneUntilTheUserTypesANameOfTheirOwn)
-{
-    const char* india = "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi";
-    const char* tokyo = "(UTC+09:00) Osaka, Sapporo, Tokyo";
-    const ZoneChangeCase cases[] = {
-        {"empty, from the built-in city", "", "", india, "Chennai"},
-        {"empty, from a zone", "", tokyo, india, "Chennai"},
-        {"only controls left", "\t\n", tokyo, india, "Chennai"},
-        {"the old zone's first place", "Osaka", tokyo, india, "Chennai"},
-        {"typed, kept as typed", "Pune\t", tokyo, india, "Pune\t"},
-        {"typed over the built-in city", "Home", "", india, "Home"},
-        {"any script kept", "\xE6\x9D\xB1\xE4\xBA\xAC", tokyo, india, "\xE6\x9D\xB1\xE4\xBA\xAC"},
-        {"same zone again", "Osaka", tokyo, tokyo, "Osaka"},
-    };
-    for (const ZoneChangeCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(NameForNewZone(c.name, c.oldDisplay, c.newDisplay), c.expected);
-    }
-}
-
 struct CutCase {
     const char* label;
     std::u16string before;

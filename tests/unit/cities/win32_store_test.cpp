@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "ProfileKey.h"
+#include "ProfileSection.h"
 #include "RegKey.h"
 #include "Settings.h"
 #include "Utf16.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
+#include "WorkingHoursStore.h"
 
 namespace {
 
@@ -188,11 +190,24 @@ TEST_F(Win32StoreTest, WritingRowsStoresCountAndKeepsTheSlotsAfterThem)
     EXPECT_EQ(StoredRowCount(ReadCityValues(m_path).count), 1);
 }
 
+TEST_F(Win32StoreTest, WorkingHoursAreTwoDwordsBesideTheRows)
+{
+    ASSERT_TRUE(WriteCityRows(m_path, BuiltInCityChoices()));
+    ASSERT_TRUE(WriteWorkingHours(m_path, WorkingHours{7 * 60 + 45, 24 * 60}));
+    CProfileSection key;
+    ASSERT_TRUE(key.OpenToRead(m_path));
+    EXPECT_EQ(key.QueryValue(kWorkStartValue).nType, static_cast<std::uint32_t>(REG_DWORD));
+    EXPECT_EQ(key.QueryDword(kWorkStartValue), std::optional<DWORD>(465));
+    EXPECT_EQ(key.QueryDword(kWorkEndValue), std::optional<DWORD>(1440));
+    EXPECT_EQ(LoadCityChoices(m_path, m_zones), BuiltInCityChoices()) << "the rows untouched";
+}
+
 TEST_F(Win32StoreTest, AWriteThatCannotBeMadeIsReported)
 {
     // A key name may not exceed 255 characters.
     const std::string path = "Software\\Corvanta\\" + std::string(300, 'x') + "\\Cities";
     EXPECT_FALSE(WriteCityValues(path, BuiltInCityChoices()));
+    EXPECT_FALSE(WriteWorkingHours(path, DEFAULT_WORKING_HOURS));
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ protected:
 class CitiesProbe final : public CCitiesDlg {
 public:
     CitiesProbe(CWnd* owner, const std::string& keyPath, const Win32ZoneDatabase& zones)
-        : CCitiesDlg(owner, BuiltInCityChoices(), keyPath, zones)
+        : CCitiesDlg(owner, BuiltInCityChoices(), DEFAULT_WORKING_HOURS, keyPath, zones)
     {
     }
     Shown shown;
@@ -212,7 +212,7 @@ protected:
         EXPECT_EQ(cities.shown.caption, e.citiesCaption);
         EXPECT_EQ(cities.shown.byId[IDC_CITIES_ZONE_LABEL], e.zoneLabel);
         EXPECT_EQ(cities.shown.byId[IDOK], e.ok);
-        EXPECT_EQ(cities.shown.unnamed, (std::vector<std::string>{"&1", "&2", "&3", "&4", "&5"}));
+        EXPECT_EQ(cities.shown.unnamed, std::vector<std::string>{});
 
         // Whole on one line, in the tier's font set: the options dialog grows wider than its banner
         // where a language's texts need it.

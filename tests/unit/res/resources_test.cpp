@@ -40,7 +40,7 @@ namespace {
 
 struct Control {
     int id;
-    std::wstring windowClass;  // predefined classes as "Button", "Edit", "Static", "ComboBox"
+    std::wstring windowClass;  // predefined classes as "Button", "Edit", "Static", "ListBox", "ComboBox"
     std::wstring text;         // an ordinal (a resource id) as "#139"
     int x, y, cx, cy;          // dialog units
     DWORD style;
@@ -152,8 +152,11 @@ std::wstring ClassName(const std::wstring& name)
         const wchar_t* ordinal;
         const wchar_t* name;
     };
-    for (Predefined p :
-         {Predefined{L"#128", L"Button"}, {L"#129", L"Edit"}, {L"#130", L"Static"}, {L"#133", L"ComboBox"}})
+    for (Predefined p : {Predefined{L"#128", L"Button"},
+                         {L"#129", L"Edit"},
+                         {L"#130", L"Static"},
+                         {L"#131", L"ListBox"},
+                         {L"#133", L"ComboBox"}})
         if (name == p.ordinal || _wcsicmp(name.c_str(), p.name) == 0)
             return p.name;
     return name;
@@ -302,27 +305,36 @@ std::vector<ExpectedControl> OptionsControls()
     return controls;
 }
 
-// Each row of the Cities dialog: a number, a name box, a zone list (ids 1060..1069 in pairs).
+// The Cities dialog: the list of rows and its buttons, the selected row's name box and zone list,
+// the working hours, in the order Tab visits them.
 constexpr DWORD kNameBox = kVisible | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP;
-constexpr DWORD kZoneList = kVisible | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kCityLabel = kVisible | SS_LEFT;
 constexpr DWORD kButton = kVisible | WS_GROUP | WS_TABSTOP;
 
 std::vector<ExpectedControl> CitiesControls()
 {
-    std::vector<ExpectedControl> controls = {
+    constexpr DWORD kRowList =
+        kVisible | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_GROUP | WS_TABSTOP;
+    constexpr DWORD kListButton = kVisible | BS_PUSHBUTTON | WS_TABSTOP;
+    return {
+        {1080, L"Static", L"&Rows", kCityLabel, 0},
+        {1081, L"ListBox", L"", kRowList, 0},
+        {1082, L"Button", L"&Add", kListButton | WS_GROUP, 0},
+        {1083, L"Button", L"Remo&ve", kListButton, 0},
+        {1084, L"Button", L"Move &up", kListButton, 0},
+        {1085, L"Button", L"Move do&wn", kListButton, 0},
         {1078, L"Static", L"Name", kCityLabel, 0},
+        {1060, L"Edit", L"", kNameBox, 0},
         {1079, L"Static", L"Time zone", kCityLabel, 0},
+        {1061, L"ComboBox", L"", kVisible | CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP, 0},
+        {1086, L"Static", L"Working &hours from", kCityLabel, 0},
+        {1087, L"Edit", L"", kNameBox, 0},
+        {1088, L"Static", L"t&o", kVisible | SS_CENTER, 0},
+        {1089, L"Edit", L"", kNameBox, 0},
         {1070, L"Button", L"&Defaults", kButton | BS_PUSHBUTTON, 0},
         {1, L"Button", L"OK", kButton | BS_DEFPUSHBUTTON, 0},
         {2, L"Button", L"Cancel", kButton | BS_PUSHBUTTON, 0},
     };
-    for (int row = 0; row < 5; ++row) {
-        controls.push_back({-1, L"Static", L"&" + std::to_wstring(row + 1), kCityLabel, 0});
-        controls.push_back({1060 + 2 * row, L"Edit", L"", kNameBox, 0});
-        controls.push_back({1061 + 2 * row, L"ComboBox", L"", kZoneList, 0});
-    }
-    return controls;
 }
 
 struct TemplateCase {
@@ -911,7 +923,6 @@ TEST(OptionsTemplate, FocusStartsOnOk)
     EXPECT_EQ(first->id, IDOK);
 }
 
-// Cities: an edit and a drop-down list per row, each row reached by its digit.
 TEST(Templates, ControlIdsNameOneControlEach)
 {
     // Within a template GetDlgItem finds the first of a repeated id; across templates only IDOK,
@@ -931,7 +942,7 @@ TEST(Templates, ControlIdsNameOneControlEach)
             EXPECT_TRUE(added) << "id " << c.id << " in templates " << at->second << " and " << dialog;
         }
     }
-    EXPECT_EQ(templateOfId.size(), 4u + 28u + 13u);  // panel, options, cities
+    EXPECT_EQ(templateOfId.size(), 4u + 28u + 15u);  // panel, options, cities
     // The panel's rows, made at run time, take ids of their own: none of a template's, none twice.
     std::set<int> rowIds;
     for (size_t i = 0; i < 12; ++i) {

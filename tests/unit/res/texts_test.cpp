@@ -48,10 +48,8 @@ const std::set<std::pair<int, int>> kSameAsEnglish = {
     {0x040C, IDS_MINUTES},    // "%1 minute|%1 minutes"
 };
 
-// Texts no language translates: the program's name and the options' caption (name and version),
-// and the Cities rows' numbers, which have no id of their own.
+// Texts no language translates: the program's name and the options' caption (name and version).
 const std::set<int> kNeverTranslated = {IDS_APP_TITLE};
-const std::set<std::wstring> kUntranslatedTemplateTexts = {L"&1", L"&2", L"&3", L"&4", L"&5"};
 
 BOOL CALLBACK NoteBlock(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param)
 {
@@ -149,6 +147,22 @@ int AccessKeys(const std::string& text)
     return keys;
 }
 
+// The letter after a text's first access-key marker, in lower case; empty when it has none.
+std::wstring AccessKeyOf(const std::string& text)
+{
+    const std::wstring wide = Utf8ToUtf16(text);
+    for (size_t at = 0; at + 1 < wide.size(); ++at) {
+        if (wide[at] == L'&' && wide[at + 1] == L'&') {
+            ++at;
+        } else if (wide[at] == L'&') {
+            std::wstring key = wide.substr(at + 1, 1);
+            ::CharLowerBuffW(key.data(), static_cast<DWORD>(key.size()));
+            return key;
+        }
+    }
+    return L"";
+}
+
 std::vector<std::string> Placeholders(const std::string& text)
 {
     std::vector<std::string> found;
@@ -193,7 +207,7 @@ TEST(Texts, EveryStringInEveryLanguage)
 {
     const std::vector<int> ids = EnglishStringIds();
     // Every id resource.h names for the string table; a new one joins the check by itself.
-    EXPECT_EQ(ids.size(), 49u);
+    EXPECT_EQ(ids.size(), 51u);
     for (const int language : kLanguages) {
         if (language == kEnglish) {
             continue;
@@ -298,6 +312,28 @@ TEST(Texts, TheMenusAccessKeysDifferInEveryLanguage)
     }
 }
 
+// In each language every access key of the Cities dialog reaches one control: the list's buttons,
+// the labels before the list and the hours, and Defaults.
+TEST(Texts, TheCitiesDialogsAccessKeysDifferInEveryLanguage)
+{
+    for (const int language : kLanguages) {
+        SCOPED_TRACE(testing::Message() << "language 0x" << std::hex << language);
+        std::set<std::wstring> keys;
+        int withKeys = 0;
+        for (const TemplateText& text : DialogTexts(IDD_CITIES)) {
+            const std::optional<std::string> own =
+                LoadTextIn(static_cast<UINT>(StringIdOf(IDD_CITIES, text)), static_cast<LANGID>(language));
+            const std::string shown = own ? *own : Utf16ToUtf8(text.text);
+            if (AccessKeys(shown) == 0) {
+                continue;
+            }
+            ++withKeys;
+            EXPECT_TRUE(keys.insert(AccessKeyOf(shown)).second) << "the access key of " << shown << " is taken";
+        }
+        EXPECT_EQ(withKeys, 8) << "Rows, Add, Remove, Move up, Move down, Working hours, to, Defaults";
+    }
+}
+
 TEST(Texts, EveryDialogTextInEveryLanguage)
 {
     for (const int dialog : {IDD_OPTIONS, IDD_CITIES}) {
@@ -305,10 +341,6 @@ TEST(Texts, EveryDialogTextInEveryLanguage)
         ASSERT_GT(texts.size(), 10u) << dialog;
         for (const TemplateText& text : texts) {
             const std::string english = Utf16ToUtf8(text.text);
-            if (kUntranslatedTemplateTexts.count(text.text)) {
-                EXPECT_EQ(text.id, IDC_STATIC) << english;
-                continue;
-            }
             // The options' caption is the program's name and version: the same everywhere.
             if (dialog == IDD_OPTIONS && text.id == 0) {
                 EXPECT_EQ(english.rfind("Corvanta Tallimer ", 0), 0u) << english;
@@ -400,7 +432,7 @@ TEST(Texts, EnglishIsTheFallback)
     EXPECT_EQ(LoadText(IDS_OPTIONS), "&Options...");
     SetTextLanguage(static_cast<LANGID>(kEnglish));
     EXPECT_EQ(LoadText(IDS_OPTIONS), "&Options...");
-    EXPECT_EQ(LoadText(IDS_CITIES_NOTHING_FOUND), "No zone or city matches \"%s\"");
+    EXPECT_EQ(LoadText(IDS_CITIES_NOTHING_FOUND), "No zone or city matches \"%1\"");
 }
 
 }  // namespace
