@@ -269,6 +269,9 @@ TEST_F(CitiesListTest, WorkingHoursTypedAreStoredAloneAndABadPairIsRefused)
     EXPECT_EQ(Text(MessageBoxText(box)), "Working hours need a start before their end, each in hours and minutes "
                                          "from 0:00 to 24:00, such as 9:00 and 17:00.");
     ASSERT_TRUE(PressKey(FocusOf(box), VK_RETURN, [&] { return !::IsWindow(box); }));
+    // The focus comes back to the dialog a moment after the box has gone; keys sent before that
+    // would go nowhere.
+    ASSERT_TRUE(WaitUntil([&] { return ::IsChild(dialog, FocusOf(dialog)) != FALSE; }, 3000));
     EXPECT_TRUE(Visible(dialog)) << "the dialog stays open";
     EXPECT_EQ(Text(WindowTextW(end)), "9:00") << "with what was typed";
     EXPECT_EQ(ReadCities(), std::nullopt) << "nothing stored";
