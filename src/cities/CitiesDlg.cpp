@@ -39,23 +39,15 @@ Utf16String WindowTextOf(HWND hWnd)
     return text;
 }
 
-std::string BuiltInEntryText(int nRow)
+std::string BuiltInEntryText(std::string_view name)
 {
-    return FormatText(AfxLoadString(IDS_CITIES_BUILT_IN).c_str(), {CITY_TABLE[static_cast<size_t>(nRow)].szName});
+    return FormatText(AfxLoadString(IDS_CITIES_BUILT_IN).c_str(), {name});
 }
 
 // The line of a search that finds nothing, with what was typed: the list has no box that shows it.
 Utf16String NothingFoundText(const std::string& typed)
 {
     return Utf8ToUtf16(FormatText(AfxLoadString(IDS_CITIES_NOTHING_FOUND).c_str(), {typed}));
-}
-
-// The language of the program's texts as ISO 639 ("en"), for the cities' names.
-std::string UiLanguage()
-{
-    wchar_t name[16] = {};
-    const LCID locale = MAKELCID(TextLanguage(), SORT_DEFAULT);
-    return ::GetLocaleInfoW(locale, LOCALE_SISO639LANGNAME, name, 16) > 0 ? Utf16ToUtf8(name) : std::string("en");
 }
 
 // The registry finds a key whatever its case, and so the panel shows a key stored in another
@@ -103,7 +95,7 @@ bool CCitiesDlg::OnInitDialog()
 
     // The database's kept list: only the first opening of a run reads it from the registry.
     m_zoneList = m_zones.ListZones();
-    m_strLanguage = UiLanguage();
+    m_strLanguage = TextLanguageCode();
     FillZoneList();
     ::SendMessageW(NameBox(), EM_LIMITTEXT, kNameBoxUnits, 0);
     for (HWND control : {ZoneList(), RowList()}) {
@@ -198,7 +190,7 @@ void CCitiesDlg::FillList(const std::vector<int>& entries)
     }
     for (const int line : edits.addLines) {
         const int nEntry = entries[static_cast<size_t>(line)];
-        const Utf16String own = nEntry == 0               ? Utf8ToUtf16(BuiltInEntryText(nRow))
+        const Utf16String own = nEntry == 0               ? Utf8ToUtf16(BuiltInEntryText(BuiltInName(nRow)))
                                 : nEntry == kNothingFound ? NothingFoundText(m_search)
                                                           : Utf16String();
         const Utf16String& text = nEntry <= 0 ? own : m_zoneTexts[static_cast<size_t>(nEntry) - 1];
@@ -316,9 +308,9 @@ void CCitiesDlg::ShowRowLine(int nRow)
     const CityChoice& choice = m_list.Rows()[static_cast<size_t>(nRow)];
     const int nEntry = EntryOf(choice, nRow);
     // As the fields below show the row: a zone the list lacks as the built-in city.
-    const std::string name = nEntry == 0 ? CITY_TABLE[static_cast<size_t>(nRow)].szName : choice.strName;
+    const std::string name(nEntry == 0 ? BuiltInName(nRow) : std::string_view(choice.strName));
     const std::string zone = nEntry > 0    ? m_zoneList[static_cast<size_t>(nEntry) - 1].strDisplay
-                             : nEntry == 0 ? BuiltInEntryText(nRow)
+                             : nEntry == 0 ? BuiltInEntryText(BuiltInName(nRow))
                                            : choice.strZoneKey;
     HWND rows = RowList();
     const auto line = static_cast<WPARAM>(nRow);
@@ -359,12 +351,14 @@ void CCitiesDlg::ShowSelectedRow()
     m_userZone = ZoneOfEntry(nEntry);
     m_userName = m_userZone ? choice.strName : std::string();
     // A built-in row has its city's name: the box shows it, greyed.
-    SetNameText(nEntry == 0 ? CITY_TABLE[static_cast<size_t>(nRow)].szName : choice.strName);
+    SetNameText(nEntry == 0 ? BuiltInName(nRow) : choice.strName);
     ::EnableWindow(NameBox(), m_userZone ? TRUE : FALSE);
     // The fields serve whichever row is selected: their names say which.
-    const std::string row = "City " + std::to_string(nRow + 1);
-    SetAccessibleName(NameBox(), row + " name", AccessibleValue::kWindowText);
-    SetAccessibleName(ZoneList(), row + " time zone", AccessibleValue::kWindowText);
+    const std::string number = std::to_string(nRow + 1);
+    SetAccessibleName(NameBox(), FormatText(AfxLoadString(IDS_CITIES_ROW_NAME).c_str(), {number}),
+                      AccessibleValue::kWindowText);
+    SetAccessibleName(ZoneList(), FormatText(AfxLoadString(IDS_CITIES_ROW_ZONE).c_str(), {number}),
+                      AccessibleValue::kWindowText);
 }
 
 void CCitiesDlg::OnRowSelected()
@@ -436,7 +430,7 @@ void CCitiesDlg::OnZoneChanged()
     const ZoneEntry* zone = ZoneOfEntry(nEntry);
     if (!zone) {
         // The user's name waits for the next zone: passing over the built-in city keeps it.
-        SetNameText(CITY_TABLE[static_cast<size_t>(nRow)].szName);
+        SetNameText(BuiltInName(nRow));
         ::EnableWindow(NameBox(), FALSE);
         TakeSelected(CityChoice{});
         return;
@@ -499,9 +493,7 @@ std::optional<WorkingHours> CCitiesDlg::ChosenHours()
     if (const std::optional<WorkingHours> hours = ParseWorkingHours(from, to)) {
         return hours;
     }
-    const Utf16String caption = WindowTextOf(m_hWnd);
-    ::MessageBoxW(m_hWnd, Utf8ToUtf16(AfxLoadString(IDS_CITIES_HOURS_REFUSED).c_str()).c_str(), caption.c_str(),
-                  MB_OK | MB_ICONWARNING);
+    Warn(IDS_CITIES_HOURS_REFUSED);
     // The field to mend, selected: the start unless only the end is amiss.
     HWND mend = ParseClockMinutes(from) ? end : start;
     ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(mend), TRUE);
@@ -519,15 +511,36 @@ void CCitiesDlg::OnOK()
     // What did not change is not written, so that what the key holds stays exactly as it was.
     const bool bRows = chosen != m_shown;
     const bool bHours = *hours != m_shownHours;
-    if ((bHours && !WriteWorkingHours(m_strKeyPath, *hours)) || (bRows && !WriteCityRows(m_strKeyPath, chosen))) {
+    // The rows first: a key that takes them takes the hours' two numbers too, so the one failure
+    // that stores half is rare, and it is said as it is.
+    if (bRows && !WriteCityRows(m_strKeyPath, chosen)) {
         // The panel keeps what it shows, and the dialog what was typed: the user may try again or cancel.
-        const Utf16String caption = WindowTextOf(m_hWnd);
-        ::MessageBoxW(m_hWnd, kStoreFailedText, caption.c_str(), MB_OK | MB_ICONWARNING);
+        Warn(IDS_CITIES_STORE_FAILED);
         return;
     }
+    const bool bHoursStored = !bHours || WriteWorkingHours(m_strKeyPath, *hours);
+    if (!bHoursStored && !bRows) {
+        Warn(IDS_CITIES_STORE_FAILED);
+        return;
+    }
+    if (!bHoursStored) {
+        // The rows are stored: the panel shows them, with the hours it had, as the key now holds.
+        Warn(IDS_CITIES_HOURS_NOT_STORED);
+    }
     m_stored = chosen;
-    m_storedHours = *hours;
+    m_storedHours = bHoursStored ? *hours : m_shownHours;
     EndDialog(IDOK);
+}
+
+void CCitiesDlg::Warn(UINT nTextId)
+{
+    const Utf16String caption = WindowTextOf(m_hWnd);
+    ::MessageBoxW(m_hWnd, Utf8ToUtf16(AfxLoadString(nTextId).c_str()).c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+std::string_view CCitiesDlg::BuiltInName(int nRow) const
+{
+    return BuiltInCityName(static_cast<size_t>(nRow), m_strLanguage);
 }
 
 LRESULT CALLBACK CCitiesDlg::ControlThunk(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -634,7 +647,9 @@ bool CCitiesDlg::Search(const std::string& text)
     const int nRow = m_list.Selected();
     std::vector<int> entries;
     std::vector<std::string> cities;
-    if (nRow < CITY_COUNT && SearchMatch(BuiltInEntryText(nRow), text) > 0) {
+    // The built-in line is found as it reads, or by the city's English name as the zones' cities are.
+    if (nRow < CITY_COUNT && (SearchMatch(BuiltInEntryText(BuiltInName(nRow)), text) > 0 ||
+                              SearchMatch(CITY_TABLE[static_cast<size_t>(nRow)].szName, text) > 0)) {
         entries.push_back(0);
         cities.emplace_back();
     }
@@ -690,8 +705,7 @@ void CCitiesDlg::RestoreSearchStart()
     m_userName = from.userName;
     m_userZone = from.userZone;
     const int nRow = m_list.Selected();
-    SetNameText(ZoneOfEntry(from.nEntry) || from.nEntry < 0 ? from.choice.strName
-                                                            : CITY_TABLE[static_cast<size_t>(nRow)].szName);
+    SetNameText(ZoneOfEntry(from.nEntry) || from.nEntry < 0 ? from.choice.strName : BuiltInName(nRow));
     ::EnableWindow(NameBox(), ZoneOfEntry(from.nEntry) ? TRUE : FALSE);
     if (m_list.Rows()[static_cast<size_t>(nRow)] != from.choice) {
         TakeSelected(from.choice);
@@ -713,7 +727,7 @@ HWND CCitiesDlg::ZoneList() const { return GetDlgItem(IDC_CITY_ZONE); }
 
 HWND CCitiesDlg::RowList() const { return GetDlgItem(IDC_CITIES_ROWS); }
 
-void CCitiesDlg::SetNameText(const std::string& text)
+void CCitiesDlg::SetNameText(std::string_view text)
 {
     m_bSettingName = true;
     ::SetWindowTextW(NameBox(), Utf8ToUtf16(text).c_str());

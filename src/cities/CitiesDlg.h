@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CityChoice.h"
@@ -16,9 +17,11 @@ class Win32ZoneDatabase;
 // The Cities dialog: the panel's rows as a list of 1 to MAX_CITY_ROWS, with Add, Remove, Move up
 // and Move down (CityList's rules), the selected row's name and zone edited below the list, and
 // the working hours of all rows. It opens on what the panel shows, lists the system's zones only
-// while it is open, and at OK stores Count, every row and (when changed) the hours in one go;
-// nothing when nothing changed. Cancel, Escape and the close box change nothing. A store that
-// fails says so and keeps the dialog open, so that nothing typed is lost.
+// while it is open, and at OK stores Count and every row, then (when changed) the hours; nothing
+// when nothing changed. Built-in cities show under the panel's names for them in the language,
+// and are stored as they always were, without a name. Cancel, Escape and the close box change
+// nothing. A store that fails says so and keeps the dialog open, so that nothing typed is lost;
+// should the hours fail after the rows were stored, it says that and the panel takes the rows.
 //
 // Keys of the row list: Insert adds, Delete removes, Alt+Up and Alt+Down move the selected row.
 class CCitiesDlg : public CDialog {
@@ -32,10 +35,6 @@ public:
     // After DoModal gave IDOK: the rows and the hours as stored, for the panel to show.
     const CityChoices& Stored() const { return m_stored; }
     const WorkingHours& StoredHours() const { return m_storedHours; }
-
-    // The message of a store that failed.
-    static constexpr wchar_t kStoreFailedText[] =
-        L"The cities could not be stored, so the panel goes on showing the ones it had.";
 
 protected:
     bool OnInitDialog() override;
@@ -68,10 +67,16 @@ protected:
     // give a valid pair.
     std::optional<WorkingHours> ChosenHours();
 
+    // A warning in a message box under the dialog's caption: the string nTextId.
+    void Warn(UINT nTextId);
+    // Row nRow's built-in city as the panel names it in the language; what is stored for a
+    // built-in row never holds it.
+    std::string_view BuiltInName(int nRow) const;
+
     HWND NameBox() const;
     HWND ZoneList() const;
     HWND RowList() const;
-    void SetNameText(const std::string& text);
+    void SetNameText(std::string_view text);
     // The zone of full entry nEntry, or nullptr for the built-in city.
     const ZoneEntry* ZoneOfEntry(int nEntry) const;
     // The full entry that shows a choice for row nRow: its zone's, else 0 (a zone the list lacks

@@ -27,6 +27,12 @@
 #define IDS_CITIES_HOURS_REFUSED 140
 // The Cities dialog's name for a row's built-in city in its lists; %1: the city.
 #define IDS_CITIES_BUILT_IN 141
+// What the Cities dialog says when OK cannot store the rows, or stored the rows but not the hours.
+#define IDS_CITIES_STORE_FAILED     142
+#define IDS_CITIES_HOURS_NOT_STORED 143
+// What a screen reader calls the Cities dialog's name box and zone list; %1: the row's number.
+#define IDS_CITIES_ROW_NAME 144
+#define IDS_CITIES_ROW_ZONE 145
 // What a portable run says once when its settings file cannot be written; %1 is the file's path.
 #define IDS_SETTINGS_NOT_STORED 121
 // The language's own name ("Deutsch"), and the choice that leaves the language to Windows, for a

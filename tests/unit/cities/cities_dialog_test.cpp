@@ -15,6 +15,7 @@
 #include "CityStore.h"
 #include "ProfileKey.h"
 #include "Settings.h"
+#include "UiText.h"
 #include "Utf16.h"
 #include "Win32CityStore.h"
 #include "Win32ZoneDatabase.h"
@@ -957,6 +958,8 @@ TEST_F(CitiesDialog, TypingInAZoneListNarrowsItAndEnterPicks)
     EXPECT_EQ(values.at(L"Zone4").text, L"") << "Escape went back to the built-in city";
 }
 
+// Whatever OK would write, the rows, the hours or both, a key that takes nothing leaves the key
+// as it was and the dialog open with what was typed.
 TEST_F(CitiesDialog, AStoreThatFailsSaysSoAndKeepsTheDialogOpen)
 {
     const CityChoices before = {
@@ -966,31 +969,47 @@ TEST_F(CitiesDialog, AStoreThatFailsSaysSoAndKeepsTheDialogOpen)
     const ReadOnlyKey lock(m_path);
     ASSERT_TRUE(lock.Enforced()) << "the registry does not enforce the lock";
 
-    CityChoices applied;
-    SeenMessageBox seen;
-    bool openAfter = false;
-    std::wstring kept;
-    const INT_PTR result = Run(
-        before,
-        [&](ProbeDlg& dlg) {
-            dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
-            dlg.Clear(1);
-            dlg.Type(1, L"Home " + kHouse);
-            dlg.ExpectMessageBox();
-            dlg.Click(IDOK);
-            openAfter = ::IsWindowVisible(dlg.m_hWnd) != FALSE;
-            kept = dlg.NameText(1);
-        },
-        CloseBy::Cancel, &applied, &seen);
+    struct Case {
+        const char* change;
+        bool bRows;
+        bool bHours;
+    };
+    for (const Case& c : {Case{"the rows", true, false}, Case{"the hours", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.change);
+        CityChoices applied;
+        SeenMessageBox seen;
+        bool openAfter = false;
+        std::wstring kept;
+        std::wstring keptStart;
+        const INT_PTR result = Run(
+            before,
+            [&](ProbeDlg& dlg) {
+                if (c.bRows) {
+                    dlg.Pick(1, DisplayOf(L"Tokyo Standard Time"));
+                    dlg.Clear(1);
+                    dlg.Type(1, L"Home " + kHouse);
+                }
+                if (c.bHours) {
+                    dlg.SetText(IDC_CITIES_WORK_START, L"7:30");
+                }
+                dlg.ExpectMessageBox();
+                dlg.Click(IDOK);
+                openAfter = ::IsWindowVisible(dlg.m_hWnd) != FALSE;
+                kept = dlg.NameText(1);
+                keptStart = dlg.Text(IDC_CITIES_WORK_START);
+            },
+            CloseBy::Cancel, &applied, &seen);
 
-    EXPECT_TRUE(seen.seen) << "no message box came";
-    EXPECT_EQ(seen.caption, L"Cities");
-    EXPECT_EQ(seen.text, CCitiesDlg::kStoreFailedText);
-    EXPECT_TRUE(openAfter) << "the dialog closed on a failed store";
-    EXPECT_EQ(kept, L"Home " + kHouse);
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(applied, CityChoices{});
-    EXPECT_EQ(ReadKey(m_path), stored);
+        EXPECT_TRUE(seen.seen) << "no message box came";
+        EXPECT_EQ(seen.caption, L"Cities");
+        EXPECT_EQ(seen.text, Utf8ToUtf16(LoadText(IDS_CITIES_STORE_FAILED)));
+        EXPECT_TRUE(openAfter) << "the dialog closed on a failed store";
+        EXPECT_EQ(kept, c.bRows ? L"Home " + kHouse : L"New York");
+        EXPECT_EQ(keptStart, c.bHours ? L"7:30" : L"9:00");
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(applied, CityChoices{});
+        EXPECT_EQ(ReadKey(m_path), stored);
+    }
 }
 
 // A city typed by its own name, in any case and with or without its accents, finds the Windows
@@ -1258,6 +1277,61 @@ TEST_F(CitiesDialog, HoursThatGiveNoValidPairAreRefusedAndNothingIsStored)
         EXPECT_TRUE(open) << "the dialog closed on hours it refused";
         EXPECT_EQ(kept, end) << "what was typed stays";
         EXPECT_EQ(ReadKey(m_path), StoredMap{}) << "nothing stored, the rows neither";
+    }
+}
+
+// In every language the program has, chosen here rather than from the session's locale: the
+// built-in cities show as the panel names them (German written out), a name the user gave stays as
+// typed, and OK on what the panel shows writes nothing, so what is stored stays as it was.
+TEST_F(CitiesDialog, InEveryLanguageBuiltInCitiesShowAsThePanelNamesThemAndOkWritesNothing)
+{
+    struct LanguageReset {
+        ~LanguageReset() { SetTextLanguage(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)); }
+    } reset;
+    const CityChoices rows = {
+        {{"Tokyo", "Tokyo Standard Time"}, {"New York", ""}, {"London", ""}, {"Berlin", ""}, {"Tokyo", ""}}};
+    ASSERT_TRUE(WriteCityRows(m_path, rows));
+    const StoredMap stored = ReadKey(m_path);
+    const std::vector<int> languages = TextLanguages();
+    ASSERT_EQ(languages.size(), 6u);
+    for (const int language : languages) {
+        SCOPED_TRACE(testing::Message() << "language 0x" << std::hex << language);
+        SetTextLanguage(static_cast<LANGID>(language));
+        const std::string code = TextLanguageCode();
+        std::vector<std::wstring> lines;
+        std::wstring names[CITY_COUNT];
+        std::wstring builtInEntry;
+        std::vector<std::wstring> found;
+        ASSERT_EQ(Run(rows,
+                      [&](ProbeDlg& dlg) {
+                          lines = dlg.RowLines();
+                          for (int row = 0; row < CITY_COUNT; ++row) {
+                              names[row] = dlg.NameText(row);
+                          }
+                          builtInEntry = dlg.SelectedText(4);
+                          // The built-in line is found by the name it shows and by the English one;
+                          // Escape leaves the row as it was.
+                          for (const wchar_t* typed : {L"tokio", L"tokyo"}) {
+                              dlg.TypeInList(4, typed);
+                              found.push_back(dlg.Entries(4).front());
+                              dlg.PressInList(4, VK_ESCAPE);
+                          }
+                      }),
+                  IDOK);
+        EXPECT_EQ(names[0], L"Tokyo") << "a name the user gave is never translated";
+        for (int row = 1; row < CITY_COUNT; ++row) {
+            const std::wstring panels = Utf8ToUtf16(BuiltInCityName(static_cast<size_t>(row), code));
+            EXPECT_EQ(names[row], panels);
+            ASSERT_EQ(lines.size(), static_cast<size_t>(CITY_COUNT));
+            EXPECT_EQ(lines[static_cast<size_t>(row)].substr(0, panels.size() + 1), panels + L"\t");
+        }
+        if (language == 0x0407) {
+            EXPECT_EQ(names[4], L"Tokio");
+            EXPECT_EQ(builtInEntry, L"Tokio (integriert)");
+            EXPECT_EQ(lines[4], L"Tokio\tTokio (integriert)");
+            EXPECT_EQ(found, (std::vector<std::wstring>{L"Tokio (integriert)", L"Tokio (integriert)"}));
+        }
+        EXPECT_EQ(ReadKey(m_path), stored) << "OK with nothing changed wrote something";
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -22,8 +24,8 @@
 #include "UiLanguage.h"
 #include "UiText.h"
 #include "Utf16.h"
-#include "WinApp.h"
 #include "Win32ZoneDatabase.h"
+#include "WinApp.h"
 #include "expected_options.h"
 #include "resource.h"
 
@@ -103,6 +105,26 @@ std::vector<std::string> Misfits(HWND dialog)
     return misfits;
 }
 
+// What a screen reader is told a window is called: its client object's name through oleacc.
+std::string AccessibleNameOf(HWND window)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&object))) ||
+        !object) {
+        return "(no accessible object)";
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    object->get_accName(self, &name);
+    object->Release();
+    const std::string text = name ? Utf16ToUtf8(Utf16View(name, ::SysStringLen(name))) : std::string();
+    ::SysFreeString(name);
+    return text;
+}
+
 // Each opens, is read at the end of its init and closes before it shows.
 class OptionsProbe final : public COptionsDlg {
 public:
@@ -127,6 +149,9 @@ public:
     {
     }
     Shown shown;
+    // What a screen reader calls the first row's name box and zone list.
+    std::string nameBoxName;
+    std::string zoneListName;
 
 protected:
     bool OnInitDialog() override
@@ -134,6 +159,8 @@ protected:
         CCitiesDlg::OnInitDialog();
         shown = Read(m_hWnd);
         shown.misfits = Misfits(m_hWnd);
+        nameBoxName = AccessibleNameOf(GetDlgItem(IDC_CITY_NAME));
+        zoneListName = AccessibleNameOf(GetDlgItem(IDC_CITY_ZONE));
         EndDialog(IDCANCEL);
         return true;
     }
@@ -147,7 +174,8 @@ int LanguageOfCase()
 }
 
 // Texts each language must show, written out: the Cities caption and zone label, the options'
-// first radio button and group label, and OK.
+// first radio button and group label, OK, and the names a screen reader hears for the first row's
+// name box and zone list.
 struct Expected {
     int language;
     const char* citiesCaption;
@@ -155,20 +183,33 @@ struct Expected {
     const char* firstScheme;
     const char* schemeLabel;
     const char* ok;
+    const char* rowName;
+    const char* rowZone;
 };
 
 const Expected kExpected[] = {
-    {0x0409, "Cities", "Time zone", "Grey on &black", "Window colors", "OK"},
-    {0x0407, "St\xC3\xA4" "dte", "Zeitzone", "Grau auf &Schwarz", "Fensterfarben", "OK"},
-    {0x040C, "Villes", "Fuseau horaire", "Gris sur &noir", "Couleurs de la fen\xC3\xAAtre", "OK"},
-    {0x0C0A, "Ciudades", "Zona horaria", "Gris sobre &negro", "Colores de ventana", "Aceptar"},
+    {0x0409, "Cities", "Time zone", "Grey on &black", "Window colors", "OK", "City 1 name", "City 1 time zone"},
+    {0x0407,
+     "St\xC3\xA4"
+     "dte",
+     "Zeitzone", "Grau auf &Schwarz", "Fensterfarben", "OK", "Stadt 1, Name", "Stadt 1, Zeitzone"},
+    {0x040C, "Villes", "Fuseau horaire", "Gris sur &noir", "Couleurs de la fen\xC3\xAAtre", "OK", "Ville 1, nom",
+     "Ville 1, fuseau horaire"},
+    {0x0C0A, "Ciudades", "Zona horaria", "Gris sobre &negro", "Colores de ventana", "Aceptar", "Ciudad 1, nombre",
+     "Ciudad 1, zona horaria"},
     {0x0411, "\xE9\x83\xBD\xE5\xB8\x82", "\xE3\x82\xBF\xE3\x82\xA4\xE3\x83\xA0 \xE3\x82\xBE\xE3\x83\xBC\xE3\x83\xB3",
      "\xE9\xBB\x92\xE5\x9C\xB0\xE3\x81\xAB\xE7\x81\xB0\xE8\x89\xB2(&B)",
-     "\xE3\x82\xA6\xE3\x82\xA3\xE3\x83\xB3\xE3\x83\x89\xE3\x82\xA6\xE3\x81\xAE\xE8\x89\xB2", "OK"},
+     "\xE3\x82\xA6\xE3\x82\xA3\xE3\x83\xB3\xE3\x83\x89\xE3\x82\xA6\xE3\x81\xAE\xE8\x89\xB2", "OK",
+     "\xE9\x83\xBD\xE5\xB8\x82 1 \xE3\x81\xAE\xE5\x90\x8D\xE5\x89\x8D",
+     "\xE9\x83\xBD\xE5\xB8\x82 1 \xE3\x81\xAE\xE3\x82\xBF\xE3\x82\xA4\xE3\x83\xA0 "
+     "\xE3\x82\xBE\xE3\x83\xBC\xE3\x83\xB3"},
     {0x0419, "\xD0\x93\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4\xD0\xB0",
      "\xD0\xA7\xD0\xB0\xD1\x81\xD0\xBE\xD0\xB2\xD0\xBE\xD0\xB9 \xD0\xBF\xD0\xBE\xD1\x8F\xD1\x81",
      "\xD0\xA1\xD0\xB5\xD1\x80\xD1\x8B\xD0\xB9 \xD0\xBD\xD0\xB0 &\xD1\x87\xD1\x91\xD1\x80\xD0\xBD\xD0\xBE\xD0\xBC",
-     "\xD0\xA6\xD0\xB2\xD0\xB5\xD1\x82\xD0\xB0 \xD0\xBE\xD0\xBA\xD0\xBD\xD0\xB0", "\xD0\x9E\xD0\x9A"},
+     "\xD0\xA6\xD0\xB2\xD0\xB5\xD1\x82\xD0\xB0 \xD0\xBE\xD0\xBA\xD0\xBD\xD0\xB0", "\xD0\x9E\xD0\x9A",
+     "\xD0\x93\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4 1, \xD0\xBD\xD0\xB0\xD0\xB7\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB8\xD0\xB5",
+     "\xD0\x93\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4 1, \xD1\x87\xD0\xB0\xD1\x81\xD0\xBE\xD0\xB2\xD0\xBE\xD0\xB9 "
+     "\xD0\xBF\xD0\xBE\xD1\x8F\xD1\x81"},
 };
 
 const Expected& ExpectedFor(int language)
@@ -213,6 +254,8 @@ protected:
         EXPECT_EQ(cities.shown.byId[IDC_CITIES_ZONE_LABEL], e.zoneLabel);
         EXPECT_EQ(cities.shown.byId[IDOK], e.ok);
         EXPECT_EQ(cities.shown.unnamed, std::vector<std::string>{});
+        EXPECT_EQ(cities.nameBoxName, e.rowName);
+        EXPECT_EQ(cities.zoneListName, e.rowZone);
 
         // Whole on one line, in the tier's font set: the options dialog grows wider than its banner
         // where a language's texts need it.
