@@ -2,7 +2,7 @@
 // 96, 144 and 192 DPI on the two small screens a user meets, 1024 x 768 and 1366 x 768 (the tiers
 // dpi-usual and dpi-laptop make them; any other display skips), under the tier's font set: every
 // control's text whole in its control in the control's own font, no control over another, each
-// window inside the work area (LayoutFaults).
+// window inside the work area (LayoutFaults); the Cities dialog's texts drawn with glyphs (GlyphFaults).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cities_support.h"
 #include "e2e_fixture.h"
 #include "inside_calls.h"
 #include "options_window.h"
@@ -61,6 +62,7 @@ std::optional<MeasuredText> MeasureInParts(HWND control, const std::wstring& tex
     for (size_t i = 1; i < measure->extents.size(); ++i) {
         measured.text.cx += measure->extents[i].cx;
         measured.text.cy = std::max(measured.text.cy, measure->extents[i].cy);
+        measured.missingGlyphs += measure->missingGlyphs[i];
     }
     return measured;
 }
@@ -110,6 +112,24 @@ TEST_P(LayoutTest, PanelAndOptionsDialogHoldTheirTextsApartOnTheWorkArea)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(LaidOut(dialog, GetParam().dpi)) << "the options dialog";
     EXPECT_TRUE(CloseOptions(app, panel, dialog));
+    ExpectNormalEnd(app);
+}
+
+// The Cities dialog's texts are drawn with glyphs in every language: in a language the template's
+// font has no script for, the dialog takes the message font, which the prefix links to a font
+// with kana and kanji as a Japanese Windows links its user-interface fonts (tools/wine-env.sh).
+TEST_P(LayoutTest, CitiesDialogDrawsItsTextsWithGlyphs)
+{
+    PrepareStore({{"language", Dword(static_cast<std::int32_t>(GetParam().language))}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND dialog = OpenCities(app, panel);
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> faults = GlyphFaults(dialog, MeasureInParts);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    ASSERT_TRUE(PostClick(dialog, IDCANCEL));
+    EXPECT_TRUE(WaitForCitiesClosed(app, panel));
     ExpectNormalEnd(app);
 }
 
