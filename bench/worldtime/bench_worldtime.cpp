@@ -283,7 +283,7 @@ void BM_PanelModelView(benchmark::State& state)
     PanelModel model(zones, zones);
     model.SetRows(rows);
     const TwentyFourHourFormat format;
-    const PanelTexts texts{format, &FormatTitleTime, ShiftWords{"day", "days"}};
+    const PanelTexts texts{format, [](CTime t) { return FormatTitleTime(t); }, ShiftWords{"day", "days"}};
     const std::chrono::sys_seconds yearStart{std::chrono::seconds{1735689600}};  // 2025-01-01 00:00 UTC
     std::chrono::sys_seconds now = yearStart + std::chrono::days{181};
     for (auto _ : state) {

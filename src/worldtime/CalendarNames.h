@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // The English abbreviations every English text of the program writes (the rows' 24-hour weekday,
@@ -15,3 +16,8 @@ inline constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
 // stand-alone abbreviation, generated at build time ("Di", "Mar.", "火"). English, and a language
 // the build has no names for, get kWeekdayAbbreviations.
 std::string_view WeekdayAbbreviation(int nWeekday, std::string_view language);
+
+// A day's date as the title writes it in the language: English "Mon Sep 12", the program's own
+// form, else the language's CLDR month-day-weekday form with the names a date takes ("Mo., 12.
+// Sept.", "lun. 12 sept.", "9月12日(月)"). nWeekday 0..6 from Sunday, nMonth 0..11, nDay 1..31.
+std::string TitleDate(int nWeekday, int nMonth, int nDay, std::string_view language);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "CString.h"
 #include "CTime.h"
@@ -25,9 +26,10 @@ CString FormatCityTime12(WallTime tWall);
 // The hidden UTC line of U: 'gmt  14:05  Mon', 'gmt   9:59  Sun'.
 CString FormatUtcLine(WallTime tUtcWall);
 
-// The machine's local time and date of an instant, no leading zeros: '9:05 Mon Oct 3'. The only
-// local text of the panel. Empty when the C runtime cannot read the instant.
-CString FormatTitleTime(CTime t);
+// The machine's local time and date of an instant, no leading zeros: '9:05 Mon Oct 3', the date
+// in the language (ISO 639; TitleDate: '9:05 Mo., 3. Okt.'). The only local text of the panel.
+// Empty when the C runtime cannot read the instant.
+CString FormatTitleTime(CTime t, std::string_view language = "en");
 
 struct CityRowTexts {
     CString strTime;  // the row time text
