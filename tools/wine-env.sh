@@ -61,16 +61,13 @@ tallimer_wine_own_fonts() {
   echo "$own/usr/share/wine/fonts"
 }
 
-# What a prefix's fonts were made as: a prefix of another set, or made before the font link, starts again.
-tallimer_prefix_fonts="$TALLIMER_FONTS, Tahoma linked to WenQuanYi Micro Hei"
-
 tallimer_wine_prefix() {
   tallimer_font_config || return 1
-  [ -f "$WINEPREFIX/system.reg" ] && [ "$(cat "$WINEPREFIX/tallimer-fonts" 2>/dev/null)" = "$tallimer_prefix_fonts" ] && return 0
+  [ -f "$WINEPREFIX/system.reg" ] && [ "$(cat "$WINEPREFIX/tallimer-fonts" 2>/dev/null)" = "$TALLIMER_FONTS" ] && return 0
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/system.reg" ] || [ "$(cat "$WINEPREFIX/tallimer-fonts" 2>/dev/null)" != "$tallimer_prefix_fonts" ]; then
+    if [ ! -f "$WINEPREFIX/system.reg" ] || [ "$(cat "$WINEPREFIX/tallimer-fonts" 2>/dev/null)" != "$TALLIMER_FONTS" ]; then
       # A prefix of another font set, or of none (made before the sets), starts again.
       wineserver -k 2>/dev/null || true
       wineserver -w 2>/dev/null || true
@@ -79,16 +76,11 @@ tallimer_wine_prefix() {
       # No window manager runs on the virtual display; managed windows make Wine wait on
       # every close for one that never answers.
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
-      # As on a Japanese Windows, the user-interface font (Wine's message font, Tahoma) is linked to
-      # a font with kana and kanji, so that a dialog in the message font draws Japanese text; the
-      # template's "MS Sans Serif" stays unlinked, as Windows leaves it.
-      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
-        /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1 || true
       wineserver -w || true
       if [ "$TALLIMER_FONTS" = wine ]; then
         own=$(tallimer_wine_own_fonts) && cp "$own"/* "$WINEPREFIX/drive_c/windows/Fonts/" || exit 1
       fi
-      echo "$tallimer_prefix_fonts" >"$WINEPREFIX/tallimer-fonts"
+      echo "$TALLIMER_FONTS" >"$WINEPREFIX/tallimer-fonts"
     fi
   ) 9>"$WINEPREFIX.lock"
 }

@@ -33,8 +33,20 @@ void MoveField(HWND hPanel, int id, int left, int right)
         return;
     }
     const RECT box = FieldBox(hPanel, field);
-    ::SetWindowPos(field, nullptr, left, box.top, right - left, box.bottom - box.top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(field, nullptr, left, box.top, right - left, box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The widest of the texts as an edit field draws them: with the fonts that stand in for a script
+// the field's own lacks ("東京" in MS Sans Serif), which a plain extent measures as missing glyphs.
+int WidestDrawnText(HWND field, const std::vector<std::string>& texts)
+{
+    const CClientDC dc(field);
+    const CControlFontSelection font(dc, field);
+    int widest = 0;
+    for (const std::string& text : texts) {
+        widest = std::max(widest, dc.MeasureDrawnText(text));
+    }
+    return widest;
 }
 
 // The widest text a time field shows over a day, as the rows write it. A GDI extent is the sum of
@@ -53,20 +65,15 @@ int WidestTime(HWND field, const RowFormat& format)
         minutes.push_back(format.Time(MakeWallTime(day, 10, minute)).c_str());
     }
     const std::string ten = format.Time(MakeWallTime(day, 10)).c_str();
-    return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
-}
-
-// The widest of the texts as an edit field draws them: with the fonts that stand in for a script
-// the field's own lacks ("東京" in MS Sans Serif), which a plain extent measures as missing glyphs.
-int WidestDrawnText(HWND field, const std::vector<std::string>& texts)
-{
-    const CClientDC dc(field);
-    const CControlFontSelection font(dc, field);
-    int widest = 0;
-    for (const std::string& text : texts) {
-        widest = std::max(widest, dc.MeasureDrawnText(text));
+    // A language's halves of the day may be of a script the field's font lacks ("午後"): measured as
+    // they are drawn then; digits and Latin letters by their plain extents, as always.
+    const bool bAscii = std::all_of(hours.begin(), hours.end(), [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) == 0; });
+    });
+    if (!bAscii) {
+        return WidestDrawnText(field, hours) + WidestDrawnText(field, minutes) - WidestDrawnText(field, {ten});
     }
-    return widest;
+    return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
 }
 
 std::vector<std::string> DayTexts(const RowFormat& format)
@@ -123,7 +130,7 @@ int RowsGrowth(HWND hPanel, bool bFace)
     const int nRows = static_cast<int>(RowFieldCount(hPanel));
     const int faceUnits = bFace ? PANEL_FACE_CLIENT_UNITS : 0;
     return std::max<int>(0, PixelBox(hPanel, {0, 0, 0, PanelClientUnits(nRows, faceUnits)}).bottom -
-                           PixelBox(hPanel, {0, 0, 0, PanelClientUnits(CITY_COUNT, faceUnits)}).bottom);
+                                PixelBox(hPanel, {0, 0, 0, PanelClientUnits(CITY_COUNT, faceUnits)}).bottom);
 }
 
 void MakeRowFields(HWND hPanel, size_t nRows, bool bFace)

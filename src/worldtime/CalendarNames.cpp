@@ -9,6 +9,8 @@ struct CalendarLanguage {
     std::array<std::string_view, 12> months;       // in a date; January first
     std::array<std::string_view, 12> aloneMonths;  // standing alone
     std::string_view titleDate;                    // the date's text, its fields the bytes of TitleField
+    std::string_view time12;                       // the 12-hour time's text, its fields the bytes of TimeField
+    std::array<std::string_view, 2> halves;        // before noon, after
 };
 
 // The fields of a generated title date (make_calendar_names.py's TITLE_FIELDS).
@@ -20,6 +22,9 @@ enum TitleField : char {
     kMonthNumber = 5,
     kDayNumber = 6
 };
+
+// The fields of a generated 12-hour time (make_calendar_names.py's TIME12_FIELDS).
+enum TimeField : char { kHour12 = 1, kHour11 = 2, kMinutes = 3, kHalf = 4 };
 
 #include "CalendarNames.inc"
 
@@ -75,6 +80,38 @@ std::string TitleDate(int nWeekday, int nMonth, int nDay, std::string_view langu
             break;
         case kDayNumber:
             text += std::to_string(nDay);
+            break;
+        default:
+            text += ch;
+            break;
+        }
+    }
+    return text;
+}
+
+std::string TwelveHourTime(int nHour, int nMinute, std::string_view language)
+{
+    const int hour = ((nHour % 24) + 24) % 24;
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    const char minutes[3] = {static_cast<char>('0' + nMinute / 10 % 10), static_cast<char>('0' + nMinute % 10), '\0'};
+    const CalendarLanguage* names = NamesOf(language);
+    if (!names) {
+        return std::to_string(hour12) + ':' + minutes + (hour < 12 ? " AM" : " PM");
+    }
+    std::string text;
+    for (const char ch : names->time12) {
+        switch (ch) {
+        case kHour12:
+            text += std::to_string(hour12);
+            break;
+        case kHour11:
+            text += std::to_string(hour % 12);
+            break;
+        case kMinutes:
+            text += minutes;
+            break;
+        case kHalf:
+            text += names->halves[hour < 12 ? 0 : 1];
             break;
         default:
             text += ch;

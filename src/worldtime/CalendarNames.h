@@ -21,3 +21,8 @@ std::string_view WeekdayAbbreviation(int nWeekday, std::string_view language);
 // form, else the language's CLDR month-day-weekday form with the names a date takes ("Mo., 12.
 // Sept.", "lun. 12 sept.", "9月12日(月)"). nWeekday 0..6 from Sunday, nMonth 0..11, nDay 1..31.
 std::string TitleDate(int nWeekday, int nMonth, int nDay, std::string_view language);
+
+// A time on the 12-hour clock in the language: English "8:07 PM", "12:00 AM", the program's own,
+// else the language's CLDR hour-minute form with its halves of the day ("8:07 p.\u00a0m.",
+// "午後8:07", Japanese counting the hours from 0). nHour 0..23, nMinute 0..59.
+std::string TwelveHourTime(int nHour, int nMinute, std::string_view language);

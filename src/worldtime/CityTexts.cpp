@@ -37,13 +37,10 @@ CString FormatRowTime(WallTime tWall)
     return bBlanked ? CString(std::string_view(text, 6)) : CString(std::string_view(text + 1, 5));
 }
 
-CString FormatCityTime12(WallTime tWall)
+CString FormatCityTime12(WallTime tWall, std::string_view language)
 {
     const WallReading reading = ReadWallClock(tWall);
-    const int nHour12 = reading.nHour % 12 == 0 ? 12 : reading.nHour % 12;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d %s", nHour12, reading.nMinute, reading.nHour < 12 ? "AM" : "PM");
-    return CString(text);
+    return CString(TwelveHourTime(reading.nHour, reading.nMinute, language));
 }
 
 CString FormatUtcLine(WallTime tUtcWall) { return "gmt  " + FormatCityTime(tUtcWall) + "  " + FormatCityDay(tUtcWall); }

@@ -20,8 +20,9 @@ CString FormatCityDay(WallTime tWall);
 // What a row's time field shows: a blanked hour gets one more space, '  9:05'.
 CString FormatRowTime(WallTime tWall);
 
-// Hour and minute on the 12-hour clock, no leading zero: '8:07 PM', '12:00 AM' (midnight), '12:30 PM'.
-CString FormatCityTime12(WallTime tWall);
+// Hour and minute on the 12-hour clock, no leading zero: '8:07 PM', '12:00 AM' (midnight), '12:30 PM';
+// in the language's form for another (ISO 639; TwelveHourTime).
+CString FormatCityTime12(WallTime tWall, std::string_view language = "en");
 
 // The hidden UTC line of U: 'gmt  14:05  Mon', 'gmt   9:59  Sun'.
 CString FormatUtcLine(WallTime tUtcWall);

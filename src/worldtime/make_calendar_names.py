@@ -6,6 +6,8 @@ A row shows its weekday alone, so each language's name is CLDR's stand-alone abb
 ("Di" in German, where the format form is "Di."), else its format abbreviated one, else its base
 language's for a regional one; its first letter is a capital where the language's
 contextTransforms title-case a weekday standing alone ("Mar" in Spanish, "Пн" in Russian).
+The 12-hour clock writes its time as the language's "hm" form ("aK:mm" in Japanese) with the
+format-context abbreviated halves of the day ("午後", "p. m."), resolved the same way (TIME12_FIELDS).
 The title writes its date as the language's Gregorian "MMMEd" form ("E, d. MMM" in German,
 "M月d日(E)" in Japanese) with the format-context abbreviations ("Mo.", "Sept."), resolved here into
 a picture whose fields are the bytes 1 to 6 (TITLE_FIELDS), so the program only substitutes them.
@@ -22,6 +24,9 @@ DAYS = ["sun", "mon", "tue", "wed", "thu", "fri", "sat"]
 MONTHS = [str(n) for n in range(1, 13)]
 # The date fields a title picture may hold, as CLDR's pattern letters write them.
 TITLE_FIELDS = {"E": 1, "EEE": 1, "c": 2, "ccc": 2, "MMM": 3, "LLL": 4, "M": 5, "L": 5, "d": 6}
+# The fields of the 12-hour clock's picture (CLDR's "hm" form): the hour 1..12, the hour 0..11,
+# the minutes' two digits, the half of the day.
+TIME12_FIELDS = {"h": 1, "K": 2, "mm": 3, "a": 4}
 
 
 def gregorian(common, language):
@@ -52,18 +57,35 @@ def abbreviated(calendar, kind, context):
     return found
 
 
-def month_day_weekday(calendar):
-    """The calendar's MMMEd pattern, or None."""
+def day_periods(calendar):
+    """'am' and 'pm' -> the format context's abbreviated names."""
+    found = {}
+    if calendar is None:
+        return found
+    for periods in calendar.iter("dayPeriodContext"):
+        if periods.get("type") != "format":
+            continue
+        for width in periods.iter("dayPeriodWidth"):
+            if width.get("type") != "abbreviated":
+                continue
+            for period in width.iter("dayPeriod"):
+                if period.get("type") in ("am", "pm") and period.get("alt") is None and period.get("type") not in found:
+                    found[period.get("type")] = period.text.strip()
+    return found
+
+
+def format_item(calendar, item_id):
+    """The calendar's available format of the id ("MMMEd", "hm"), or None."""
     if calendar is None:
         return None
     for item in calendar.iter("dateFormatItem"):
-        if item.get("id") == "MMMEd" and item.get("alt") is None:
+        if item.get("id") == item_id and item.get("alt") is None:
             return item.text
     return None
 
 
-def title_picture(pattern, language):
-    """The pattern with its fields as TITLE_FIELDS' bytes and its quoted text unquoted."""
+def picture(pattern, language, fields):
+    """The pattern with its fields as the bytes `fields` gives them and its quoted text unquoted."""
     out, i = [], 0
     while i < len(pattern):
         ch = pattern[i]
@@ -78,9 +100,9 @@ def title_picture(pattern, language):
             while run < len(pattern) and pattern[run] == ch:
                 run += 1
             field = pattern[i:run]
-            if field not in TITLE_FIELDS:
-                sys.exit(f"make_calendar_names.py: {language}'s date '{pattern}' has a field '{field}' the title cannot write")
-            out.append(chr(TITLE_FIELDS[field]))
+            if field not in fields:
+                sys.exit(f"make_calendar_names.py: {language}'s '{pattern}' has a field '{field}' the program cannot write")
+            out.append(chr(fields[field]))
             i = run
         else:
             out.append(ch)
@@ -154,12 +176,15 @@ def main():
             months = names_of([abbreviated(c, "month", "format") for c in calendars], MONTHS, "month", language)
             alone_months = names_of([abbreviated(c, "month", "stand-alone") for c in calendars] +
                                     [abbreviated(c, "month", "format") for c in calendars], MONTHS, "month", language)
-            pattern = next((p for p in map(month_day_weekday, calendars) if p), None)
-            if pattern is None:
-                sys.exit(f"make_calendar_names.py: CLDR has no month-day-weekday date in {language}")
+            pattern = next((p for p in (format_item(c, "MMMEd") for c in calendars) if p), None)
+            time12 = next((p for p in (format_item(c, "hm") for c in calendars) if p), None)
+            if pattern is None or time12 is None:
+                sys.exit(f"make_calendar_names.py: CLDR has no month-day-weekday date or 12-hour time in {language}")
+            periods = names_of([day_periods(c) for c in calendars], ["am", "pm"], "half of the day", language)
             out.write(f"    {{\"{language}\",\n     {{{', '.join(names)}}},\n     {{{', '.join(format_days)}}},\n"
                       f"     {{{', '.join(months)}}},\n     {{{', '.join(alone_months)}}},\n"
-                      f"     {c_string(title_picture(pattern, language))}}},\n")
+                      f"     {c_string(picture(pattern, language, TITLE_FIELDS))},\n"
+                      f"     {c_string(picture(time12, language, TIME12_FIELDS))}, {{{', '.join(periods)}}}}},\n")
         out.write("};\n")
     os.replace(output + ".tmp", output)
 
