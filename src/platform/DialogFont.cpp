@@ -97,7 +97,8 @@ void UseFontForLanguage(HWND dialog, LANGID language)
     if (!font) {
         return;
     }
-    ::SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // The controls alone: the dialog manager owns the font it made for the template and deletes
+    // the dialog's font as it ends, which must not be this one, kept for the next opening.
     for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }

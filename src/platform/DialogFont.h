@@ -4,7 +4,7 @@
 
 // A dialog's template names a font made for Western text ("MS Sans Serif"), which has no glyphs for
 // some of the program's languages: Japanese shows as empty boxes, Russian too where the font is the
-// Western one. For such a language the dialog and all its controls take the system's message font
+// Western one. For such a language all the dialog's controls take the system's message font
 // instead, the face Windows' own dialogs use and links to the fonts of every script, at the
 // template font's line height. A language the template's font covers keeps it, pixel for pixel. Called at the dialog's
 // WM_INITDIALOG, before anything measures the controls' texts.

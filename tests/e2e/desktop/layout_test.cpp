@@ -112,6 +112,12 @@ TEST_P(LayoutTest, PanelAndOptionsDialogHoldTheirTextsApartOnTheWorkArea)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(LaidOut(dialog, GetParam().dpi)) << "the options dialog";
     EXPECT_TRUE(CloseOptions(app, panel, dialog));
+    // Opened again: the font a dialog took for its language outlives the dialog that used it.
+    dialog = OpenOptions(app, panel);
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> faults = GlyphFaults(dialog, MeasureInParts);
+    EXPECT_TRUE(faults.empty()) << "the options dialog opened again: " << testing::PrintToString(faults);
+    EXPECT_TRUE(CloseOptions(app, panel, dialog));
     ExpectNormalEnd(app);
 }
 
