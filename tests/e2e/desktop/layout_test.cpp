@@ -80,6 +80,25 @@ testing::AssertionResult LaidOut(HWND window, int dpi)
     return failure;
 }
 
+// As a Japanese Windows links its user-interface fonts to its Japanese ones, the message font
+// (Wine's Tahoma) is linked to WenQuanYi Micro Hei, which both font sets hold for kana and kanji;
+// "MS Sans Serif" stays unlinked, as Windows leaves it. Written here, by each case, since Wine
+// writes its own links over the key whenever a run's locale changes the code page; the program
+// reads them as it starts.
+bool LinkMessageFontToJapanese()
+{
+    HKEY key = nullptr;
+    if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink",
+                          0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    static constexpr wchar_t kLink[] = L"wqy-microhei.ttc,WenQuanYi Micro Hei\0";
+    const bool bSet = ::RegSetValueExW(key, L"Tahoma", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(kLink),
+                                       sizeof(kLink)) == ERROR_SUCCESS;
+    ::RegCloseKey(key);
+    return bSet;
+}
+
 class LayoutTest : public StoreTestWithParam<LayoutCase> {
 protected:
     void SetUp() override
@@ -89,6 +108,7 @@ protected:
             GTEST_SKIP() << "the layouts are looked at on 1024 x 768 and 1366 x 768, not " << screen;
         }
         StoreTest::SetUp();
+        ASSERT_TRUE(LinkMessageFontToJapanese());
         m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam().dpi));
         ASSERT_TRUE(m_dpi->Applied());
     }
@@ -122,8 +142,8 @@ TEST_P(LayoutTest, PanelAndOptionsDialogHoldTheirTextsApartOnTheWorkArea)
 }
 
 // The Cities dialog's texts are drawn with glyphs in every language: in a language the template's
-// font has no script for, the dialog takes the message font, which the prefix links to a font
-// with kana and kanji as a Japanese Windows links its user-interface fonts (tools/wine-env.sh).
+// font has no script for, the dialog takes the message font, linked to a font with kana and kanji
+// (LinkMessageFontToJapanese).
 TEST_P(LayoutTest, CitiesDialogDrawsItsTextsWithGlyphs)
 {
     PrepareStore({{"language", Dword(static_cast<std::int32_t>(GetParam().language))}});
