@@ -297,7 +297,7 @@ void BM_PanelModelView(benchmark::State& state)
     model.SetTerritories(&TzdbZoneTerritory);
     model.ShowWorkingHours(state.range(1) != 0);
     const TwentyFourHourFormat format;
-    const PanelTexts texts{format, &FormatTitleTime, ShiftWords{}};
+    const PanelTexts texts{format, [](CTime t) { return FormatTitleTime(t); }, ShiftWords{}};
     const std::chrono::sys_seconds yearStart{std::chrono::seconds{1735689600}};  // 2025-01-01 00:00 UTC
     std::chrono::sys_seconds now = yearStart + std::chrono::days{181};
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include "AccessibleName.h"
 #include "CityName.h"
 #include "CityTable.h"
+#include "DialogFont.h"
 #include "Gdi.h"
 #include "Monitors.h"
 #include "TextFormat.h"
@@ -92,6 +93,7 @@ bool CCitiesDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetWindowIcons(m_hWnd, IDR_MAINFRAME);
     ApplyDialogTexts(m_hWnd, IDD_CITIES);
+    UseFontForLanguage(m_hWnd, TextLanguage());
 
     // The database's kept list: only the first opening of a run reads it from the registry.
     m_zoneList = m_zones.ListZones();

@@ -4,6 +4,7 @@
 
 #include "AccessibleName.h"
 #include "BannerFit.h"
+#include "DialogFont.h"
 #include "Dpi.h"
 #include "Gdi.h"
 #include "Monitors.h"
@@ -24,6 +25,7 @@ bool COptionsDlg::OnInitDialog()
     SetWindowIcons(m_hWnd, IDR_MAINFRAME);
     // Before the screen readers' names, which are read from the buttons' texts.
     ApplyDialogTexts(m_hWnd, IDD_OPTIONS);
+    UseFontForLanguage(m_hWnd, TextLanguage());
     FitColumnsInto();
 
     // Checking a button here sends no click, so opening the dialog stores nothing.

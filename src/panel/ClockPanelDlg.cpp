@@ -218,8 +218,11 @@ std::chrono::sys_seconds CClockPanelDlg::ReadNow() const
 PanelTexts CClockPanelDlg::Texts() const
 {
     // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
-    return PanelTexts{ShownFormat(), m_nFormat == FORMAT_LOCALE ? &FormatLocaleTitleTime : &FormatTitleTime,
-                      ShiftWords{m_strShiftDays, TextLanguage()}};
+    std::function<CString(CTime)> title = &FormatLocaleTitleTime;
+    if (m_nFormat != FORMAT_LOCALE) {
+        title = [language = TextLanguageCode()](CTime t) { return FormatTitleTime(t, language); };
+    }
+    return PanelTexts{ShownFormat(), std::move(title), ShiftWords{m_strShiftDays, TextLanguage()}};
 }
 
 bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)

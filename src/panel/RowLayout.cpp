@@ -41,6 +41,19 @@ void PlaceField(HWND hPanel, int id, int left, int right)
     }
 }
 
+// The widest of the texts as an edit field draws them: with the fonts that stand in for a script
+// the field's own lacks ("東京" in MS Sans Serif), which a plain extent measures as missing glyphs.
+int WidestDrawnText(HWND field, const std::vector<std::string>& texts)
+{
+    const CClientDC dc(field);
+    const CControlFontSelection font(dc, field);
+    int widest = 0;
+    for (const std::string& text : texts) {
+        widest = std::max(widest, dc.MeasureDrawnText(text));
+    }
+    return widest;
+}
+
 // The widest text a time field shows over a day, as the rows write it. A GDI extent is the sum of
 // the glyphs' advances (no kerning), so the widest hour ("10:00" less its ":00" part) and the
 // widest minutes add up: 85 texts measured in place of the day's 1440, which took 3 to 12 ms of
@@ -57,20 +70,15 @@ int WidestTime(HWND field, const RowFormat& format)
         minutes.push_back(format.Time(MakeWallTime(day, 10, minute)).c_str());
     }
     const std::string ten = format.Time(MakeWallTime(day, 10)).c_str();
-    return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
-}
-
-// The widest of the texts as an edit field draws them: with the fonts that stand in for a script
-// the field's own lacks ("東京" in MS Sans Serif), which a plain extent measures as missing glyphs.
-int WidestDrawnText(HWND field, const std::vector<std::string>& texts)
-{
-    const CClientDC dc(field);
-    const CControlFontSelection font(dc, field);
-    int widest = 0;
-    for (const std::string& text : texts) {
-        widest = std::max(widest, dc.MeasureDrawnText(text));
+    // A language's halves of the day may be of a script the field's font lacks ("午後"): measured as
+    // they are drawn then; digits and Latin letters by their plain extents, as always.
+    const bool bAscii = std::all_of(hours.begin(), hours.end(), [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) == 0; });
+    });
+    if (!bAscii) {
+        return WidestDrawnText(field, hours) + WidestDrawnText(field, minutes) - WidestDrawnText(field, {ten});
     }
-    return widest;
+    return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
 }
 
 std::vector<std::string> DayTexts(const RowFormat& format)

@@ -37,28 +37,24 @@ CString FormatRowTime(WallTime tWall)
     return bBlanked ? CString(std::string_view(text, 6)) : CString(std::string_view(text + 1, 5));
 }
 
-CString FormatCityTime12(WallTime tWall)
+CString FormatCityTime12(WallTime tWall, std::string_view language)
 {
     const WallReading reading = ReadWallClock(tWall);
-    const int nHour12 = reading.nHour % 12 == 0 ? 12 : reading.nHour % 12;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d %s", nHour12, reading.nMinute, reading.nHour < 12 ? "AM" : "PM");
-    return CString(text);
+    return CString(TwelveHourTime(reading.nHour, reading.nMinute, language));
 }
 
 CString FormatUtcLine(WallTime tUtcWall) { return "gmt  " + FormatCityTime(tUtcWall) + "  " + FormatCityDay(tUtcWall); }
 
-CString FormatTitleTime(CTime t)
+CString FormatTitleTime(CTime t, std::string_view language)
 {
     struct tm local;
     if (!t.GetLocalTm(&local)) {
         return CString();
     }
     // Built by hand: strftime's flag for dropping leading zeros differs between C runtimes.
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d %s %s %d", local.tm_hour, local.tm_min, kWeekdayAbbreviations[local.tm_wday].data(),
-                  kMonthAbbreviations[local.tm_mon].data(), local.tm_mday);
-    return CString(text);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d ", local.tm_hour, local.tm_min);
+    return CString(text + TitleDate(local.tm_wday, local.tm_mon, local.tm_mday, language));
 }
 
 CityRowTexts FormatCityRow(const CityRow& row, WallTime tUtcWall, const YearTransitions& transitions)

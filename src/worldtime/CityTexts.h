@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "CString.h"
 #include "CTime.h"
@@ -19,15 +20,17 @@ CString FormatCityDay(WallTime tWall);
 // What a row's time field shows: a blanked hour gets one more space, '  9:05'.
 CString FormatRowTime(WallTime tWall);
 
-// Hour and minute on the 12-hour clock, no leading zero: '8:07 PM', '12:00 AM' (midnight), '12:30 PM'.
-CString FormatCityTime12(WallTime tWall);
+// Hour and minute on the 12-hour clock, no leading zero: '8:07 PM', '12:00 AM' (midnight), '12:30 PM';
+// in the language's form for another (ISO 639; TwelveHourTime).
+CString FormatCityTime12(WallTime tWall, std::string_view language = "en");
 
 // The hidden UTC line of U: 'gmt  14:05  Mon', 'gmt   9:59  Sun'.
 CString FormatUtcLine(WallTime tUtcWall);
 
-// The machine's local time and date of an instant, no leading zeros: '9:05 Mon Oct 3'. The only
-// local text of the panel. Empty when the C runtime cannot read the instant.
-CString FormatTitleTime(CTime t);
+// The machine's local time and date of an instant, no leading zeros: '9:05 Mon Oct 3', the date
+// in the language (ISO 639; TitleDate: '9:05 Mo., 3. Okt.'). The only local text of the panel.
+// Empty when the C runtime cannot read the instant.
+CString FormatTitleTime(CTime t, std::string_view language = "en");
 
 struct CityRowTexts {
     CString strTime;  // the row time text

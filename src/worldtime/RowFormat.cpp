@@ -16,6 +16,6 @@ CString TwentyFourHourFormat::Time(WallTime tWall) const { return FormatRowTime(
 
 CString TwentyFourHourFormat::Day(WallTime tWall) const { return WeekdayIn(tWall, m_strLanguage); }
 
-CString TwelveHourFormat::Time(WallTime tWall) const { return FormatCityTime12(tWall); }
+CString TwelveHourFormat::Time(WallTime tWall) const { return FormatCityTime12(tWall, m_strLanguage); }
 
 CString TwelveHourFormat::Day(WallTime tWall) const { return WeekdayIn(tWall, m_strLanguage); }

@@ -27,7 +27,8 @@ private:
     std::string m_strLanguage;
 };
 
-// '8:07 PM', '12:00 AM' and 'Mon', the weekday in the language as above.
+// '8:07 PM', '12:00 AM' and 'Mon', the time's form and halves of the day and the weekday in the
+// language ('午後8:07', TwelveHourTime).
 class TwelveHourFormat final : public RowFormat {
 public:
     explicit TwelveHourFormat(std::string language = "en") : m_strLanguage(std::move(language)) {}

@@ -1316,6 +1316,28 @@ std::vector<std::string> LayoutFaults(HWND window, int dpi, const RECT& workArea
             faults.push_back(line.str());
         }
     }
+    const std::vector<std::string> boxes = GlyphFaults(window, measure);
+    faults.insert(faults.end(), boxes.begin(), boxes.end());
+    return faults;
+}
+
+std::vector<std::string> GlyphFaults(HWND window, const TextMeasurer& measure)
+{
+    std::vector<std::string> faults;
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring text = DrawnText(child, WindowTextW(child).value_or(L""));
+        const StaticKind kind = StaticKindOf(child, text);
+        if (!Visible(child) || text.empty() || kind == StaticKind::kPicture || kind == StaticKind::kNothing) {
+            continue;
+        }
+        const std::optional<MeasuredText> measured = measure(child, text);
+        if (measured && measured->missingGlyphs > 0) {
+            std::ostringstream line;
+            line << Describe(child, WindowRect(child)) << ": " << measured->missingGlyphs
+                 << " characters of its text have no glyph in its font, drawn as boxes";
+            faults.push_back(line.str());
+        }
+    }
     return faults;
 }
 

@@ -373,7 +373,8 @@ std::optional<LRESULT> SendW(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM 
 struct MeasuredText {
     SIZE text{};
     RECT room{};
-    int digit = 0;  // the width of "0" in the same font
+    int digit = 0;          // the width of "0" in the same font
+    int missingGlyphs = 0;  // characters of the text with no glyph in the font or a font linked to it
 };
 using TextMeasurer = std::function<std::optional<MeasuredText>(HWND control, const std::wstring& text)>;
 
@@ -383,9 +384,15 @@ using TextMeasurer = std::function<std::optional<MeasuredText>(HWND control, con
 //   room less its box and the gap after it (the system's check size and edge at the window's DPI,
 //   dpi, and a digit's width more, as a themed button leaves: measured under Wine, 21 px at 96
 //   DPI), a push button's less its edges;
+// - what GlyphFaults finds;
 // - a visible child that is not measured, reaches out of the client area or covers another;
 // - the window, its frame and title included, not wholly inside workArea.
 std::vector<std::string> LayoutFaults(HWND window, int dpi, const RECT& workArea, const TextMeasurer& measure);
+
+// A visible child with characters of its text that `measure` finds drawn as the missing glyph's
+// empty box (no glyph in the control's font or in the fonts standing in for it), one line each;
+// the size of a box tells nothing of it.
+std::vector<std::string> GlyphFaults(HWND window, const TextMeasurer& measure);
 
 }  // namespace e2e
 

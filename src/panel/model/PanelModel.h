@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,11 @@
 #include "TimeShift.h"
 #include "ZoneOffsets.h"
 
-// How the texts are written: the rows' format, the title's (the C runtime's or the user's
-// locale's) and the shift's words from the string table.
+// How the texts are written: the rows' format, the title's (the C runtime's in the program's
+// language, or the user's locale's) and the shift's words from the string table.
 struct PanelTexts {
     const RowFormat& rows;
-    CString (*title)(CTime t);
+    std::function<CString(CTime t)> title;
     ShiftWords shiftWords;
 };
 

@@ -58,18 +58,61 @@ std::string LocaleDate(const SYSTEMTIME& t, DWORD flags, const wchar_t* picture)
 
 // The language of the run's locale, which Windows' user-interface language and so the program's
 // words follow (LANG: "de_DE.UTF-8" is German); English for any the cases do not name.
+// The title's date and the 12-hour time in a language, written out here apart from the program's.
+std::string TwelveHourText(int hour, int minute);
+std::string EnglishDate(const SYSTEMTIME& t)
+{
+    constexpr std::array<const char*, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    constexpr std::array<const char*, 7> days = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    return std::string(days[t.wDayOfWeek % 7]) + " " + months[(t.wMonth + 11) % 12] + " " + std::to_string(t.wDay);
+}
+std::string GermanDate(const SYSTEMTIME& t)
+{
+    constexpr std::array<const char*, 12> months = {"Jan.", "Feb.", "M\u00e4rz", "Apr.", "Mai",  "Juni",
+                                                    "Juli", "Aug.", "Sept.",     "Okt.", "Nov.", "Dez."};
+    constexpr std::array<const char*, 7> days = {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."};
+    return std::string(days[t.wDayOfWeek % 7]) + ", " + std::to_string(t.wDay) + ". " + months[(t.wMonth + 11) % 12];
+}
+constexpr std::array<const char*, 7> kJapaneseDays = {"\u65e5", "\u6708", "\u706b", "\u6c34",
+                                                      "\u6728", "\u91d1", "\u571f"};
+std::string JapaneseDate(const SYSTEMTIME& t)
+{
+    return std::to_string(t.wMonth) + "\u6708" + std::to_string(t.wDay) + "\u65e5(" + kJapaneseDays[t.wDayOfWeek % 7] +
+           ")";
+}
+// '午後8:07', '午前0:05': the half of the day first, the hours counted from 0.
+std::string JapaneseTwelveHour(int hour, int minute)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%d:%02d", hour % 12, minute);
+    return std::string(hour < 12 ? "\u5348\u524d" : "\u5348\u5f8c") + text;
+}
+
 struct RunLanguage {
     const char* code;
     std::array<const char*, 7> days;   // the rows' weekdays with the 24- and 12-hour clocks, Sunday first
     std::array<const char*, 5> names;  // the built-in cities
+    std::string (*titleDate)(const SYSTEMTIME& local);  // with the 24- and 12-hour clocks
+    std::string (*twelveHour)(int hour, int minute);    // the 12-hour clock's rows
 };
 constexpr RunLanguage kRunLanguages[] = {
-    {"de", {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"}, {"Los Angeles", "New York", "London", "Berlin", "Tokio"}},
+    {"de",
+     {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"},
+     {"Los Angeles", "New York", "London", "Berlin", "Tokio"},
+     &GermanDate,
+     &TwelveHourText},
     {"ja",
-     {"\u65e5", "\u6708", "\u706b", "\u6c34", "\u6728", "\u91d1", "\u571f"},
+     kJapaneseDays,
      {"\u30ed\u30b5\u30f3\u30bc\u30eb\u30b9", "\u30cb\u30e5\u30fc\u30e8\u30fc\u30af", "\u30ed\u30f3\u30c9\u30f3",
-      "\u30d9\u30eb\u30ea\u30f3", "\u6771\u4eac"}},
-    {"en", {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}, {"Los Angeles", "New York", "London", "Berlin", "Tokyo"}},
+      "\u30d9\u30eb\u30ea\u30f3", "\u6771\u4eac"},
+     &JapaneseDate,
+     &JapaneseTwelveHour},
+    {"en",
+     {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+     {"Los Angeles", "New York", "London", "Berlin", "Tokyo"},
+     &EnglishDate,
+     &TwelveHourText},
 };
 
 const RunLanguage& LanguageOfRun()
@@ -129,7 +172,7 @@ std::pair<std::string, std::string> RowTexts(int code, const SYSTEMTIME& t)
 {
     switch (code) {
     case 23:
-        return {TwelveHourText(t.wHour, t.wMinute), RunDay(t)};
+        return {LanguageOfRun().twelveHour(t.wHour, t.wMinute), RunDay(t)};
     case 24:
         return {LocaleTime(t), LocaleDate(t, 0, L"ddd")};
     default:
@@ -189,14 +232,16 @@ testing::AssertionResult AllFitIn(HWND panel, int id, const std::vector<std::str
 }
 
 // The title as the format keeps it, for the machine's time now; the 12-hour clock keeps the
-// first look's title.
+// first look's title, its date in the run's language.
 std::string ExpectedTitle(int code, const SYSTEMTIME& local)
 {
     if (code == 24) {
         return " " + LocaleTime(local) + " " + LocaleDate(local, 0, L"ddd") + " " +
                LocaleDate(local, DATE_SHORTDATE, nullptr);
     }
-    return TitleText(local);
+    char time[16];
+    std::snprintf(time, sizeof time, " %d:%02d ", local.wHour, local.wMinute);
+    return time + LanguageOfRun().titleDate(local);
 }
 
 // What the panel shows in a look: the rows' texts for a zone's wall time, the title for the

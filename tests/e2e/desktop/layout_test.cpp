@@ -2,7 +2,7 @@
 // 96, 144 and 192 DPI on the two small screens a user meets, 1024 x 768 and 1366 x 768 (the tiers
 // dpi-usual and dpi-laptop make them; any other display skips), under the tier's font set: every
 // control's text whole in its control in the control's own font, no control over another, each
-// window inside the work area (LayoutFaults).
+// window inside the work area (LayoutFaults); the Cities dialog's texts drawn with glyphs (GlyphFaults).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cities_support.h"
 #include "e2e_fixture.h"
 #include "inside_calls.h"
 #include "options_window.h"
@@ -61,6 +62,7 @@ std::optional<MeasuredText> MeasureInParts(HWND control, const std::wstring& tex
     for (size_t i = 1; i < measure->extents.size(); ++i) {
         measured.text.cx += measure->extents[i].cx;
         measured.text.cy = std::max(measured.text.cy, measure->extents[i].cy);
+        measured.missingGlyphs += measure->missingGlyphs[i];
     }
     return measured;
 }
@@ -78,6 +80,25 @@ testing::AssertionResult LaidOut(HWND window, int dpi)
     return failure;
 }
 
+// As a Japanese Windows links its user-interface fonts to its Japanese ones, the message font
+// (Wine's Tahoma) is linked to WenQuanYi Micro Hei, which both font sets hold for kana and kanji;
+// "MS Sans Serif" stays unlinked, as Windows leaves it. Written here, by each case, since Wine
+// writes its own links over the key whenever a run's locale changes the code page; the program
+// reads them as it starts.
+bool LinkMessageFontToJapanese()
+{
+    HKEY key = nullptr;
+    if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink",
+                          0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    static constexpr wchar_t kLink[] = L"wqy-microhei.ttc,WenQuanYi Micro Hei\0";
+    const bool bSet = ::RegSetValueExW(key, L"Tahoma", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(kLink),
+                                       sizeof(kLink)) == ERROR_SUCCESS;
+    ::RegCloseKey(key);
+    return bSet;
+}
+
 class LayoutTest : public StoreTestWithParam<LayoutCase> {
 protected:
     void SetUp() override
@@ -87,6 +108,7 @@ protected:
             GTEST_SKIP() << "the layouts are looked at on 1024 x 768 and 1366 x 768, not " << screen;
         }
         StoreTest::SetUp();
+        ASSERT_TRUE(LinkMessageFontToJapanese());
         m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam().dpi));
         ASSERT_TRUE(m_dpi->Applied());
     }
@@ -110,6 +132,30 @@ TEST_P(LayoutTest, PanelAndOptionsDialogHoldTheirTextsApartOnTheWorkArea)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(LaidOut(dialog, GetParam().dpi)) << "the options dialog";
     EXPECT_TRUE(CloseOptions(app, panel, dialog));
+    // Opened again: the font a dialog took for its language outlives the dialog that used it.
+    dialog = OpenOptions(app, panel);
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> faults = GlyphFaults(dialog, MeasureInParts);
+    EXPECT_TRUE(faults.empty()) << "the options dialog opened again: " << testing::PrintToString(faults);
+    EXPECT_TRUE(CloseOptions(app, panel, dialog));
+    ExpectNormalEnd(app);
+}
+
+// The Cities dialog's texts are drawn with glyphs in every language: in a language the template's
+// font has no script for, the dialog takes the message font, linked to a font with kana and kanji
+// (LinkMessageFontToJapanese).
+TEST_P(LayoutTest, CitiesDialogDrawsItsTextsWithGlyphs)
+{
+    PrepareStore({{"language", Dword(static_cast<std::int32_t>(GetParam().language))}});
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    HWND dialog = OpenCities(app, panel);
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> faults = GlyphFaults(dialog, MeasureInParts);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    ASSERT_TRUE(PostClick(dialog, IDCANCEL));
+    EXPECT_TRUE(WaitForCitiesClosed(app, panel));
     ExpectNormalEnd(app);
 }
 

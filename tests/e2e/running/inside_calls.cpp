@@ -130,6 +130,7 @@ std::optional<TextMeasure> MeasureFromInside(HWND control, const std::vector<std
     }
     TextMeasure measure;
     measure.extents.assign(request->extents, request->extents + texts.size());
+    measure.missingGlyphs.assign(request->missingGlyphs, request->missingGlyphs + texts.size());
     measure.room = request->rect;
     return measure;
 }

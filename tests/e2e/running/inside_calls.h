@@ -38,10 +38,11 @@ struct IconDrawing {
 // Nothing when the window has no such icon or the probe could not draw it.
 std::optional<IconDrawing> IconFromInside(HWND hwnd, WPARAM which);
 
-// Texts measured in a control's own font (WM_GETFONT), against the room the control gives text:
-// an edit control's formatting rectangle, any other control's client area.
+// Texts measured in a control's own font (WM_GETFONT) and the fonts the system links to it, against the room the
+// control gives text: an edit control's formatting rectangle, any other control's client area.
 struct TextMeasure {
-    std::vector<SIZE> extents;  // one per text asked for
+    std::vector<SIZE> extents;       // one per text asked for
+    std::vector<int> missingGlyphs;  // for each, its characters drawn as the missing glyph's box
     RECT room{};
 };
 // An empty text stands for the control's own. At most kMaxTextsMeasured texts of at most 63

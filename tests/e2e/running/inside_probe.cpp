@@ -2,6 +2,11 @@
 // request from inside the program.
 #include "inside_probe.h"
 
+#include <cstring>
+#include <vector>
+
+#include <usp10.h>
+
 #include "icon_drawing.h"
 
 namespace {
@@ -44,6 +49,63 @@ bool Icon(e2e::InsideMessage& request)
            e2e::DrawIconOnto(icon, bitmap.bmWidth, height, 0xFF, request.onWhite);
 }
 
+// The outline GDI would draw for the character in the selected font, through the fonts the system
+// links to it (GetGlyphOutlineW without GGO_GLYPH_INDEX follows the links; GetGlyphIndicesW does
+// not); empty when the font has no outlines (a bitmap font).
+std::vector<unsigned char> Outline(HDC dc, wchar_t character)
+{
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    GLYPHMETRICS metrics{};
+    const DWORD size = ::GetGlyphOutlineW(dc, character, GGO_NATIVE, &metrics, 0, nullptr, &identity);
+    if (size == GDI_ERROR) {
+        return {};
+    }
+    std::vector<unsigned char> outline(size + sizeof(metrics));
+    if (size != 0 &&
+        ::GetGlyphOutlineW(dc, character, GGO_NATIVE, &metrics, size, outline.data(), &identity) == GDI_ERROR) {
+        return {};
+    }
+    std::memcpy(outline.data() + size, &metrics, sizeof(metrics));
+    return outline;
+}
+
+// Whether an edit control draws the character as the missing glyph's box: it lays its text out
+// through Uniscribe with the fonts that stand in for a script its font lacks, as measured here.
+bool BoxInEdit(HDC dc, wchar_t character)
+{
+    SCRIPT_STRING_ANALYSIS analysis = nullptr;
+    if (FAILED(::ScriptStringAnalyse(dc, &character, 1, 1 * 3 / 2 + 16, -1, SSA_GLYPHS | SSA_FALLBACK | SSA_LINK, 0,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, &analysis))) {
+        return false;
+    }
+    const bool box = ::ScriptStringValidate(analysis) == S_FALSE;
+    ::ScriptStringFree(&analysis);
+    return box;
+}
+
+// The characters of the text drawn as the missing glyph's box. A button or label draws with the
+// font and the fonts the system links to it: a character the font itself lacks
+// (GGI_MARK_NONEXISTING_GLYPHS) whose outline is the one drawn for a noncharacter is a box.
+int MissingGlyphs(HDC dc, const wchar_t* text, bool bEdit)
+{
+    const int length = lstrlenW(text);
+    std::vector<WORD> glyphs(static_cast<size_t>(length) + 1);
+    if (length == 0 || ::GetGlyphIndicesW(dc, text, length, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        return 0;
+    }
+    const std::vector<unsigned char> box = Outline(dc, L'\uFFFF');
+    int missing = 0;
+    for (int i = 0; i < length; ++i) {
+        if (glyphs[static_cast<size_t>(i)] != 0xFFFF) {
+            continue;
+        }
+        if (bEdit ? BoxInEdit(dc, text[i]) : (box.empty() || Outline(dc, text[i]) == box)) {
+            ++missing;
+        }
+    }
+    return missing;
+}
+
 bool TextExtents(e2e::InsideMessage& request)
 {
     HWND control = request.hwnd;
@@ -51,6 +113,9 @@ bool TextExtents(e2e::InsideMessage& request)
     if (!dc) {
         return false;
     }
+    wchar_t className[16] = {};
+    ::GetClassNameW(control, className, 16);
+    const bool bEdit = lstrcmpiW(className, L"Edit") == 0;
     const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0));
     HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
     bool measured = true;
@@ -62,14 +127,13 @@ bool TextExtents(e2e::InsideMessage& request)
             text = own;
         }
         measured = ::GetTextExtentPoint32W(dc, text, lstrlenW(text), &request.extents[i]) != FALSE && measured;
+        request.missingGlyphs[i] = MissingGlyphs(dc, text, bEdit);
     }
     if (old) {
         ::SelectObject(dc, old);
     }
     ::ReleaseDC(control, dc);
-    wchar_t className[16] = {};
-    ::GetClassNameW(control, className, 16);
-    if (lstrcmpiW(className, L"Edit") == 0) {
+    if (bEdit) {
         ::SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&request.rect));
     } else {
         ::GetClientRect(control, &request.rect);
@@ -198,8 +262,7 @@ BOOL CALLBACK AnnounceRegionChange(HWND hwnd, LPARAM)
 
 bool RegionChange(e2e::InsideMessage& request)
 {
-    static constexpr LCTYPE kTypes[e2e::kInsidePictures] = {LOCALE_STIMEFORMAT, LOCALE_SSHORTTIME,
-                                                            LOCALE_SSHORTDATE};
+    static constexpr LCTYPE kTypes[e2e::kInsidePictures] = {LOCALE_STIMEFORMAT, LOCALE_SSHORTTIME, LOCALE_SSHORTDATE};
     bool changed = true;
     for (int i = 0; i < e2e::kInsidePictures; ++i) {
         wchar_t old[e2e::kMaxInsidePicture] = {};

@@ -61,6 +61,8 @@ struct InsideMessage {
     int textCount;
     wchar_t texts[kMaxInsideTexts][kMaxInsideText];
     SIZE extents[kMaxInsideTexts];
+    // kTextExtents: out, how many characters of each text draw as the missing glyph's box.
+    int missingGlyphs[kMaxInsideTexts];
     // kIcon: out, the icon's size and its pixels drawn on each background, top row first.
     int iconWidth;
     int iconHeight;

@@ -5,6 +5,7 @@
 // no texts in (or none at all) starts as Windows. The case runs with LANG=en_US.UTF-8, on purpose: Windows' language is
 // English, so "As Windows" reads English.
 #include <algorithm>
+#include <regex>
 
 #include "accessible_read.h"
 #include "e2e_fixture.h"
@@ -98,6 +99,12 @@ TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtO
     ASSERT_TRUE(PostSysCommand(panel, german));
     EXPECT_EQ(WaitForStore({{"language", Dword(0x0407)}}), (RegValues{{"language", Dword(0x0407)}}));
     EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 Tag ", 0) == 0; }, 3000)) << TitleOf(panel);
+    // The title's date as a German writes it ("Di., 5. Jan."), its time as before.
+    EXPECT_TRUE(
+        std::regex_match(TitleOf(panel), std::regex("\\+1 Tag \\d{1,2}:\\d\\d (So|Mo|Di|Mi|Do|Fr|Sa)\\., \\d{1,2}\\. "
+                                                    "(Jan\\.|Feb\\.|M\u00e4rz|Apr\\.|Mai|Juni|Juli|Aug\\.|Sept\\.|"
+                                                    "Okt\\.|Nov\\.|Dez\\.)")))
+        << TitleOf(panel);
     const std::optional<MenuItem> options = SystemMenuItem(panel, IDM_OPTIONS);
     ASSERT_TRUE(options.has_value());
     EXPECT_EQ(options->text, "&Optionen...");
@@ -129,6 +136,10 @@ TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtO
     ASSERT_TRUE(PostSysCommand(panel, IDM_LANGUAGE));
     EXPECT_EQ(WaitForStore({{"language", Dword(0)}}), (RegValues{{"language", Dword(0)}}));
     EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 day ", 0) == 0; }, 3000)) << TitleOf(panel);
+    EXPECT_TRUE(
+        std::regex_match(TitleOf(panel), std::regex("\\+1 day \\d{1,2}:\\d\\d (Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
+                                                    "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{1,2}")))
+        << TitleOf(panel);
     EXPECT_EQ(SystemMenuItem(panel, IDM_OPTIONS).value_or(MenuItem{}).text, "&Options...");
     EXPECT_EQ(ControlText(panel, IDC_TOKYO_NAME).value_or("?"), "Tokyo");
     ExpectDaysIn(panel, kEnglishDays);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -80,6 +81,46 @@ TEST(RowFormat, BothClocksWriteTheWeekdayInTheLanguage)
         EXPECT_TRUE(std::any_of(std::begin(kWeeks), std::end(kWeeks),
                                 [&](const WeekCase& c) { return language == c.language; }))
             << language << " has no written-out week here";
+    }
+}
+
+// The 12-hour clock in each language the program has: CLDR's hour-minute form and halves of the
+// day; English, and a language without names, as the program has always written it. Midnight,
+// noon and an evening minute: Japanese counts the hours from 0 and writes the half first.
+struct TwelveHourCase {
+    const char* language;
+    std::array<const char*, 3> times;  // 0:05, 12:00, 20:07
+};
+constexpr TwelveHourCase kTwelveHours[] = {
+    {"en", {"12:05 AM", "12:00 PM", "8:07 PM"}},
+    {"de", {"12:05 AM", "12:00 PM", "8:07 PM"}},
+    {"fr", {"12:05 AM", "12:00 PM", "8:07 PM"}},
+    {"es", {"12:05 a.\u00a0m.", "12:00 p.\u00a0m.", "8:07 p.\u00a0m."}},
+    {"ja", {"\u5348\u524d0:05", "\u5348\u5f8c0:00", "\u5348\u5f8c8:07"}},
+    {"ru", {"12:05 AM", "12:00 PM", "8:07 PM"}},
+    {"nl", {"12:05 AM", "12:00 PM", "8:07 PM"}},
+};
+
+TEST(RowFormat, TwelveHourClockWritesTheTimeInTheLanguage)
+{
+    std::istringstream built(TALLIMER_BUILT_LANGUAGES);
+    for (std::string language; std::getline(built, language, ',');) {
+        EXPECT_TRUE(std::any_of(std::begin(kTwelveHours), std::end(kTwelveHours),
+                                [&](const TwelveHourCase& c) { return language == c.language; }))
+            << language << " has no written-out times here";
+    }
+    for (const TwelveHourCase& c : kTwelveHours) {
+        SCOPED_TRACE(c.language);
+        const TwelveHourFormat format(c.language);
+        EXPECT_EQ(format.Time(Wall("2026-03-29 00:05")).str(), c.times[0]);
+        EXPECT_EQ(format.Time(Wall("2026-03-29 12:00")).str(), c.times[1]);
+        EXPECT_EQ(format.Time(Wall("2026-03-29 20:07")).str(), c.times[2]);
+        // Every minute of the day a text of its own: no hour or half written twice.
+        std::set<std::string> day;
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            day.insert(format.Time(Wall("2026-03-29 00:00") + std::chrono::minutes{minute}).str());
+        }
+        EXPECT_EQ(day.size(), 24u * 60u);
     }
 }
 

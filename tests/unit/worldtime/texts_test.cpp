@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "expected_cities.h"
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "CalendarNames.h"
+
 #include "CityTexts.h"
 #include "UtcText.h"
+#include "expected_cities.h"
 
 namespace {
 
@@ -80,6 +87,60 @@ TEST(FormatTitleTime, GivesLocalTimeAndDateWithoutLeadingZeros)
     for (const TitleCase& c : TITLE_CASES) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(FormatTitleTime(CTime(c.nYear, c.nMonth, c.nDay, c.nHour, c.nMinute, 0)).str(), c.title);
+    }
+}
+
+// The title's date in each language the program has: CLDR's month-day-weekday form with the
+// names a date takes; English as the program has always written it, and a language without
+// names the same. 2026-03-02 is a Monday (March: "März", a month of non-ASCII letters), 2005-09-12
+// too (September: German and French abbreviate it with a point, Spanish as "sept").
+struct TitleDateCase {
+    const char* language;
+    const char* march2;
+    const char* september12;
+};
+constexpr TitleDateCase kTitleDates[] = {
+    {"en", "Mon Mar 2", "Mon Sep 12"},
+    {"de", "Mo., 2. M\u00e4rz", "Mo., 12. Sept."},
+    {"fr", "lun. 2 mars", "lun. 12 sept."},
+    {"es", "lun, 2 mar", "lun, 12 sept"},
+    {"ja", "3\u67082\u65e5(\u6708)", "9\u670812\u65e5(\u6708)"},
+    // Russian writes the weekday as it stands alone ("ccc"), with the capital CLDR gives it there.
+    {"ru", "\u041f\u043d, 2 \u043c\u0430\u0440.", "\u041f\u043d, 12 \u0441\u0435\u043d\u0442."},
+    {"nl", "Mon Mar 2", "Mon Sep 12"},
+};
+
+TEST(FormatTitleTime, WritesTheDateInTheLanguageAndTheTimeAsItsOwn)
+{
+    for (const TitleDateCase& c : kTitleDates) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(FormatTitleTime(CTime(2026, 3, 2, 9, 5, 0), c.language).str(), std::string("9:05 ") + c.march2);
+        EXPECT_EQ(FormatTitleTime(CTime(2005, 9, 12, 18, 36, 0), c.language).str(),
+                  std::string("18:36 ") + c.september12);
+    }
+    EXPECT_EQ(FormatTitleTime(CTime(2005, 9, 12, 18, 36, 0)).str(), "18:36 Mon Sep 12") << "English by default";
+}
+
+TEST(TitleDate, EveryLanguageNamesEachMonthAndWeekdayApart)
+{
+    // Every language the build has names in, every month and weekday: a text of its own for each,
+    // no field left unwritten (make_calendar_names.py's field bytes are 1 to 6), the day's number in it.
+    std::istringstream built(TALLIMER_BUILT_LANGUAGES);
+    for (std::string language; std::getline(built, language, ',');) {
+        SCOPED_TRACE(language);
+        EXPECT_TRUE(std::any_of(std::begin(kTitleDates), std::end(kTitleDates), [&](const TitleDateCase& c) {
+            return language == c.language;
+        })) << "no title dates written out here";
+        std::set<std::string> dates;
+        for (int month = 0; month < 12; ++month) {
+            for (int weekday = 0; weekday < 7; ++weekday) {
+                const std::string date = TitleDate(weekday, month, 28, language);
+                EXPECT_EQ(date.find_first_of(std::string("\1\2\3\4\5\6", 6)), std::string::npos) << date;
+                EXPECT_NE(date.find("28"), std::string::npos) << date;
+                dates.insert(date);
+            }
+        }
+        EXPECT_EQ(dates.size(), 12u * 7u);
     }
 }
 
