@@ -494,6 +494,191 @@ INSTANTIATE_TEST_SUITE_P(Schemes, WorkingHoursLookTest,
                                          LookCase{"HighContrastOverGreyOnBlack", 1, kBlack, true}),
                          CaseName{});
 
+struct LanguageSearch {
+    LANGID wanted;
+    bool found;
+};
+
+BOOL CALLBACK FindLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR param)
+{
+    auto* search = reinterpret_cast<LanguageSearch*>(param);
+    search->found = search->found || language == search->wanted;
+    return TRUE;
+}
+
+// A text of the program's string table in one language, read from the exe's own resources, as
+// UTF-8; empty when the exe has no block of texts in exactly that language.
+std::string ExeText(UINT id, LANGID language)
+{
+    static const HMODULE exe = ::LoadLibraryExW(Widen(TallimerPath()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!exe) {
+        return {};
+    }
+    // Sixteen counted strings a block. FindResourceEx answers with another language's block where
+    // the one asked for is missing: the block's own languages are asked first.
+    const LPCWSTR block = MAKEINTRESOURCEW(id / 16 + 1);
+    LanguageSearch search{language, false};
+    ::EnumResourceLanguagesW(exe, MAKEINTRESOURCEW(6), block, FindLanguage, reinterpret_cast<LONG_PTR>(&search));
+    HRSRC found = search.found ? ::FindResourceExW(exe, MAKEINTRESOURCEW(6), block, language) : nullptr;
+    const wchar_t* p = found ? static_cast<const wchar_t*>(::LockResource(::LoadResource(exe, found))) : nullptr;
+    if (!p) {
+        return {};
+    }
+    for (UINT i = 0; i < id % 16; ++i) {
+        p += 1 + *p;
+    }
+    return Narrow(std::wstring(p + 1, *p));
+}
+
+// The n-th of a text's parts separated by '|'.
+std::string Part(const std::string& list, size_t n)
+{
+    size_t begin = 0;
+    for (size_t i = 0; i < n && begin != std::string::npos; ++i) {
+        begin = list.find('|', begin);
+        begin = begin == std::string::npos ? begin : begin + 1;
+    }
+    if (begin == std::string::npos) {
+        return {};
+    }
+    const size_t end = list.find('|', begin);
+    return list.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+// %1 to %9 replaced by the arguments, in whatever order the language writes them.
+std::string Formatted(const std::string& text, const std::vector<std::string>& args)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const size_t n = static_cast<size_t>(text[i + 1] - '1');
+            out += n < args.size() ? args[n] : std::string();
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The tips in the user's language: German or Japanese, each chosen on purpose by its ctest
+// entry's LANG, which Wine makes the user's interface language. Each sentence is the program's
+// own text of that language, formatted here with CLDR's plural rule of the language (German:
+// one for 1, other otherwise; Japanese: a single form).
+class TipLanguage {
+public:
+    explicit TipLanguage(LANGID id) : m_id(id) {}
+    std::string Text(UINT id) const { return ExeText(id, m_id); }
+    std::string Counted(UINT id, long long n) const
+    {
+        const std::string forms = Text(id);
+        const size_t form = PRIMARYLANGID(m_id) == LANG_JAPANESE || forms.find('|') == std::string::npos ? 0
+                            : n == 1                                                                     ? 0
+                                                                                                         : 1;
+        return Formatted(Part(forms, form), {std::to_string(n)});
+    }
+    std::string Span(long long minutes) const
+    {
+        const long long h = minutes / 60;
+        const long long m = minutes % 60;
+        if (m == 0) {
+            return Counted(IDS_HOURS, h);
+        }
+        if (h == 0) {
+            return Counted(IDS_MINUTES, m);
+        }
+        return Formatted(Text(IDS_HOURS_MINUTES), {Counted(IDS_HOURS, h), Counted(IDS_MINUTES, m)});
+    }
+    std::string FromHere(long long gap) const
+    {
+        return gap == 0 ? Part(Text(IDS_FROM_HERE), 2)
+                        : Formatted(Part(Text(IDS_FROM_HERE), gap > 0 ? 0 : 1), {Span(gap < 0 ? -gap : gap)});
+    }
+    std::string ShortDate(const SYSTEMTIME& t) const
+    {
+        return Formatted(Text(IDS_SHORT_DATE), {Part(Text(IDS_WEEKDAYS_SHORT), t.wDayOfWeek), std::to_string(t.wDay),
+                                                Part(Text(IDS_MONTHS_SHORT), t.wMonth - 1u)});
+    }
+    std::string When(long long days) const
+    {
+        return days <= 1 ? Part(Text(IDS_WHEN), static_cast<size_t>(days < 0 ? 0 : days))
+                         : Formatted(Part(Text(IDS_WHEN), 2), {Counted(IDS_DAYS, days)});
+    }
+
+private:
+    LANGID m_id;
+};
+
+using TipLanguageTest = StoreTest;
+
+TEST_F(TipLanguageTest, EachRowsTipSaysFromHereItsHoursAndTheChangeInTheUsersLanguage)
+{
+    // The language this case's LANG made the user's, and the exe's texts in it, not English's.
+    const LANGID ui = ::GetUserDefaultUILanguage();
+    ASSERT_TRUE(PRIMARYLANGID(ui) == LANG_GERMAN || PRIMARYLANGID(ui) == LANG_JAPANESE)
+        << "run under LANG=de_DE.UTF-8 or ja_JP.UTF-8, not " << std::hex << ui;
+    const TipLanguage words(MAKELANGID(PRIMARYLANGID(ui), SUBLANG_DEFAULT));
+    const TipLanguage english(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    ASSERT_FALSE(words.Text(IDS_FROM_HERE).empty());
+    ASSERT_NE(words.Text(IDS_FROM_HERE), english.Text(IDS_FROM_HERE));
+
+    PrepareStore({{"hours", Dword(1)}});
+    // The tip is asked for as the pointer would, so the pointer must not rest on the panel.
+    ASSERT_TRUE(::SetCursorPos(0, PrimaryScreenSize().height - 1));
+    Program app;
+    HWND panel = StartPanel(app);
+    ASSERT_NE(panel, nullptr);
+    const std::optional<WeekBefore> week = ShowTheWeekBefore(panel);
+    ASSERT_TRUE(week.has_value());
+    const long long shift = std::max(week->days, 0LL) * kMinutesPerDay;
+
+    const std::string workDays = Formatted(
+        words.Text(IDS_DAY_RANGE), {Part(words.Text(IDS_WEEKDAYS_LONG), 1), Part(words.Text(IDS_WEEKDAYS_LONG), 5)});
+    const std::string hours = Formatted(words.Text(IDS_TIP_WORKING_HOURS), {"9:00", "17:00", workDays});
+    for (size_t row = 0; row < std::size(expected::kCities); ++row) {
+        const expected::City& city = expected::kCities[row];
+        SCOPED_TRACE(city.name);
+        // Read and worked out twice at most: a minute may turn a band in between.
+        std::optional<std::string> tip;
+        std::vector<std::string> missing;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const long long shown = MinutesOf(UtcNow()) + shift;
+            const long long offset = OffsetAt(city.windowsZone, shown);
+            const Band band = BandAt(city.windowsZone, shown);
+            const size_t bandIndex = band.mark == kNight ? 0 : band.mark == kWeekend ? 1 : band.mark == kWork ? 2 : 3;
+            std::vector<std::string> lines = {
+                words.FromHere(offset - OffsetAt(kHere, shown)),
+                Formatted(words.Text(IDS_TIP_BAND), {Part(words.Text(IDS_BANDS), bandIndex)}),
+                hours,
+            };
+            if (row == 0) {
+                const long long after = OffsetAt(city.windowsZone, week->change);
+                const SYSTEMTIME before = TimeOf(week->change + offset);
+                char clock[16];
+                std::snprintf(clock, sizeof clock, "%u:%02u", before.wHour, before.wMinute);
+                lines.push_back(Formatted(Part(words.Text(IDS_CHANGE_SOON), after > offset ? 0 : 1),
+                                          {words.Span(after > offset ? after - offset : offset - after),
+                                           words.When(DayNumber(before) - DayNumber(TimeOf(shown + offset))),
+                                           words.ShortDate(before), clock}));
+            }
+            tip = TipTextFromInside(panel, ::GetDlgItem(panel, city.nameId));
+            missing.clear();
+            for (const std::string& line : lines) {
+                ASSERT_FALSE(line.empty()) << "a text missing from the exe in this language";
+                if (!tip || tip->find("\r\n" + line) == std::string::npos) {
+                    missing.push_back(line);
+                }
+            }
+            if (missing.empty()) {
+                break;
+            }
+        }
+        ASSERT_TRUE(tip.has_value());
+        EXPECT_TRUE(missing.empty()) << *tip << "\nwants the lines " << testing::PrintToString(missing);
+    }
+    ExpectNormalEnd(app);
+}
+
 // Rows whose working days meet: Europe's three zones at work together from 8:00 to 15:00 UTC in
 // summer, 9:00 to 16:00 in winter, on weekdays.
 const std::vector<StoredRow> kEurope = {{"Paris", "Romance Standard Time"},
