@@ -2,7 +2,6 @@
 // screen.
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <string>
 
 #include "e2e_fixture.h"
@@ -38,23 +37,6 @@ TEST_P(ColourTest, PanelBackgroundFollowsTheScheme)
     EXPECT_EQ(status, std::optional<DWORD>(0));
 }
 
-// The relative luminance and contrast ratio of WCAG 2: 4.5:1 is its least for normal text.
-double Luminance(const Rgb& colour)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.red) + 0.7152 * channel(colour.green) + 0.0722 * channel(colour.blue);
-}
-
-double Contrast(const Rgb& a, const Rgb& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST_P(ColourTest, CityNamesStandOutFromTheBackgroundByAtLeastFourAndAHalfToOne)
 {
     const ColourCase& c = GetParam();
@@ -67,13 +49,9 @@ TEST_P(ColourTest, CityNamesStandOutFromTheBackgroundByAtLeastFourAndAHalfToOne)
         ASSERT_TRUE(ShowsColour(PanelBackgroundPoints(panel), background));
         for (const expected::City& city : expected::kCities) {
             SCOPED_TRACE(city.name);
-            // The ink is the pixel farthest from the background: the glyphs' cores, not their
-            // smoothed edges.
             const std::vector<Rgb> pixels = CaptureScreen(WindowRect(::GetDlgItem(panel, city.nameId)));
             ASSERT_FALSE(pixels.empty());
-            const Rgb ink = *std::max_element(pixels.begin(), pixels.end(), [&](const Rgb& a, const Rgb& b) {
-                return Contrast(a, background) < Contrast(b, background);
-            });
+            const Rgb ink = InkOn(pixels, background);
             EXPECT_GE(Contrast(ink, background), 4.5) << "ink " << ink << " on " << background;
         }
     });

@@ -1,6 +1,7 @@
 #include "e2e_support.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <mutex>
 #include <sstream>
@@ -744,6 +745,34 @@ std::ostream& operator<<(std::ostream& out, const Rgb& colour)
 }
 
 Rgb FromColorRef(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
+
+namespace {
+double Luminance(const Rgb& colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red) + 0.7152 * channel(colour.green) + 0.0722 * channel(colour.blue);
+}
+}  // namespace
+
+double Contrast(const Rgb& a, const Rgb& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb InkOn(const std::vector<Rgb>& pixels, const Rgb& background)
+{
+    if (pixels.empty()) {
+        return background;
+    }
+    return *std::max_element(pixels.begin(), pixels.end(), [&](const Rgb& a, const Rgb& b) {
+        return Contrast(a, background) < Contrast(b, background);
+    });
+}
 
 Rgb SystemColour(int index) { return FromColorRef(::GetSysColor(index)); }
 

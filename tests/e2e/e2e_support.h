@@ -206,6 +206,12 @@ struct Rgb {
 std::ostream& operator<<(std::ostream& out, const Rgb& colour);
 
 Rgb FromColorRef(COLORREF colour);
+// The contrast ratio of WCAG 2 from the colours' relative luminance: 4.5:1 is its least for
+// normal text.
+double Contrast(const Rgb& a, const Rgb& b);
+// The pixel of an area farthest in contrast from its background: the glyphs' cores, not their
+// smoothed edges. The background itself when the area is empty.
+Rgb InkOn(const std::vector<Rgb>& pixels, const Rgb& background);
 // GetSysColor as a program in this Wine prefix sees it.
 Rgb SystemColour(int index);
 // The window on top of the others and active, then a short wait for its paint to reach the screen.

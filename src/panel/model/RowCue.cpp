@@ -6,9 +6,9 @@ std::string_view BandMark(DayBand band)
     case DayBand::kWork:
         return "\xE2\x97\x8F";  // U+25CF black circle
     case DayBand::kOff:
-        return "\xE2\x97\x8B";  // U+25CB white circle
+        return "\xE2\x96\xBC";  // U+25BC black down-pointing triangle (a white circle's hairline reads too faint)
     case DayBand::kWeekend:
-        return "\xE2\x97\x8A";  // U+25CA lozenge
+        return "\xE2\x96\xB2";  // U+25B2 black up-pointing triangle (a lozenge's hairline reads too faint)
     case DayBand::kNight:
         break;
     }

@@ -15,8 +15,8 @@ inline bool WorkingHoursShownOf(long long nStored) { return nStored == 1; }
 // What a row shows of its band and of a clock change soon, beside its texts. Marks, not colours:
 // they read in every scheme, in high contrast (the fields draw them in the system's colours) and
 // to a reader who tells no colours apart. Each is a glyph of Windows' WGL4 set, which the dialog
-// fonts of both font sets have.
-std::string_view BandMark(DayBand band);                         // work "●", off "○", weekend "◊", night "■"
+// fonts of both font sets have, and solid: a hairline outline never reaches the ink's full colour.
+std::string_view BandMark(DayBand band);                         // work "●", off "▼", weekend "▲", night "■"
 inline constexpr std::string_view CHANGE_MARK = "\xE2\x86\x95";  // "↕", before the row's name
 
 // "23:10 ■": the time with its band's mark; the time alone without a band.
