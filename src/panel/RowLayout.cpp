@@ -11,6 +11,7 @@
 #include "Gdi.h"
 #include "RowColumns.h"
 #include "RowControls.h"
+#include "RowCue.h"
 #include "RowGrid.h"
 #include "WallClock.h"
 #include "resource.h"
@@ -71,10 +72,19 @@ int WidestTime(HWND field, const RowFormat& format)
     }
     const std::string ten = format.Time(MakeWallTime(day, 10)).c_str();
     // A language's halves of the day may be of a script the field's font lacks ("午後"): measured as
-    // they are drawn then; digits and Latin letters by their plain extents, as always.
-    const bool bAscii = std::all_of(hours.begin(), hours.end(), [](const std::string& text) {
+    // they are drawn then; digits and Latin letters by their plain extents, as always, and so are
+    // the working hours' marks, which the dialog fonts have (drawn, a field laid out for them
+    // measured wider than the marks take).
+    const auto bAsciiOrMark = [](std::string text) {
+        for (const DayBand band : {DayBand::kNight, DayBand::kWeekend, DayBand::kWork, DayBand::kOff}) {
+            const std::string_view mark = BandMark(band);
+            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+                text.erase(at, mark.size());
+            }
+        }
         return std::all_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) == 0; });
-    });
+    };
+    const bool bAscii = std::all_of(hours.begin(), hours.end(), bAsciiOrMark);
     if (!bAscii) {
         return WidestDrawnText(field, hours) + WidestDrawnText(field, minutes) - WidestDrawnText(field, {ten});
     }
