@@ -29,7 +29,6 @@
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "TickSchedule.h"
-#include "TrayTip.h"
 #include "UiLanguage.h"
 #include "UiText.h"
 #include "Utf16.h"
@@ -37,8 +36,8 @@
 #include "Win32SystemLook.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
-#include "ZoneSearch.h"
 #include "WorkingHoursStore.h"
+#include "ZoneSearch.h"
 #include "resource.h"
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
@@ -67,7 +66,6 @@ bool CClockPanelDlg::OnInitDialog()
 
     m_bTopmost = ReadTopmost(m_store);
     ApplyTopmost();
-    m_bTray = ReadTray(m_store);
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
@@ -90,9 +88,7 @@ bool CClockPanelDlg::OnInitDialog()
 
     ShowTick(tick);
     m_input.Start(m_hWnd, *this);
-    if (m_bTray) {
-        SetTimer(TRAY_TIMER_ID, USER_TIMER_MINIMUM);
-    }
+    m_tray.Start(m_hWnd, *this, m_store);
 
     // The template has no visible control that takes the focus, so the dialog manager would give
     // it to the first city's time field and show its text selected. The face takes it instead.
@@ -395,9 +391,7 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
     // Every change of what the rows show comes here (a minute, a shift, a format, other rows):
     // a tip on the screen tells of the same instant and row.
     m_tips.Refresh();
-    if (m_tray.IsOn()) {
-        m_tray.SetTip(TrayTipText(view.rows));
-    }
+    m_tray.ShowRows(view.rows);
 }
 
 void CClockPanelDlg::ApplyCities(const CityChoices& cities)
@@ -465,12 +459,9 @@ MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
             return MessageResult::HandledIf(OnRowTipText(*DecodeNotifyAs<NMTTDISPINFOW>(msg)));
         }
         return MessageResult::Unhandled();
-    case WM_TRAY_EVENT:
-        OnTrayEvent(DecodeTrayEvent(msg));
-        return MessageResult::Handled();
     case WM_SIZE:
         // Minimised by any way other than the system menu's (the taskbar, a program): to the icon too.
-        if (DecodeSize(msg).nType == SIZE_MINIMIZED && HidesToTray()) {
+        if (DecodeSize(msg).nType == SIZE_MINIMIZED && m_tray.HidesPanel()) {
             ::ShowWindow(m_hWnd, SW_HIDE);
         }
         return CDialog::OnMessage(msg);
@@ -516,9 +507,7 @@ MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
         OnDestroy();
         return MessageResult::Unhandled();
     default:
-        // Explorer started again: its notification area knows nothing of the icon.
-        if (m_tray.IsOn() && msg.message == CTrayIcon::TaskbarCreatedMessage()) {
-            m_tray.ShowAgain();
+        if (m_tray.OnMessage(msg)) {
             return MessageResult::Handled();
         }
         return CDialog::OnMessage(msg);
@@ -556,9 +545,7 @@ bool CClockPanelDlg::OnCommand(int nID, int nCode)
 
 bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == TRAY_TIMER_ID) {
-        KillTimer(TRAY_TIMER_ID);
-        ApplyTray();
+    if (m_tray.OnTimer(nIDEvent)) {
         return true;
     }
     if (nIDEvent == TITLE_MESSAGE_TIMER_ID) {
@@ -613,7 +600,7 @@ void CClockPanelDlg::ArmTick(unsigned ms)
 
 bool CClockPanelDlg::OnSysCommand(UINT nID)
 {
-    if ((nID & 0xFFF0u) == SC_MINIMIZE && HidesToTray()) {
+    if ((nID & 0xFFF0u) == SC_MINIMIZE && m_tray.HidesPanel()) {
         ::ShowWindow(m_hWnd, SW_HIDE);
         return true;
     }
@@ -622,82 +609,8 @@ bool CClockPanelDlg::OnSysCommand(UINT nID)
 
 void CClockPanelDlg::ToggleTray()
 {
-    m_bTray = !m_bTray;
-    StoreTray(m_store, m_bTray);
-    ApplyTray();
+    m_tray.Toggle();
     ShowCommandStates();
-}
-
-void CClockPanelDlg::ApplyTray()
-{
-    if (m_bTray && !m_tray.IsOn()) {
-        m_tray.Show(m_hWnd, WM_TRAY_EVENT, WindowDpi(m_hWnd), TrayTipText(m_shown.rows));
-        return;
-    }
-    if (!m_bTray && m_tray.IsOn()) {
-        m_tray.Hide();
-        // Turned off from the icon's menu while the panel was at the icon: it would be lost.
-        if (!::IsWindowVisible(m_hWnd)) {
-            ::ShowWindow(m_hWnd, IsIconic() ? SW_RESTORE : SW_SHOW);
-        }
-    }
-}
-
-void CClockPanelDlg::OnTrayEvent(const TrayEventArgs& event)
-{
-    if (event.nMouseMessage != WM_LBUTTONUP && event.nMouseMessage != WM_RBUTTONUP &&
-        event.nMouseMessage != WM_CONTEXTMENU) {
-        return;
-    }
-    // A dialog of the panel's is open (options, Cities, a message box): it is what takes the input,
-    // as with the system menu out of reach; a second one, or the panel hidden under it, would not do.
-    if (!::IsWindowEnabled(m_hWnd)) {
-        ::SetForegroundWindow(::GetLastActivePopup(m_hWnd));
-        return;
-    }
-    switch (event.nMouseMessage) {
-    case WM_LBUTTONUP:
-        ShowOrHidePanel();
-        break;
-    case WM_RBUTTONUP:
-    case WM_CONTEXTMENU:
-        OpenTrayMenu();
-        break;
-    default:
-        break;
-    }
-}
-
-void CClockPanelDlg::ShowOrHidePanel()
-{
-    if (::IsWindowVisible(m_hWnd) && !IsIconic()) {
-        ::ShowWindow(m_hWnd, SW_HIDE);
-        return;
-    }
-    ::ShowWindow(m_hWnd, IsIconic() ? SW_RESTORE : SW_SHOW);
-    ::SetForegroundWindow(m_hWnd);
-}
-
-void CClockPanelDlg::OpenTrayMenu()
-{
-    const CommandFacts facts = MenuFacts();
-    HMENU hMenu = MakeTrayMenu(facts);
-    if (!hMenu) {
-        return;
-    }
-    // The system menu's marks as this one's: a handler may read what the user saw there.
-    ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), facts);
-    POINT pt{};
-    ::GetCursorPos(&pt);
-    // Without the foreground the menu would stay open after a click elsewhere.
-    ::SetForegroundWindow(m_hWnd);
-    const UINT nCommand = static_cast<UINT>(
-        ::TrackPopupMenu(hMenu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr));
-    ::DestroyMenu(hMenu);
-    ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
-    if (nCommand != 0) {
-        SendMessage(WM_SYSCOMMAND, nCommand, 0);
-    }
 }
 
 void CClockPanelDlg::OpenOptions()
@@ -742,7 +655,7 @@ CommandFacts CClockPanelDlg::MenuFacts()
                         m_pStartWithWindows != nullptr,
                         m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(),
                         nLanguageItem,
-                        m_bTray,
+                        m_tray.IsWanted(),
 
                         m_model.ShowsWorkingHours()};
 }

@@ -14,6 +14,7 @@
 #include "LocaleRowFormat.h"
 #include "PanelInput.h"
 #include "PanelModel.h"
+#include "PanelTray.h"
 #include "Placement.h"
 #include "RowCue.h"
 #include "RowLayout.h"
@@ -21,7 +22,6 @@
 #include "RowTipWords.h"
 #include "Settings.h"
 #include "SystemPanelClock.h"
-#include "TrayIcon.h"
 #include "Win32ZoneDatabase.h"
 
 // After the window headers, which it needs.
@@ -32,11 +32,6 @@ inline constexpr UINT_PTR TICK_TIMER_ID = 1;
 // The one that ends a message in the title.
 inline constexpr UINT_PTR TITLE_MESSAGE_TIMER_ID = 3;
 inline constexpr UINT TITLE_MESSAGE_MS = 3000;
-// Once at start with the icon on: the icon is added after the panel's first paint (a timer comes
-// after every paint due), so the shell's work does not hold the panel up.
-inline constexpr UINT_PTR TRAY_TIMER_ID = 2;
-// What the notification-area icon sends the panel.
-inline constexpr UINT WM_TRAY_EVENT = WM_APP + 1;
 
 // Whether the user's log-on starts this program, behind the system menu's "Start with &Windows".
 // The application keeps it; the panel shows it and flips it.
@@ -49,7 +44,7 @@ public:
 };
 
 // The clock panel: the program's main window for the whole run.
-class CClockPanelDlg : public CDialog, private PanelInputSink, private CommandTarget {
+class CClockPanelDlg : public CDialog, private PanelInputSink, private CommandTarget, private TrayPanel {
 public:
     // settings are those read at start and never change during the run; the options dialog reads
     // and writes through store. Both outlive the panel.
@@ -129,7 +124,8 @@ protected:
     void OnToggleTitleBar();
     void RememberPosition();
     // What the command table's states are read from.
-    CommandFacts MenuFacts();
+    CommandFacts MenuFacts() override;
+    const std::vector<RowView>& ShownRows() const override { return m_shown.rows; }
     // The marks and states of the system menu's own entries from the facts.
     void ShowCommandStates();
     // Keeps the panel above other windows, or not, as m_bTopmost says.
@@ -191,15 +187,14 @@ protected:
     std::wstring m_strInstanceMark;
     bool m_bEnding = false;
     bool m_bTopmost = false;  // "Always on top", stored as topmost
-    bool m_bTray = false;     // the notification-area icon, stored as tray
-    CTrayIcon m_tray;
+    CPanelTray m_tray;
 
     CPanelInput m_input;
-    CRowTips m_tips;                        // made at the first mouse move over the panel
-    std::vector<std::string> m_shownNames;  // each row's name as its field shows it
-    std::vector<std::string> m_rowNames;    // each row's whole name: a built-in one in the language
+    CRowTips m_tips;                          // made at the first mouse move over the panel
+    std::vector<std::string> m_shownNames;    // each row's name as its field shows it
+    std::vector<std::string> m_rowNames;      // each row's whole name: a built-in one in the language
     std::vector<std::string> m_builtInNames;  // the built-in cities' names in the language
-    std::wstring m_strTip;  // the text a tip shows, kept while it shows
+    std::wstring m_strTip;                    // the text a tip shows, kept while it shows
 
     // How the rows write times and weekdays; chosen in the system menu, stored at once.
     int m_nFormat = FORMAT_24_HOUR;
@@ -222,16 +217,6 @@ private:
     void ToggleTopmost() override;
     void ToggleStartWithWindows() override;
     void ToggleTray() override;
-
-    // Shows the icon, or removes it, as m_bTray says; without it the panel is shown.
-    void ApplyTray();
-    // A click on the icon: the left button shows or hides the panel, the right one opens the menu.
-    void OnTrayEvent(const TrayEventArgs& event);
-    void ShowOrHidePanel();
-    // The icon's menu at the cursor; its pick goes to the panel as a WM_SYSCOMMAND.
-    void OpenTrayMenu();
-    // The panel goes to the icon in place of minimising, while the notification area shows it.
-    bool HidesToTray() const { return m_tray.IsShown(); }
 
     PixelSize ScreenSize();
     void PlaceWindow(int nFaceWidth);
