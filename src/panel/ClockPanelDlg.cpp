@@ -49,6 +49,7 @@ CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& sto
 bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_names.Attach(m_hWnd);
     m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
@@ -56,7 +57,7 @@ bool CClockPanelDlg::OnInitDialog()
     TakeTextLanguage();
     m_model.ShowWorkingHours(WorkingHoursShownOf(m_store.ReadInt(kSection, kKeyWorkingHours, 0)));
     m_model.SetWorkingHours(ReadWorkingHours(m_store));
-    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_builtInNames);
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
@@ -75,10 +76,10 @@ bool CClockPanelDlg::OnInitDialog()
     m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
 
     m_bCaption = 1;
-    LoadPanelWords();
+    m_names.LoadWords();
 
     // "Local" comes with the template, the built-in names with their fields.
-    ShowFieldNames();
+    m_names.ShowFieldNames(m_model.Rows(), m_shown.rows, false);
 
     const TickView tick = m_model.Tick(*m_pClock, ::GetTickCount64());
     std::printf("Plus milliseconds:\t\t\t%u\n", tick.nMilliseconds);
@@ -177,7 +178,7 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_nRowGrowth += PrepareRowFields(m_hWnd, LayoutFormat(), m_builtInNames);
+    m_nRowGrowth += PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }
@@ -215,7 +216,7 @@ PanelTexts CClockPanelDlg::Texts() const
 {
     // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
     return PanelTexts{ShownFormat(), m_nFormat == FORMAT_LOCALE ? &FormatLocaleTitleTime : &FormatTitleTime,
-                      ShiftWords{m_strShiftDays, TextLanguage()}};
+                      ShiftWords{m_names.ShiftDays(), TextLanguage()}};
 }
 
 bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
@@ -272,7 +273,7 @@ void CClockPanelDlg::FitRowsToCount()
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_builtInNames);
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     m_shown.rows.clear();
@@ -293,13 +294,12 @@ void CClockPanelDlg::CopyTimes()
 std::string CClockPanelDlg::RowTipText(size_t nRow)
 {
     const bool bMarker = nRow < m_shown.rows.size() && m_shown.rows[nRow].nChangeInDays >= 0;
-    const bool bCut = nRow < m_shownNames.size() && nRow < m_rowNames.size() &&
-                      m_shownNames[nRow] != NameWithMarker(m_rowNames[nRow], bMarker);
-    RowTipFacts facts = m_model.TipFacts(nRow, ReadNow(), bCut);
-    if (bCut) {
-        facts.strFullName = m_rowNames[nRow];  // a built-in city as its row names it, in the language
+    const std::optional<std::string> cut = m_names.CutName(nRow, bMarker);
+    RowTipFacts facts = m_model.TipFacts(nRow, ReadNow(), cut.has_value());
+    if (cut) {
+        facts.strFullName = *cut;  // a built-in city as its row names it, in the language
     }
-    return FormatRowTip(facts, m_tipWords);
+    return FormatRowTip(facts, m_names.Tips());
 }
 
 bool CClockPanelDlg::OnRowTipText(NMTTDISPINFOW& info)
@@ -365,7 +365,7 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
 {
     if (m_model.KeepReadableRows(now)) {
         FitRowsToCount();
-        ShowCityNames(true);
+        ShowCityNames();
     }
     const PanelView view = m_model.View(now, Texts());
     if (view.strUtcLine != m_shown.strUtcLine) {
@@ -379,15 +379,7 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
     }
     const PanelView old = std::move(m_shown);
     m_shown = view;
-    for (size_t i = 0; i < view.rows.size(); ++i) {
-        const RowView* pOld = i < old.rows.size() ? &old.rows[i] : nullptr;
-        const std::string city =
-            m_model.Rows()[i].IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : view.rows[i].strCity;
-        if (ShowRowTexts(m_hWnd, RowControlsOf(i), city, view.rows[i], pOld, m_bNamesStale, m_tipWords, m_fieldWords)) {
-            ShowRowName(i, true);
-        }
-    }
-    m_bNamesStale = false;
+    m_names.ShowRowTexts(m_model.Rows(), m_shown.rows, old.rows);
     // Every change of what the rows show comes here (a minute, a shift, a format, other rows):
     // a tip on the screen tells of the same instant and row.
     m_tips.Refresh();
@@ -398,44 +390,11 @@ void CClockPanelDlg::ApplyCities(const CityChoices& cities)
 {
     m_model.SetRows(cities);
     FitRowsToCount();
-    ShowCityNames(true);
+    ShowCityNames();
     UpdateRows(ReadNow());
 }
 
-void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
-{
-    const CityChoices& rows = m_model.Rows();
-    m_shownNames.resize(rows.size());
-    m_rowNames.resize(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const CityChoice& choice = rows[i];
-        // A name the user typed is never translated.
-        const std::string name = choice.IsBuiltIn() && i < m_builtInNames.size() ? m_builtInNames[i] : choice.strName;
-        NameRowFields(m_hWnd, RowControlsOf(i), name);
-        m_rowNames[i] = name;
-        ShowRowName(i, bBuiltInToo);
-    }
-    m_bNamesStale = true;
-}
-
-void CClockPanelDlg::ShowRowName(size_t i, bool bBuiltInToo)
-{
-    const CityChoice& choice = m_model.Rows().at(i);
-    const RowControls controls = RowControlsOf(i);
-    const bool bMarker = i < m_shown.rows.size() && m_shown.rows[i].nChangeInDays >= 0;
-    m_shownNames.resize(m_model.Rows().size());
-    // A built-in name as its row names it, in the language; one the user typed as typed.
-    const std::string name = i < m_rowNames.size() ? m_rowNames[i] : choice.strName;
-    if (choice.IsBuiltIn() && !bMarker && name == CITY_TABLE[i].szName) {
-        // The layout made room for it whole; the template's field already holds it.
-        if (bBuiltInToo) {
-            SetDlgItemText(controls.nNameId, name.c_str());
-        }
-        m_shownNames[i] = name;
-        return;
-    }
-    m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, NameWithMarker(name, bMarker));
-}
+void CClockPanelDlg::ShowCityNames() { m_names.ShowCityNames(m_model.Rows(), m_shown.rows, true); }
 
 void CClockPanelDlg::OnLookChanged()
 {
@@ -696,18 +655,12 @@ void CClockPanelDlg::ChooseLanguageItem(int nItem)
     // The system's own entries come back as the system has them; the panel's follow in the new words.
     ::GetSystemMenu(m_hWnd, TRUE);
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
-    LoadPanelWords();
+    m_names.LoadWords();
     TakeTextLanguage();
     // The weekdays and built-in names take other widths: the rows are laid out again, then named.
     LayOutRows();
-    ShowFieldNames(true);
+    m_names.ShowFieldNames(m_model.Rows(), m_shown.rows, true);
     ShowShift();
-}
-
-void CClockPanelDlg::ShowFieldNames(bool bBuiltInToo)
-{
-    SetAccessibleName(GetDlgItem(IDC_GMT_LINE), LoadText(IDS_UTC_LINE_NAME), AccessibleValue::kWindowText);
-    ShowCityNames(bBuiltInToo);
 }
 
 void CClockPanelDlg::TakeTextLanguage()
@@ -717,17 +670,11 @@ void CClockPanelDlg::TakeTextLanguage()
     m_format12 = TwelveHourFormat(language);
     m_formatLocale =
         LocaleRowFormat(LocaleDayLanguage(m_nLanguage, TextLanguage(), LANGIDFROMLCID(::GetUserDefaultLCID())));
-    m_builtInNames.clear();
+    std::vector<std::string> builtInNames;
     for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
-        m_builtInNames.emplace_back(BuiltInCityName(i, language));
+        builtInNames.emplace_back(BuiltInCityName(i, language));
     }
-}
-
-void CClockPanelDlg::LoadPanelWords()
-{
-    m_strShiftDays = LoadText(IDS_DAYS);
-    m_tipWords = LoadTipWords();
-    m_fieldWords = LoadFieldWords();
+    m_names.SetBuiltInNames(std::move(builtInNames));
 }
 
 const RowFormat& CClockPanelDlg::LayoutFormat()
@@ -772,7 +719,7 @@ void CClockPanelDlg::LayOutRows()
 {
     // Only a field whose width changes moves; the face keeps its dial, and the panel its place,
     // unless the rows' width changed.
-    const int nGrowth = m_templateBoxes.Refit(m_hWnd, LayoutFormat(), m_nRowGrowth, m_builtInNames);
+    const int nGrowth = m_templateBoxes.Refit(m_hWnd, LayoutFormat(), m_nRowGrowth, m_names.BuiltInNames());
     if (nGrowth != m_nRowGrowth) {
         m_nRowGrowth = nGrowth;
         m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));

@@ -18,6 +18,7 @@
 #include "Placement.h"
 #include "RowCue.h"
 #include "RowLayout.h"
+#include "RowNames.h"
 #include "RowTipWindow.h"
 #include "RowTipWords.h"
 #include "Settings.h"
@@ -101,8 +102,8 @@ protected:
     void FitRowsToCount();
     // The rows' cities from now on: names, times and weekdays change at once.
     void ApplyCities(const CityChoices& cities);
-    // Each row's name; a built-in one only when bBuiltInToo (its field is made with it).
-    void ShowCityNames(bool bBuiltInToo);
+    // Each row's name, and its fields' names, for the rows as they now are.
+    void ShowCityNames();
     // The system's clock or zone changed: everything again at once, the tick aligned anew.
     void OnTimeChange();
     // The session ends and the process with it: what a normal exit stores, stored now.
@@ -136,10 +137,6 @@ protected:
     // The panel's words from now on in the language of the submenu's item: stored, then the
     // menu, the title and the tips in it at once.
     void ChooseLanguageItem(int nItem) override;
-    // The shift's words and the system menu's own entries in the language the texts come in.
-    void LoadPanelWords();
-    // What a screen reader calls the rows' fields and the UTC line, in that language.
-    void ShowFieldNames(bool bBuiltInToo = false);
     // The rows' weekdays and built-in names in the language the texts come in.
     void TakeTextLanguage();
     // The fields laid out again for the format's texts, the face and the panel's place after them.
@@ -156,8 +153,6 @@ protected:
     void GoToNextCommonHour() override;
     // A message in the title instead of the time, for TITLE_MESSAGE_MS.
     void ShowTitleMessage(const std::string& text);
-    // Row i's name in its field, with the marker when its clocks change within the week.
-    void ShowRowName(size_t i, bool bBuiltInToo);
     std::optional<CuedRowFormat> m_cuedFormat;
 
     CString m_strTime;  // the face's HH:MM:SS
@@ -174,11 +169,8 @@ protected:
     PanelModel m_model{m_zones, m_zones};
     SystemPanelClock m_systemClock;
     PanelClock* m_pClock = &m_systemClock;
-    PanelView m_shown;           // what the rows, the UTC line and the title show now
-    std::string m_strShiftDays;  // the shift's words from the string table: its days, counted
-    TipWords m_tipWords;         // the tips' and the fields' words, in the panel's language
-    FieldWords m_fieldWords;
-    bool m_bNamesStale = true;     // the fields' names were written plain since the rows last showed
+    PanelView m_shown;  // what the rows, the UTC line and the title show now
+    CRowNames m_names;
     bool m_bTitleMessage = false;  // the title says something else for a moment (TITLE_MESSAGE_MS)
 
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
@@ -190,11 +182,8 @@ protected:
     CPanelTray m_tray;
 
     CPanelInput m_input;
-    CRowTips m_tips;                          // made at the first mouse move over the panel
-    std::vector<std::string> m_shownNames;    // each row's name as its field shows it
-    std::vector<std::string> m_rowNames;      // each row's whole name: a built-in one in the language
-    std::vector<std::string> m_builtInNames;  // the built-in cities' names in the language
-    std::wstring m_strTip;                    // the text a tip shows, kept while it shows
+    CRowTips m_tips;        // made at the first mouse move over the panel
+    std::wstring m_strTip;  // the text a tip shows, kept while it shows
 
     // How the rows write times and weekdays; chosen in the system menu, stored at once.
     int m_nFormat = FORMAT_24_HOUR;
