@@ -36,6 +36,7 @@
 #include "Win32SystemLook.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
+#include "WindowPlacement.h"
 #include "WorkingHoursStore.h"
 #include "ZoneSearch.h"
 #include "resource.h"
@@ -63,7 +64,7 @@ bool CClockPanelDlg::OnInitDialog()
     m_face.SetDpi(WindowDpi(m_hWnd));
     m_face.CreateFace(FaceSettingsOf(m_settings, ReadSystemLook()), 0, WS_CHILD | WS_VISIBLE, rcFace, this);
 
-    PlaceWindow(rcFace.right - rcFace.left);
+    PlaceAtStart(m_hWnd, m_settings.nMode, m_settings.nPosition, m_place, rcFace.right - rcFace.left);
 
     m_bTopmost = ReadTopmost(m_store);
     ApplyTopmost();
@@ -95,72 +96,6 @@ bool CClockPanelDlg::OnInitDialog()
     // it to the first city's time field and show its text selected. The face takes it instead.
     ::SetFocus(m_face.m_hWnd);
     return false;
-}
-
-PixelSize CClockPanelDlg::ScreenSize()
-{
-    const CClientDC dc(this);
-    return {dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
-}
-
-void CClockPanelDlg::PlaceWindow(int nFaceWidth)
-{
-    const PixelSize screen = ScreenSize();
-    RECT rcWindow{};
-    GetWindowRect(&rcWindow);
-    const int width = rcWindow.right - rcWindow.left;
-    const int height = rcWindow.bottom - rcWindow.top;
-
-    const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screen.width,
-                                                      screen.height, width, height, nFaceWidth, m_place.x, m_place.y});
-    PixelPoint at{place.x, place.y};
-    if (!IsCornerPosition(m_settings.nPosition)) {
-        // A remembered place on a monitor that is gone would keep the panel lost for good; one
-        // that held five rows holds more.
-        const std::vector<Monitor> monitors = DisplayMonitors();
-        at = KeepOnScreen(at, place.keepSize ? width : place.width, height, ::GetSystemMetrics(SM_CYSMCAPTION),
-                          monitors);
-        at = KeepGrowthOnScreen(at, height, RowsGrowth(m_hWnd, KeepsFace(m_settings.nMode)), monitors);
-    }
-    SetWindowPos(nullptr, at.x, at.y, place.width, place.height, place.keepSize ? SWP_NOSIZE : 0);
-}
-
-void CClockPanelDlg::PlaceAgain()
-{
-    if (IsIconic()) {
-        // Neither Wine nor, always, Windows keeps the place it is restored to on a screen.
-        PlaceRestoredAgain();
-        return;
-    }
-    RememberPosition();
-    const PixelSize screen = ScreenSize();
-    RECT rc{};
-    GetWindowRect(&rc);
-    const int width = rc.right - rc.left;
-    const int height = rc.bottom - rc.top;
-    const PixelPoint at = PlaceAfterDisplayChange(m_settings.nPosition, screen.width, screen.height, width, height,
-                                                  ::GetSystemMetrics(SM_CYSMCAPTION), m_place, DisplayMonitors());
-    if (at != m_place) {
-        SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        RememberPosition();
-    }
-}
-
-void CClockPanelDlg::PlaceRestoredAgain()
-{
-    const std::optional<PixelRect> restored = RestoredRect(m_hWnd);
-    if (!restored) {
-        return;
-    }
-    const PixelSize screen = ScreenSize();
-    const PixelPoint from{restored->left, restored->top};
-    const PixelPoint at =
-        PlaceAfterDisplayChange(m_settings.nPosition, screen.width, screen.height, restored->Width(),
-                                restored->Height(), ::GetSystemMetrics(SM_CYSMCAPTION), from, DisplayMonitors());
-    if (at != from) {
-        MoveRestoredPlace(m_hWnd, at);
-    }
-    m_place = at;
 }
 
 RECT CClockPanelDlg::FaceArea() const
@@ -781,17 +716,6 @@ void CClockPanelDlg::OnToggleTitleBar()
     m_bCaption = ToggledCaption(m_bCaption);
 }
 
-void CClockPanelDlg::RememberPosition()
-{
-    if (!IsIconic()) {
-        RECT rc{};
-        GetWindowRect(&rc);
-        m_place = {rc.left, rc.top};
-        return;
-    }
-    // A minimised panel sits in the icon row (Windows: -32000, -32000); the place to keep is the
-    // one it is restored to.
-    if (const std::optional<PixelPoint> restored = RestoredPlace(m_hWnd)) {
-        m_place = *restored;
-    }
-}
+void CClockPanelDlg::RememberPosition() { m_place = CurrentPlace(m_hWnd, m_place); }
+
+void CClockPanelDlg::PlaceAgain() { m_place = ::PlaceAgain(m_hWnd, m_settings.nPosition, m_place); }

@@ -207,12 +207,8 @@ private:
     void ToggleStartWithWindows() override;
     void ToggleTray() override;
 
-    PixelSize ScreenSize();
-    void PlaceWindow(int nFaceWidth);
     // After a display change: a corner again by the same rule, a custom place kept unless lost.
     void PlaceAgain();
-    // The same for a minimised panel: the place it is restored to.
-    void PlaceRestoredAgain();
     // Every close: ends whatever loop runs inside the panel's messages, then the panel's own, so
     // that the program stores its place and exits.
     void EndPanel(int nResult);
