@@ -51,6 +51,7 @@ bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_names.Attach(m_hWnd);
+    m_title.Attach(m_hWnd);
     m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
@@ -306,8 +307,8 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
     if (view.strUtcLine != m_shown.strUtcLine) {
         SetDlgItemText(IDC_GMT_LINE, view.strUtcLine);
     }
-    if (view.strTitle != m_shown.strTitle && !m_bTitleMessage) {
-        SetWindowText(view.strTitle.c_str());
+    if (view.strTitle != m_shown.strTitle) {
+        m_title.Show(view.strTitle);
     }
     if (view.bLocalUnreadable) {
         std::perror("mktime failed");
@@ -442,10 +443,7 @@ bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
     if (m_tray.OnTimer(nIDEvent)) {
         return true;
     }
-    if (nIDEvent == TITLE_MESSAGE_TIMER_ID) {
-        KillTimer(TITLE_MESSAGE_TIMER_ID);
-        m_bTitleMessage = false;
-        SetWindowText(m_shown.strTitle.c_str());
+    if (m_title.OnTimer(nIDEvent)) {
         return true;
     }
     if (nIDEvent != TICK_TIMER_ID) {
@@ -637,17 +635,10 @@ void CClockPanelDlg::GoToNextCommonHour()
     const std::chrono::sys_seconds now = ReadNow();
     const std::optional<std::chrono::sys_seconds> next = m_model.NextCommonHour(now);
     if (!next || !m_model.Shift().ShiftTo((*next - now).count(), ::GetTickCount64())) {
-        ShowTitleMessage(LoadText(IDS_NO_COMMON_HOUR));
+        m_title.ShowMessage(LoadText(IDS_NO_COMMON_HOUR));
         return;
     }
     ShowShift();
-}
-
-void CClockPanelDlg::ShowTitleMessage(const std::string& text)
-{
-    m_bTitleMessage = true;
-    SetWindowText(text.c_str());
-    SetTimer(TITLE_MESSAGE_TIMER_ID, TITLE_MESSAGE_MS);
 }
 
 void CClockPanelDlg::LayOutRows()

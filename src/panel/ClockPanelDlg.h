@@ -14,6 +14,7 @@
 #include "LocaleRowFormat.h"
 #include "PanelInput.h"
 #include "PanelModel.h"
+#include "PanelTitle.h"
 #include "PanelTray.h"
 #include "Placement.h"
 #include "RowCue.h"
@@ -30,9 +31,6 @@
 
 // The panel's tick timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
-// The one that ends a message in the title.
-inline constexpr UINT_PTR TITLE_MESSAGE_TIMER_ID = 3;
-inline constexpr UINT TITLE_MESSAGE_MS = 3000;
 
 // Whether the user's log-on starts this program, behind the system menu's "Start with &Windows".
 // The application keeps it; the panel shows it and flips it.
@@ -151,8 +149,6 @@ protected:
     void ToggleWorkingHours() override;
     // The shown instant to the next hour that suits every row, or the title says there is none.
     void GoToNextCommonHour() override;
-    // A message in the title instead of the time, for TITLE_MESSAGE_MS.
-    void ShowTitleMessage(const std::string& text);
     std::optional<CuedRowFormat> m_cuedFormat;
 
     CString m_strTime;  // the face's HH:MM:SS
@@ -171,7 +167,7 @@ protected:
     PanelClock* m_pClock = &m_systemClock;
     PanelView m_shown;  // what the rows, the UTC line and the title show now
     CRowNames m_names;
-    bool m_bTitleMessage = false;  // the title says something else for a moment (TITLE_MESSAGE_MS)
+    CPanelTitle m_title;
 
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
     CAnalogFace m_face;
