@@ -43,7 +43,7 @@
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
     : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY},
-      m_nFormat(RowFormatOf(settings.nFormat))
+      m_formats(RowFormatOf(settings.nFormat))
 {
 }
 
@@ -59,7 +59,8 @@ bool CClockPanelDlg::OnInitDialog()
     TakeTextLanguage();
     m_model.ShowWorkingHours(WorkingHoursShownOf(m_store.ReadInt(kSection, kKeyWorkingHours, 0)));
     m_model.SetWorkingHours(ReadWorkingHours(m_store));
-    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
+    m_nRowGrowth =
+        PrepareRowFields(m_hWnd, m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()), m_names.BuiltInNames());
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
@@ -114,7 +115,8 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_nRowGrowth += PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
+    m_nRowGrowth +=
+        PrepareRowFields(m_hWnd, m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()), m_names.BuiltInNames());
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }
@@ -146,13 +148,6 @@ void CClockPanelDlg::ShowShift()
 std::chrono::sys_seconds CClockPanelDlg::ReadNow() const
 {
     return std::chrono::floor<std::chrono::seconds>(m_pClock->Now());
-}
-
-PanelTexts CClockPanelDlg::Texts() const
-{
-    // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
-    return PanelTexts{ShownFormat(), m_nFormat == FORMAT_LOCALE ? &FormatLocaleTitleTime : &FormatTitleTime,
-                      ShiftWords{m_names.ShiftDays(), TextLanguage()}};
 }
 
 bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
@@ -209,7 +204,8 @@ void CClockPanelDlg::FitRowsToCount()
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
+    m_nRowGrowth =
+        PrepareRowFields(m_hWnd, m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()), m_names.BuiltInNames());
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     m_shown.rows.clear();
@@ -303,7 +299,7 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
         FitRowsToCount();
         ShowCityNames();
     }
-    const PanelView view = m_model.View(now, Texts());
+    const PanelView view = m_model.View(now, m_formats.Texts(m_names.ShiftDays()));
     if (view.strUtcLine != m_shown.strUtcLine) {
         SetDlgItemText(IDC_GMT_LINE, view.strUtcLine);
     }
@@ -542,7 +538,7 @@ CommandFacts CClockPanelDlg::MenuFacts()
     const std::vector<int> languages = TextLanguages();
     const auto at = std::find(languages.begin(), languages.end(), m_nLanguage);
     const int nLanguageItem = at == languages.end() ? 0 : static_cast<int>(at - languages.begin()) + 1;
-    return CommandFacts{m_nFormat,
+    return CommandFacts{m_formats.Chosen(),
                         m_bTopmost,
                         m_pStartWithWindows != nullptr,
                         m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(),
@@ -554,23 +550,10 @@ CommandFacts CClockPanelDlg::MenuFacts()
 
 void CClockPanelDlg::ShowCommandStates() { ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), MenuFacts()); }
 
-const RowFormat& CClockPanelDlg::ShownFormat() const
-{
-    switch (m_nFormat) {
-    case FORMAT_12_HOUR:
-        return m_format12;
-    case FORMAT_LOCALE:
-        return m_formatLocale;
-    default:
-        return m_format24;
-    }
-}
-
 void CClockPanelDlg::ChooseFormat(int nFormat)
 {
     m_store.WriteInt(kSection, kKeyFormat, nFormat);
-    if (nFormat != m_nFormat) {
-        m_nFormat = nFormat;
+    if (m_formats.Choose(nFormat)) {
         LayOutRows();
     }
     ShowCommandStates();
@@ -599,24 +582,12 @@ void CClockPanelDlg::ChooseLanguageItem(int nItem)
 void CClockPanelDlg::TakeTextLanguage()
 {
     const std::string language = TextLanguageCode();
-    m_format24 = TwentyFourHourFormat(language);
-    m_format12 = TwelveHourFormat(language);
-    m_formatLocale =
-        LocaleRowFormat(LocaleDayLanguage(m_nLanguage, TextLanguage(), LANGIDFROMLCID(::GetUserDefaultLCID())));
+    m_formats.TakeLanguage(m_nLanguage);
     std::vector<std::string> builtInNames;
     for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
         builtInNames.emplace_back(BuiltInCityName(i, language));
     }
     m_names.SetBuiltInNames(std::move(builtInNames));
-}
-
-const RowFormat& CClockPanelDlg::LayoutFormat()
-{
-    if (!m_model.ShowsWorkingHours() || RowFieldCount(m_hWnd) == 0) {
-        return ShownFormat();
-    }
-    m_cuedFormat.emplace(ShownFormat(), WidestBandMark(m_hWnd, RowControlsOf(0).nTimeId));
-    return *m_cuedFormat;
 }
 
 void CClockPanelDlg::ToggleWorkingHours()
@@ -645,7 +616,8 @@ void CClockPanelDlg::LayOutRows()
 {
     // Only a field whose width changes moves; the face keeps its dial, and the panel its place,
     // unless the rows' width changed.
-    const int nGrowth = m_templateBoxes.Refit(m_hWnd, LayoutFormat(), m_nRowGrowth, m_names.BuiltInNames());
+    const int nGrowth = m_templateBoxes.Refit(m_hWnd, m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()),
+                                              m_nRowGrowth, m_names.BuiltInNames());
     if (nGrowth != m_nRowGrowth) {
         m_nRowGrowth = nGrowth;
         m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
@@ -656,7 +628,7 @@ void CClockPanelDlg::LayOutRows()
 
 void CClockPanelDlg::OnSettingChange(const wchar_t* pszArea)
 {
-    if (m_nFormat == FORMAT_LOCALE && pszArea && lstrcmpiW(pszArea, L"intl") == 0) {
+    if (m_formats.Chosen() == FORMAT_LOCALE && pszArea && lstrcmpiW(pszArea, L"intl") == 0) {
         LayOutRows();
     }
 }

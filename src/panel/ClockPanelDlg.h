@@ -18,6 +18,7 @@
 #include "PanelTray.h"
 #include "Placement.h"
 #include "RowCue.h"
+#include "RowFormats.h"
 #include "RowLayout.h"
 #include "RowNames.h"
 #include "RowTipWindow.h"
@@ -86,8 +87,6 @@ protected:
     void ShowShift();
     // The clock read once, for an event that is not a tick (a copy, a tip).
     std::chrono::sys_seconds ReadNow() const;
-    // How the model writes the texts in the shown format.
-    PanelTexts Texts() const;
     // The rows at the shown instant on the clipboard, as the cli prints them.
     void CopyTimes() override;
     // The tooltip text of row nRow at the shown instant.
@@ -141,15 +140,10 @@ protected:
     void LayOutRows();
     // The user's language or region changed: the locale's format writes other texts.
     void OnSettingChange(const wchar_t* pszArea);
-    const RowFormat& ShownFormat() const;
-    // The format the fields are laid out for: the shown one, with room for the band's mark while
-    // the working hours show.
-    const RowFormat& LayoutFormat();
     // "Show working hours" flipped: stored, the fields laid out for it and the rows shown with it.
     void ToggleWorkingHours() override;
     // The shown instant to the next hour that suits every row, or the title says there is none.
     void GoToNextCommonHour() override;
-    std::optional<CuedRowFormat> m_cuedFormat;
 
     CString m_strTime;  // the face's HH:MM:SS
     int m_bCaption = 0;
@@ -182,10 +176,7 @@ protected:
     std::wstring m_strTip;  // the text a tip shows, kept while it shows
 
     // How the rows write times and weekdays; chosen in the system menu, stored at once.
-    int m_nFormat = FORMAT_24_HOUR;
-    TwentyFourHourFormat m_format24;
-    TwelveHourFormat m_format12;
-    LocaleRowFormat m_formatLocale;
+    CRowFormats m_formats;
     RowFieldBoxes m_templateBoxes;  // the rows as the template laid them out
     int m_nRowGrowth = 0;           // what the rows grew beyond the template, in pixels
 
