@@ -2,30 +2,21 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <commctrl.h>
 
 #include "AccessibleName.h"
 #include "CaptionToggle.h"
 #include "CitiesDlg.h"
 #include "CityTable.h"
-#include "CityTexts.h"
 #include "Clipboard.h"
 #include "Dpi.h"
 #include "FaceTime.h"
-#include "FieldNames.h"
 #include "InnerLoops.h"
 #include "Menu.h"
 #include "MessageArgs.h"
-#include "Monitors.h"
 #include "OptionsDlg.h"
 #include "PanelMenu.h"
+#include "Placement.h"
 #include "RowControls.h"
-#include "RowLayout.h"
-#include "RowNames.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "TickSchedule.h"
@@ -59,8 +50,7 @@ bool CClockPanelDlg::OnInitDialog()
     TakeTextLanguage();
     m_model.ShowWorkingHours(WorkingHoursShownOf(m_store.ReadInt(kSection, kKeyWorkingHours, 0)));
     m_model.SetWorkingHours(ReadWorkingHours(m_store));
-    m_nRowGrowth =
-        PrepareRowFields(m_hWnd, m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()), m_names.BuiltInNames());
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
@@ -115,8 +105,7 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_nRowGrowth +=
-        PrepareRowFields(m_hWnd, m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()), m_names.BuiltInNames());
+    m_nRowGrowth += PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }
@@ -204,8 +193,7 @@ void CClockPanelDlg::FitRowsToCount()
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
-    m_nRowGrowth =
-        PrepareRowFields(m_hWnd, m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()), m_names.BuiltInNames());
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     m_shown.rows.clear();
@@ -616,8 +604,7 @@ void CClockPanelDlg::LayOutRows()
 {
     // Only a field whose width changes moves; the face keeps its dial, and the panel its place,
     // unless the rows' width changed.
-    const int nGrowth = m_templateBoxes.Refit(m_hWnd, m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()),
-                                              m_nRowGrowth, m_names.BuiltInNames());
+    const int nGrowth = m_templateBoxes.Refit(m_hWnd, LayoutFormat(), m_nRowGrowth, m_names.BuiltInNames());
     if (nGrowth != m_nRowGrowth) {
         m_nRowGrowth = nGrowth;
         m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));

@@ -11,18 +11,14 @@
 #include "CityChoice.h"
 #include "Commands.h"
 #include "Dialog.h"
-#include "LocaleRowFormat.h"
 #include "PanelInput.h"
 #include "PanelModel.h"
 #include "PanelTitle.h"
 #include "PanelTray.h"
-#include "Placement.h"
-#include "RowCue.h"
 #include "RowFormats.h"
 #include "RowLayout.h"
 #include "RowNames.h"
 #include "RowTipWindow.h"
-#include "RowTipWords.h"
 #include "Settings.h"
 #include "SystemPanelClock.h"
 #include "Win32ZoneDatabase.h"
@@ -138,6 +134,8 @@ protected:
     void TakeTextLanguage();
     // The fields laid out again for the format's texts, the face and the panel's place after them.
     void LayOutRows();
+    // The format the fields are laid out for, with room for the band's mark while the hours show.
+    const RowFormat& LayoutFormat() { return m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()); }
     // The user's language or region changed: the locale's format writes other texts.
     void OnSettingChange(const wchar_t* pszArea);
     // "Show working hours" flipped: stored, the fields laid out for it and the rows shown with it.
