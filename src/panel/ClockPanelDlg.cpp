@@ -16,7 +16,6 @@
 #include "OptionsDlg.h"
 #include "PanelMenu.h"
 #include "Placement.h"
-#include "RowControls.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "TickSchedule.h"
@@ -166,21 +165,9 @@ void CClockPanelDlg::OnPanelClick()
 void CClockPanelDlg::OnMouseMove(const MSG& msg)
 {
     if (!m_tips.IsCreated()) {
-        m_tips.Create(m_hWnd, RowFields(0));
+        m_tips.Create(m_hWnd, RowFieldWindows(m_hWnd, 0));
     }
     m_tips.OnMouseMove(msg);
-}
-
-std::vector<HWND> CClockPanelDlg::RowFields(size_t nFirstRow) const
-{
-    std::vector<HWND> fields;
-    for (size_t i = nFirstRow; i < RowFieldCount(m_hWnd); ++i) {
-        const RowControls row = RowControlsOf(i);
-        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
-            fields.push_back(::GetDlgItem(m_hWnd, nID));
-        }
-    }
-    return fields;
 }
 
 void CClockPanelDlg::FitRowsToCount()
@@ -198,7 +185,7 @@ void CClockPanelDlg::FitRowsToCount()
     PlaceAgain();
     m_shown.rows.clear();
     if (m_tips.IsCreated() && m_model.Rows().size() > nMade) {
-        m_tips.Track(RowFields(nMade));
+        m_tips.Track(RowFieldWindows(m_hWnd, nMade));
     }
     Invalidate();
 }
@@ -229,16 +216,14 @@ bool CClockPanelDlg::OnRowTipText(NMTTDISPINFOW& info)
     }
     // With TTF_IDISHWND the tool's id is the field's window.
     const HWND field = reinterpret_cast<HWND>(info.hdr.idFrom);
-    for (size_t i = 0; i < m_model.Rows().size(); ++i) {
-        const RowControls row = RowControlsOf(i);
-        if (field == GetDlgItem(row.nNameId) || field == GetDlgItem(row.nTimeId) || field == GetDlgItem(row.nDayId)) {
-            const Utf16String text = Utf8ToUtf16(RowTipText(i));
-            m_strTip.assign(text.begin(), text.end());
-            info.lpszText = m_strTip.data();
-            return true;
-        }
+    const std::optional<size_t> row = RowOfField(m_hWnd, field, m_model.Rows().size());
+    if (!row) {
+        return false;
     }
-    return false;
+    const Utf16String text = Utf8ToUtf16(RowTipText(*row));
+    m_strTip.assign(text.begin(), text.end());
+    info.lpszText = m_strTip.data();
+    return true;
 }
 
 void CClockPanelDlg::ShowTime(const CString& strTime)

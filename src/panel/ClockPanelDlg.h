@@ -89,8 +89,6 @@ protected:
     std::string RowTipText(size_t nRow);
     // TTN_GETDISPINFOW: the text of the row whose field the tip stands over.
     bool OnRowTipText(NMTTDISPINFOW& info);
-    // The fields of the rows from nFirstRow on, three a row.
-    std::vector<HWND> RowFields(size_t nFirstRow) const;
     // Rows made or destroyed to match the model's, the panel's height and place after them.
     void FitRowsToCount();
     // The rows' cities from now on: names, times and weekdays change at once.
