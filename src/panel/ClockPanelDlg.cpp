@@ -1,6 +1,5 @@
 #include "ClockPanelDlg.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "AccessibleName.h"
@@ -508,14 +507,11 @@ void CClockPanelDlg::ApplyTopmost()
 
 CommandFacts CClockPanelDlg::MenuFacts()
 {
-    const std::vector<int> languages = TextLanguages();
-    const auto at = std::find(languages.begin(), languages.end(), m_nLanguage);
-    const int nLanguageItem = at == languages.end() ? 0 : static_cast<int>(at - languages.begin()) + 1;
     return CommandFacts{m_formats.Chosen(),
                         m_bTopmost,
                         m_pStartWithWindows != nullptr,
                         m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(),
-                        nLanguageItem,
+                        LanguageItemOf(m_nLanguage, TextLanguages()),
                         m_tray.IsWanted(),
 
                         m_model.ShowsWorkingHours()};
@@ -535,10 +531,11 @@ void CClockPanelDlg::ChooseFormat(int nFormat)
 void CClockPanelDlg::ChooseLanguageItem(int nItem)
 {
     const std::vector<int> languages = TextLanguages();
-    if (nItem < 0 || nItem > static_cast<int>(languages.size())) {
+    const std::optional<int> language = LanguageOfItem(nItem, languages);
+    if (!language) {
         return;
     }
-    m_nLanguage = nItem == 0 ? kLanguageAsWindows : languages[static_cast<size_t>(nItem - 1)];
+    m_nLanguage = *language;
     m_store.WriteInt(kSection, kKeyLanguage, m_nLanguage);
     SetTextLanguage(static_cast<LANGID>(ChooseLanguage(m_nLanguage, WindowsUiLanguages(), languages)));
     // The system's own entries come back as the system has them; the panel's follow in the new words.
