@@ -4,12 +4,16 @@
 #include "PanelMenu.h"
 #include "TrayTip.h"
 
-void CPanelTray::Start(HWND hPanel, TrayPanel& panel, SettingsStore& store)
+void CPanelTray::Attach(HWND hPanel, TrayPanel& panel, SettingsStore& store)
 {
     m_hPanel = hPanel;
     m_pPanel = &panel;
     m_pStore = &store;
     m_bWanted = ReadTray(store);
+}
+
+void CPanelTray::Start()
+{
     if (m_bWanted) {
         ::SetTimer(m_hPanel, TRAY_TIMER_ID, USER_TIMER_MINIMUM, nullptr);
     }

@@ -25,8 +25,10 @@ public:
 // and the panel hidden at it in place of minimising.
 class CPanelTray {
 public:
-    // At the panel's start: the stored choice read, the icon due after the first paint.
-    void Start(HWND hPanel, TrayPanel& panel, SettingsStore& store);
+    // At the panel's start, before its menu is made: the stored choice read.
+    void Attach(HWND hPanel, TrayPanel& panel, SettingsStore& store);
+    // Once the panel shows its first tick: the icon due after the first paint.
+    void Start();
     bool IsWanted() const { return m_bWanted; }
     // Flipped from a menu: stored, the icon shown or removed at once.
     void Toggle();
