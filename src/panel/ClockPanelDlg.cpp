@@ -1,35 +1,23 @@
 #include "ClockPanelDlg.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <commctrl.h>
 
 #include "AccessibleName.h"
 #include "CaptionToggle.h"
 #include "CitiesDlg.h"
 #include "CityTable.h"
-#include "CityTexts.h"
 #include "Clipboard.h"
 #include "Dpi.h"
 #include "FaceTime.h"
-#include "FieldNames.h"
 #include "InnerLoops.h"
 #include "Menu.h"
 #include "MessageArgs.h"
-#include "Monitors.h"
 #include "OptionsDlg.h"
 #include "PanelMenu.h"
-#include "RowControls.h"
-#include "RowLayout.h"
-#include "RowNames.h"
+#include "Placement.h"
 #include "RuntimeZone.h"
 #include "SettingCodes.h"
 #include "TickSchedule.h"
-#include "TrayTip.h"
 #include "UiLanguage.h"
 #include "UiText.h"
 #include "Utf16.h"
@@ -37,19 +25,22 @@
 #include "Win32SystemLook.h"
 #include "WinApp.h"
 #include "WindowIcons.h"
-#include "ZoneSearch.h"
+#include "WindowPlacement.h"
 #include "WorkingHoursStore.h"
+#include "ZoneSearch.h"
 #include "resource.h"
 
 CClockPanelDlg::CClockPanelDlg(const ClockSettings& settings, SettingsStore& store)
     : CDialog(IDD_PANEL), m_settings(settings), m_store(store), m_place{settings.nPosX, settings.nPosY},
-      m_nFormat(RowFormatOf(settings.nFormat))
+      m_formats(RowFormatOf(settings.nFormat))
 {
 }
 
 bool CClockPanelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_names.Attach(m_hWnd);
+    m_title.Attach(m_hWnd);
     m_model.SetRows(LoadCityChoices(AfxGetApp()->ProfileKeyPath(kCitiesSection), m_zones));
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
@@ -57,17 +48,17 @@ bool CClockPanelDlg::OnInitDialog()
     TakeTextLanguage();
     m_model.ShowWorkingHours(WorkingHoursShownOf(m_store.ReadInt(kSection, kKeyWorkingHours, 0)));
     m_model.SetWorkingHours(ReadWorkingHours(m_store));
-    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_builtInNames);
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
 
     const RECT rcFace = FaceArea();
     m_face.SetDpi(WindowDpi(m_hWnd));
     m_face.CreateFace(FaceSettingsOf(m_settings, ReadSystemLook()), 0, WS_CHILD | WS_VISIBLE, rcFace, this);
 
-    PlaceWindow(rcFace.right - rcFace.left);
+    PlaceAtStart(m_hWnd, m_settings.nMode, m_settings.nPosition, m_place, rcFace.right - rcFace.left);
 
     m_bTopmost = ReadTopmost(m_store);
     ApplyTopmost();
-    m_bTray = ReadTray(m_store);
+    m_tray.Attach(m_hWnd, *this, m_store);
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
     if (!m_strInstanceMark.empty()) {
         ::SetPropW(m_hWnd, m_strInstanceMark.c_str(), reinterpret_cast<HANDLE>(1));
@@ -77,10 +68,10 @@ bool CClockPanelDlg::OnInitDialog()
     m_hIcon = SetWindowIcons(m_hWnd, IDR_MAINFRAME).hBig;
 
     m_bCaption = 1;
-    LoadPanelWords();
+    m_names.LoadWords();
 
     // "Local" comes with the template, the built-in names with their fields.
-    ShowFieldNames();
+    m_names.ShowFieldNames(m_model.Rows(), m_shown.rows, false);
 
     const TickView tick = m_model.Tick(*m_pClock, ::GetTickCount64());
     std::printf("Plus milliseconds:\t\t\t%u\n", tick.nMilliseconds);
@@ -90,80 +81,12 @@ bool CClockPanelDlg::OnInitDialog()
 
     ShowTick(tick);
     m_input.Start(m_hWnd, *this);
-    if (m_bTray) {
-        SetTimer(TRAY_TIMER_ID, USER_TIMER_MINIMUM);
-    }
+    m_tray.Start();
 
     // The template has no visible control that takes the focus, so the dialog manager would give
     // it to the first city's time field and show its text selected. The face takes it instead.
     ::SetFocus(m_face.m_hWnd);
     return false;
-}
-
-PixelSize CClockPanelDlg::ScreenSize()
-{
-    const CClientDC dc(this);
-    return {dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
-}
-
-void CClockPanelDlg::PlaceWindow(int nFaceWidth)
-{
-    const PixelSize screen = ScreenSize();
-    RECT rcWindow{};
-    GetWindowRect(&rcWindow);
-    const int width = rcWindow.right - rcWindow.left;
-    const int height = rcWindow.bottom - rcWindow.top;
-
-    const Placement place = PlacePanel(PlacementInput{m_settings.nMode, m_settings.nPosition, screen.width,
-                                                      screen.height, width, height, nFaceWidth, m_place.x, m_place.y});
-    PixelPoint at{place.x, place.y};
-    if (!IsCornerPosition(m_settings.nPosition)) {
-        // A remembered place on a monitor that is gone would keep the panel lost for good; one
-        // that held five rows holds more.
-        const std::vector<Monitor> monitors = DisplayMonitors();
-        at = KeepOnScreen(at, place.keepSize ? width : place.width, height, ::GetSystemMetrics(SM_CYSMCAPTION),
-                          monitors);
-        at = KeepGrowthOnScreen(at, height, RowsGrowth(m_hWnd, KeepsFace(m_settings.nMode)), monitors);
-    }
-    SetWindowPos(nullptr, at.x, at.y, place.width, place.height, place.keepSize ? SWP_NOSIZE : 0);
-}
-
-void CClockPanelDlg::PlaceAgain()
-{
-    if (IsIconic()) {
-        // Neither Wine nor, always, Windows keeps the place it is restored to on a screen.
-        PlaceRestoredAgain();
-        return;
-    }
-    RememberPosition();
-    const PixelSize screen = ScreenSize();
-    RECT rc{};
-    GetWindowRect(&rc);
-    const int width = rc.right - rc.left;
-    const int height = rc.bottom - rc.top;
-    const PixelPoint at = PlaceAfterDisplayChange(m_settings.nPosition, screen.width, screen.height, width, height,
-                                                  ::GetSystemMetrics(SM_CYSMCAPTION), m_place, DisplayMonitors());
-    if (at != m_place) {
-        SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        RememberPosition();
-    }
-}
-
-void CClockPanelDlg::PlaceRestoredAgain()
-{
-    const std::optional<PixelRect> restored = RestoredRect(m_hWnd);
-    if (!restored) {
-        return;
-    }
-    const PixelSize screen = ScreenSize();
-    const PixelPoint from{restored->left, restored->top};
-    const PixelPoint at =
-        PlaceAfterDisplayChange(m_settings.nPosition, screen.width, screen.height, restored->Width(),
-                                restored->Height(), ::GetSystemMetrics(SM_CYSMCAPTION), from, DisplayMonitors());
-    if (at != from) {
-        MoveRestoredPlace(m_hWnd, at);
-    }
-    m_place = at;
 }
 
 RECT CClockPanelDlg::FaceArea() const
@@ -181,7 +104,7 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_nRowGrowth += PrepareRowFields(m_hWnd, LayoutFormat(), m_builtInNames);
+    m_nRowGrowth += PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }
@@ -215,16 +138,6 @@ std::chrono::sys_seconds CClockPanelDlg::ReadNow() const
     return std::chrono::floor<std::chrono::seconds>(m_pClock->Now());
 }
 
-PanelTexts CClockPanelDlg::Texts() const
-{
-    // The 12-hour clock is the rows' choice; the title keeps its own look but in the locale's.
-    std::function<CString(CTime)> title = &FormatLocaleTitleTime;
-    if (m_nFormat != FORMAT_LOCALE) {
-        title = [language = TextLanguageCode()](CTime t) { return FormatTitleTime(t, language); };
-    }
-    return PanelTexts{ShownFormat(), std::move(title), ShiftWords{m_strShiftDays, TextLanguage()}};
-}
-
 bool CClockPanelDlg::OnShiftKey(ShiftKey key, bool bCtrl)
 {
     if (!m_model.Shift().OnKey(key, bCtrl, ::GetTickCount64())) {
@@ -252,21 +165,9 @@ void CClockPanelDlg::OnPanelClick()
 void CClockPanelDlg::OnMouseMove(const MSG& msg)
 {
     if (!m_tips.IsCreated()) {
-        m_tips.Create(m_hWnd, RowFields(0));
+        m_tips.Create(m_hWnd, RowFieldWindows(m_hWnd, 0));
     }
     m_tips.OnMouseMove(msg);
-}
-
-std::vector<HWND> CClockPanelDlg::RowFields(size_t nFirstRow) const
-{
-    std::vector<HWND> fields;
-    for (size_t i = nFirstRow; i < RowFieldCount(m_hWnd); ++i) {
-        const RowControls row = RowControlsOf(i);
-        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
-            fields.push_back(::GetDlgItem(m_hWnd, nID));
-        }
-    }
-    return fields;
 }
 
 void CClockPanelDlg::FitRowsToCount()
@@ -279,12 +180,12 @@ void CClockPanelDlg::FitRowsToCount()
     m_templateBoxes.Restore(m_hWnd, m_nRowGrowth);
     MakeRowFields(m_hWnd, m_model.Rows().size(), KeepsFace(m_settings.nMode));
     m_templateBoxes = RowFieldBoxes::Capture(m_hWnd);
-    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_builtInNames);
+    m_nRowGrowth = PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
     m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
     PlaceAgain();
     m_shown.rows.clear();
     if (m_tips.IsCreated() && m_model.Rows().size() > nMade) {
-        m_tips.Track(RowFields(nMade));
+        m_tips.Track(RowFieldWindows(m_hWnd, nMade));
     }
     Invalidate();
 }
@@ -300,13 +201,12 @@ void CClockPanelDlg::CopyTimes()
 std::string CClockPanelDlg::RowTipText(size_t nRow)
 {
     const bool bMarker = nRow < m_shown.rows.size() && m_shown.rows[nRow].nChangeInDays >= 0;
-    const bool bCut = nRow < m_shownNames.size() && nRow < m_rowNames.size() &&
-                      m_shownNames[nRow] != NameWithMarker(m_rowNames[nRow], bMarker);
-    RowTipFacts facts = m_model.TipFacts(nRow, ReadNow(), bCut);
-    if (bCut) {
-        facts.strFullName = m_rowNames[nRow];  // a built-in city as its row names it, in the language
+    const std::optional<std::string> cut = m_names.CutName(nRow, bMarker);
+    RowTipFacts facts = m_model.TipFacts(nRow, ReadNow(), cut.has_value());
+    if (cut) {
+        facts.strFullName = *cut;  // a built-in city as its row names it, in the language
     }
-    return FormatRowTip(facts, m_tipWords);
+    return FormatRowTip(facts, m_names.Tips());
 }
 
 bool CClockPanelDlg::OnRowTipText(NMTTDISPINFOW& info)
@@ -316,16 +216,14 @@ bool CClockPanelDlg::OnRowTipText(NMTTDISPINFOW& info)
     }
     // With TTF_IDISHWND the tool's id is the field's window.
     const HWND field = reinterpret_cast<HWND>(info.hdr.idFrom);
-    for (size_t i = 0; i < m_model.Rows().size(); ++i) {
-        const RowControls row = RowControlsOf(i);
-        if (field == GetDlgItem(row.nNameId) || field == GetDlgItem(row.nTimeId) || field == GetDlgItem(row.nDayId)) {
-            const Utf16String text = Utf8ToUtf16(RowTipText(i));
-            m_strTip.assign(text.begin(), text.end());
-            info.lpszText = m_strTip.data();
-            return true;
-        }
+    const std::optional<size_t> row = RowOfField(m_hWnd, field, m_model.Rows().size());
+    if (!row) {
+        return false;
     }
-    return false;
+    const Utf16String text = Utf8ToUtf16(RowTipText(*row));
+    m_strTip.assign(text.begin(), text.end());
+    info.lpszText = m_strTip.data();
+    return true;
 }
 
 void CClockPanelDlg::ShowTime(const CString& strTime)
@@ -372,79 +270,36 @@ void CClockPanelDlg::UpdateRows(std::chrono::sys_seconds now)
 {
     if (m_model.KeepReadableRows(now)) {
         FitRowsToCount();
-        ShowCityNames(true);
+        ShowCityNames();
     }
-    const PanelView view = m_model.View(now, Texts());
+    const PanelView view = m_model.View(now, m_formats.Texts(m_names.ShiftDays()));
     if (view.strUtcLine != m_shown.strUtcLine) {
         SetDlgItemText(IDC_GMT_LINE, view.strUtcLine);
     }
-    if (view.strTitle != m_shown.strTitle && !m_bTitleMessage) {
-        SetWindowText(view.strTitle.c_str());
+    if (view.strTitle != m_shown.strTitle) {
+        m_title.Show(view.strTitle);
     }
     if (view.bLocalUnreadable) {
         std::perror("mktime failed");
     }
     const PanelView old = std::move(m_shown);
     m_shown = view;
-    for (size_t i = 0; i < view.rows.size(); ++i) {
-        const RowView* pOld = i < old.rows.size() ? &old.rows[i] : nullptr;
-        const std::string city =
-            m_model.Rows()[i].IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : view.rows[i].strCity;
-        if (ShowRowTexts(m_hWnd, RowControlsOf(i), city, view.rows[i], pOld, m_bNamesStale, m_tipWords, m_fieldWords)) {
-            ShowRowName(i, true);
-        }
-    }
-    m_bNamesStale = false;
+    m_names.ShowRowTexts(m_model.Rows(), m_shown.rows, old.rows);
     // Every change of what the rows show comes here (a minute, a shift, a format, other rows):
     // a tip on the screen tells of the same instant and row.
     m_tips.Refresh();
-    if (m_tray.IsOn()) {
-        m_tray.SetTip(TrayTipText(view.rows));
-    }
+    m_tray.ShowRows(view.rows);
 }
 
 void CClockPanelDlg::ApplyCities(const CityChoices& cities)
 {
     m_model.SetRows(cities);
     FitRowsToCount();
-    ShowCityNames(true);
+    ShowCityNames();
     UpdateRows(ReadNow());
 }
 
-void CClockPanelDlg::ShowCityNames(bool bBuiltInToo)
-{
-    const CityChoices& rows = m_model.Rows();
-    m_shownNames.resize(rows.size());
-    m_rowNames.resize(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const CityChoice& choice = rows[i];
-        // A name the user typed is never translated.
-        const std::string name = choice.IsBuiltIn() && i < m_builtInNames.size() ? m_builtInNames[i] : choice.strName;
-        NameRowFields(m_hWnd, RowControlsOf(i), name);
-        m_rowNames[i] = name;
-        ShowRowName(i, bBuiltInToo);
-    }
-    m_bNamesStale = true;
-}
-
-void CClockPanelDlg::ShowRowName(size_t i, bool bBuiltInToo)
-{
-    const CityChoice& choice = m_model.Rows().at(i);
-    const RowControls controls = RowControlsOf(i);
-    const bool bMarker = i < m_shown.rows.size() && m_shown.rows[i].nChangeInDays >= 0;
-    m_shownNames.resize(m_model.Rows().size());
-    // A built-in name as its row names it, in the language; one the user typed as typed.
-    const std::string name = i < m_rowNames.size() ? m_rowNames[i] : choice.strName;
-    if (choice.IsBuiltIn() && !bMarker && name == CITY_TABLE[i].szName) {
-        // The layout made room for it whole; the template's field already holds it.
-        if (bBuiltInToo) {
-            SetDlgItemText(controls.nNameId, name.c_str());
-        }
-        m_shownNames[i] = name;
-        return;
-    }
-    m_shownNames[i] = ShowFittedName(m_hWnd, controls.nNameId, NameWithMarker(name, bMarker));
-}
+void CClockPanelDlg::ShowCityNames() { m_names.ShowCityNames(m_model.Rows(), m_shown.rows, true); }
 
 void CClockPanelDlg::OnLookChanged()
 {
@@ -468,12 +323,9 @@ MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
             return MessageResult::HandledIf(OnRowTipText(*DecodeNotifyAs<NMTTDISPINFOW>(msg)));
         }
         return MessageResult::Unhandled();
-    case WM_TRAY_EVENT:
-        OnTrayEvent(DecodeTrayEvent(msg));
-        return MessageResult::Handled();
     case WM_SIZE:
         // Minimised by any way other than the system menu's (the taskbar, a program): to the icon too.
-        if (DecodeSize(msg).nType == SIZE_MINIMIZED && HidesToTray()) {
+        if (DecodeSize(msg).nType == SIZE_MINIMIZED && m_tray.HidesPanel()) {
             ::ShowWindow(m_hWnd, SW_HIDE);
         }
         return CDialog::OnMessage(msg);
@@ -519,9 +371,7 @@ MessageResult CClockPanelDlg::OnMessage(const WindowMessage& msg)
         OnDestroy();
         return MessageResult::Unhandled();
     default:
-        // Explorer started again: its notification area knows nothing of the icon.
-        if (m_tray.IsOn() && msg.message == CTrayIcon::TaskbarCreatedMessage()) {
-            m_tray.ShowAgain();
+        if (m_tray.OnMessage(msg)) {
             return MessageResult::Handled();
         }
         return CDialog::OnMessage(msg);
@@ -559,15 +409,10 @@ bool CClockPanelDlg::OnCommand(int nID, int nCode)
 
 bool CClockPanelDlg::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == TRAY_TIMER_ID) {
-        KillTimer(TRAY_TIMER_ID);
-        ApplyTray();
+    if (m_tray.OnTimer(nIDEvent)) {
         return true;
     }
-    if (nIDEvent == TITLE_MESSAGE_TIMER_ID) {
-        KillTimer(TITLE_MESSAGE_TIMER_ID);
-        m_bTitleMessage = false;
-        SetWindowText(m_shown.strTitle.c_str());
+    if (m_title.OnTimer(nIDEvent)) {
         return true;
     }
     if (nIDEvent != TICK_TIMER_ID) {
@@ -616,7 +461,7 @@ void CClockPanelDlg::ArmTick(unsigned ms)
 
 bool CClockPanelDlg::OnSysCommand(UINT nID)
 {
-    if ((nID & 0xFFF0u) == SC_MINIMIZE && HidesToTray()) {
+    if ((nID & 0xFFF0u) == SC_MINIMIZE && m_tray.HidesPanel()) {
         ::ShowWindow(m_hWnd, SW_HIDE);
         return true;
     }
@@ -625,82 +470,8 @@ bool CClockPanelDlg::OnSysCommand(UINT nID)
 
 void CClockPanelDlg::ToggleTray()
 {
-    m_bTray = !m_bTray;
-    StoreTray(m_store, m_bTray);
-    ApplyTray();
+    m_tray.Toggle();
     ShowCommandStates();
-}
-
-void CClockPanelDlg::ApplyTray()
-{
-    if (m_bTray && !m_tray.IsOn()) {
-        m_tray.Show(m_hWnd, WM_TRAY_EVENT, WindowDpi(m_hWnd), TrayTipText(m_shown.rows));
-        return;
-    }
-    if (!m_bTray && m_tray.IsOn()) {
-        m_tray.Hide();
-        // Turned off from the icon's menu while the panel was at the icon: it would be lost.
-        if (!::IsWindowVisible(m_hWnd)) {
-            ::ShowWindow(m_hWnd, IsIconic() ? SW_RESTORE : SW_SHOW);
-        }
-    }
-}
-
-void CClockPanelDlg::OnTrayEvent(const TrayEventArgs& event)
-{
-    if (event.nMouseMessage != WM_LBUTTONUP && event.nMouseMessage != WM_RBUTTONUP &&
-        event.nMouseMessage != WM_CONTEXTMENU) {
-        return;
-    }
-    // A dialog of the panel's is open (options, Cities, a message box): it is what takes the input,
-    // as with the system menu out of reach; a second one, or the panel hidden under it, would not do.
-    if (!::IsWindowEnabled(m_hWnd)) {
-        ::SetForegroundWindow(::GetLastActivePopup(m_hWnd));
-        return;
-    }
-    switch (event.nMouseMessage) {
-    case WM_LBUTTONUP:
-        ShowOrHidePanel();
-        break;
-    case WM_RBUTTONUP:
-    case WM_CONTEXTMENU:
-        OpenTrayMenu();
-        break;
-    default:
-        break;
-    }
-}
-
-void CClockPanelDlg::ShowOrHidePanel()
-{
-    if (::IsWindowVisible(m_hWnd) && !IsIconic()) {
-        ::ShowWindow(m_hWnd, SW_HIDE);
-        return;
-    }
-    ::ShowWindow(m_hWnd, IsIconic() ? SW_RESTORE : SW_SHOW);
-    ::SetForegroundWindow(m_hWnd);
-}
-
-void CClockPanelDlg::OpenTrayMenu()
-{
-    const CommandFacts facts = MenuFacts();
-    HMENU hMenu = MakeTrayMenu(facts);
-    if (!hMenu) {
-        return;
-    }
-    // The system menu's marks as this one's: a handler may read what the user saw there.
-    ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), facts);
-    POINT pt{};
-    ::GetCursorPos(&pt);
-    // Without the foreground the menu would stay open after a click elsewhere.
-    ::SetForegroundWindow(m_hWnd);
-    const UINT nCommand = static_cast<UINT>(
-        ::TrackPopupMenu(hMenu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr));
-    ::DestroyMenu(hMenu);
-    ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
-    if (nCommand != 0) {
-        SendMessage(WM_SYSCOMMAND, nCommand, 0);
-    }
 }
 
 void CClockPanelDlg::OpenOptions()
@@ -737,38 +508,22 @@ void CClockPanelDlg::ApplyTopmost()
 
 CommandFacts CClockPanelDlg::MenuFacts()
 {
-    const std::vector<int> languages = TextLanguages();
-    const auto at = std::find(languages.begin(), languages.end(), m_nLanguage);
-    const int nLanguageItem = at == languages.end() ? 0 : static_cast<int>(at - languages.begin()) + 1;
-    return CommandFacts{m_nFormat,
+    return CommandFacts{m_formats.Chosen(),
                         m_bTopmost,
                         m_pStartWithWindows != nullptr,
                         m_pStartWithWindows != nullptr && m_pStartWithWindows->IsOn(),
-                        nLanguageItem,
-                        m_bTray,
+                        LanguageItemOf(m_nLanguage, TextLanguages()),
+                        m_tray.IsWanted(),
 
                         m_model.ShowsWorkingHours()};
 }
 
 void CClockPanelDlg::ShowCommandStates() { ::ShowCommandStates(::GetSystemMenu(m_hWnd, FALSE), MenuFacts()); }
 
-const RowFormat& CClockPanelDlg::ShownFormat() const
-{
-    switch (m_nFormat) {
-    case FORMAT_12_HOUR:
-        return m_format12;
-    case FORMAT_LOCALE:
-        return m_formatLocale;
-    default:
-        return m_format24;
-    }
-}
-
 void CClockPanelDlg::ChooseFormat(int nFormat)
 {
     m_store.WriteInt(kSection, kKeyFormat, nFormat);
-    if (nFormat != m_nFormat) {
-        m_nFormat = nFormat;
+    if (m_formats.Choose(nFormat)) {
         LayOutRows();
     }
     ShowCommandStates();
@@ -777,56 +532,33 @@ void CClockPanelDlg::ChooseFormat(int nFormat)
 void CClockPanelDlg::ChooseLanguageItem(int nItem)
 {
     const std::vector<int> languages = TextLanguages();
-    if (nItem < 0 || nItem > static_cast<int>(languages.size())) {
+    const std::optional<int> language = LanguageOfItem(nItem, languages);
+    if (!language) {
         return;
     }
-    m_nLanguage = nItem == 0 ? kLanguageAsWindows : languages[static_cast<size_t>(nItem - 1)];
+    m_nLanguage = *language;
     m_store.WriteInt(kSection, kKeyLanguage, m_nLanguage);
     SetTextLanguage(static_cast<LANGID>(ChooseLanguage(m_nLanguage, WindowsUiLanguages(), languages)));
     // The system's own entries come back as the system has them; the panel's follow in the new words.
     ::GetSystemMenu(m_hWnd, TRUE);
     AppendPanelEntries(::GetSystemMenu(m_hWnd, FALSE), MenuFacts());
-    LoadPanelWords();
+    m_names.LoadWords();
     TakeTextLanguage();
     // The weekdays and built-in names take other widths: the rows are laid out again, then named.
     LayOutRows();
-    ShowFieldNames(true);
+    m_names.ShowFieldNames(m_model.Rows(), m_shown.rows, true);
     ShowShift();
-}
-
-void CClockPanelDlg::ShowFieldNames(bool bBuiltInToo)
-{
-    SetAccessibleName(GetDlgItem(IDC_GMT_LINE), LoadText(IDS_UTC_LINE_NAME), AccessibleValue::kWindowText);
-    ShowCityNames(bBuiltInToo);
 }
 
 void CClockPanelDlg::TakeTextLanguage()
 {
     const std::string language = TextLanguageCode();
-    m_format24 = TwentyFourHourFormat(language);
-    m_format12 = TwelveHourFormat(language);
-    m_formatLocale =
-        LocaleRowFormat(LocaleDayLanguage(m_nLanguage, TextLanguage(), LANGIDFROMLCID(::GetUserDefaultLCID())));
-    m_builtInNames.clear();
+    m_formats.TakeLanguage(m_nLanguage);
+    std::vector<std::string> builtInNames;
     for (size_t i = 0; i < CITY_TABLE.size(); ++i) {
-        m_builtInNames.emplace_back(BuiltInCityName(i, language));
+        builtInNames.emplace_back(BuiltInCityName(i, language));
     }
-}
-
-void CClockPanelDlg::LoadPanelWords()
-{
-    m_strShiftDays = LoadText(IDS_DAYS);
-    m_tipWords = LoadTipWords();
-    m_fieldWords = LoadFieldWords();
-}
-
-const RowFormat& CClockPanelDlg::LayoutFormat()
-{
-    if (!m_model.ShowsWorkingHours() || RowFieldCount(m_hWnd) == 0) {
-        return ShownFormat();
-    }
-    m_cuedFormat.emplace(ShownFormat(), WidestBandMark(m_hWnd, RowControlsOf(0).nTimeId));
-    return *m_cuedFormat;
+    m_names.SetBuiltInNames(std::move(builtInNames));
 }
 
 void CClockPanelDlg::ToggleWorkingHours()
@@ -845,24 +577,17 @@ void CClockPanelDlg::GoToNextCommonHour()
     const std::chrono::sys_seconds now = ReadNow();
     const std::optional<std::chrono::sys_seconds> next = m_model.NextCommonHour(now);
     if (!next || !m_model.Shift().ShiftTo((*next - now).count(), ::GetTickCount64())) {
-        ShowTitleMessage(LoadText(IDS_NO_COMMON_HOUR));
+        m_title.ShowMessage(LoadText(IDS_NO_COMMON_HOUR));
         return;
     }
     ShowShift();
-}
-
-void CClockPanelDlg::ShowTitleMessage(const std::string& text)
-{
-    m_bTitleMessage = true;
-    SetWindowText(text.c_str());
-    SetTimer(TITLE_MESSAGE_TIMER_ID, TITLE_MESSAGE_MS);
 }
 
 void CClockPanelDlg::LayOutRows()
 {
     // Only a field whose width changes moves; the face keeps its dial, and the panel its place,
     // unless the rows' width changed.
-    const int nGrowth = m_templateBoxes.Refit(m_hWnd, LayoutFormat(), m_nRowGrowth, m_builtInNames);
+    const int nGrowth = m_templateBoxes.Refit(m_hWnd, LayoutFormat(), m_nRowGrowth, m_names.BuiltInNames());
     if (nGrowth != m_nRowGrowth) {
         m_nRowGrowth = nGrowth;
         m_face.MoveFace(FaceArea(), WindowDpi(m_hWnd));
@@ -873,7 +598,7 @@ void CClockPanelDlg::LayOutRows()
 
 void CClockPanelDlg::OnSettingChange(const wchar_t* pszArea)
 {
-    if (m_nFormat == FORMAT_LOCALE && pszArea && lstrcmpiW(pszArea, L"intl") == 0) {
+    if (m_formats.Chosen() == FORMAT_LOCALE && pszArea && lstrcmpiW(pszArea, L"intl") == 0) {
         LayOutRows();
     }
 }
@@ -924,17 +649,6 @@ void CClockPanelDlg::OnToggleTitleBar()
     m_bCaption = ToggledCaption(m_bCaption);
 }
 
-void CClockPanelDlg::RememberPosition()
-{
-    if (!IsIconic()) {
-        RECT rc{};
-        GetWindowRect(&rc);
-        m_place = {rc.left, rc.top};
-        return;
-    }
-    // A minimised panel sits in the icon row (Windows: -32000, -32000); the place to keep is the
-    // one it is restored to.
-    if (const std::optional<PixelPoint> restored = RestoredPlace(m_hWnd)) {
-        m_place = *restored;
-    }
-}
+void CClockPanelDlg::RememberPosition() { m_place = CurrentPlace(m_hWnd, m_place); }
+
+void CClockPanelDlg::PlaceAgain() { m_place = ::PlaceAgain(m_hWnd, m_settings.nPosition, m_place); }

@@ -11,17 +11,16 @@
 #include "CityChoice.h"
 #include "Commands.h"
 #include "Dialog.h"
-#include "LocaleRowFormat.h"
 #include "PanelInput.h"
 #include "PanelModel.h"
-#include "Placement.h"
-#include "RowCue.h"
+#include "PanelTitle.h"
+#include "PanelTray.h"
+#include "RowFormats.h"
 #include "RowLayout.h"
+#include "RowNames.h"
 #include "RowTipWindow.h"
-#include "RowTipWords.h"
 #include "Settings.h"
 #include "SystemPanelClock.h"
-#include "TrayIcon.h"
 #include "Win32ZoneDatabase.h"
 
 // After the window headers, which it needs.
@@ -29,14 +28,6 @@
 
 // The panel's tick timer.
 inline constexpr UINT_PTR TICK_TIMER_ID = 1;
-// The one that ends a message in the title.
-inline constexpr UINT_PTR TITLE_MESSAGE_TIMER_ID = 3;
-inline constexpr UINT TITLE_MESSAGE_MS = 3000;
-// Once at start with the icon on: the icon is added after the panel's first paint (a timer comes
-// after every paint due), so the shell's work does not hold the panel up.
-inline constexpr UINT_PTR TRAY_TIMER_ID = 2;
-// What the notification-area icon sends the panel.
-inline constexpr UINT WM_TRAY_EVENT = WM_APP + 1;
 
 // Whether the user's log-on starts this program, behind the system menu's "Start with &Windows".
 // The application keeps it; the panel shows it and flips it.
@@ -49,7 +40,7 @@ public:
 };
 
 // The clock panel: the program's main window for the whole run.
-class CClockPanelDlg : public CDialog, private PanelInputSink, private CommandTarget {
+class CClockPanelDlg : public CDialog, private PanelInputSink, private CommandTarget, private TrayPanel {
 public:
     // settings are those read at start and never change during the run; the options dialog reads
     // and writes through store. Both outlive the panel.
@@ -92,22 +83,18 @@ protected:
     void ShowShift();
     // The clock read once, for an event that is not a tick (a copy, a tip).
     std::chrono::sys_seconds ReadNow() const;
-    // How the model writes the texts in the shown format.
-    PanelTexts Texts() const;
     // The rows at the shown instant on the clipboard, as the cli prints them.
     void CopyTimes() override;
     // The tooltip text of row nRow at the shown instant.
     std::string RowTipText(size_t nRow);
     // TTN_GETDISPINFOW: the text of the row whose field the tip stands over.
     bool OnRowTipText(NMTTDISPINFOW& info);
-    // The fields of the rows from nFirstRow on, three a row.
-    std::vector<HWND> RowFields(size_t nFirstRow) const;
     // Rows made or destroyed to match the model's, the panel's height and place after them.
     void FitRowsToCount();
     // The rows' cities from now on: names, times and weekdays change at once.
     void ApplyCities(const CityChoices& cities);
-    // Each row's name; a built-in one only when bBuiltInToo (its field is made with it).
-    void ShowCityNames(bool bBuiltInToo);
+    // Each row's name, and its fields' names, for the rows as they now are.
+    void ShowCityNames();
     // The system's clock or zone changed: everything again at once, the tick aligned anew.
     void OnTimeChange();
     // The session ends and the process with it: what a normal exit stores, stored now.
@@ -129,7 +116,8 @@ protected:
     void OnToggleTitleBar();
     void RememberPosition();
     // What the command table's states are read from.
-    CommandFacts MenuFacts();
+    CommandFacts MenuFacts() override;
+    const std::vector<RowView>& ShownRows() const override { return m_shown.rows; }
     // The marks and states of the system menu's own entries from the facts.
     void ShowCommandStates();
     // Keeps the panel above other windows, or not, as m_bTopmost says.
@@ -140,29 +128,18 @@ protected:
     // The panel's words from now on in the language of the submenu's item: stored, then the
     // menu, the title and the tips in it at once.
     void ChooseLanguageItem(int nItem) override;
-    // The shift's words and the system menu's own entries in the language the texts come in.
-    void LoadPanelWords();
-    // What a screen reader calls the rows' fields and the UTC line, in that language.
-    void ShowFieldNames(bool bBuiltInToo = false);
     // The rows' weekdays and built-in names in the language the texts come in.
     void TakeTextLanguage();
     // The fields laid out again for the format's texts, the face and the panel's place after them.
     void LayOutRows();
+    // The format the fields are laid out for, with room for the band's mark while the hours show.
+    const RowFormat& LayoutFormat() { return m_formats.ForLayout(m_hWnd, m_model.ShowsWorkingHours()); }
     // The user's language or region changed: the locale's format writes other texts.
     void OnSettingChange(const wchar_t* pszArea);
-    const RowFormat& ShownFormat() const;
-    // The format the fields are laid out for: the shown one, with room for the band's mark while
-    // the working hours show.
-    const RowFormat& LayoutFormat();
     // "Show working hours" flipped: stored, the fields laid out for it and the rows shown with it.
     void ToggleWorkingHours() override;
     // The shown instant to the next hour that suits every row, or the title says there is none.
     void GoToNextCommonHour() override;
-    // A message in the title instead of the time, for TITLE_MESSAGE_MS.
-    void ShowTitleMessage(const std::string& text);
-    // Row i's name in its field, with the marker when its clocks change within the week.
-    void ShowRowName(size_t i, bool bBuiltInToo);
-    std::optional<CuedRowFormat> m_cuedFormat;
 
     CString m_strTime;  // the face's HH:MM:SS
     int m_bCaption = 0;
@@ -178,12 +155,9 @@ protected:
     PanelModel m_model{m_zones, m_zones};
     SystemPanelClock m_systemClock;
     PanelClock* m_pClock = &m_systemClock;
-    PanelView m_shown;           // what the rows, the UTC line and the title show now
-    std::string m_strShiftDays;  // the shift's words from the string table: its days, counted
-    TipWords m_tipWords;         // the tips' and the fields' words, in the panel's language
-    FieldWords m_fieldWords;
-    bool m_bNamesStale = true;     // the fields' names were written plain since the rows last showed
-    bool m_bTitleMessage = false;  // the title says something else for a moment (TITLE_MESSAGE_MS)
+    PanelView m_shown;  // what the rows, the UTC line and the title show now
+    CRowNames m_names;
+    CPanelTitle m_title;
 
     HICON m_hIcon = nullptr;  // shared resource icon: never destroyed
     CAnalogFace m_face;
@@ -191,21 +165,14 @@ protected:
     std::wstring m_strInstanceMark;
     bool m_bEnding = false;
     bool m_bTopmost = false;  // "Always on top", stored as topmost
-    bool m_bTray = false;     // the notification-area icon, stored as tray
-    CTrayIcon m_tray;
+    CPanelTray m_tray;
 
     CPanelInput m_input;
-    CRowTips m_tips;                        // made at the first mouse move over the panel
-    std::vector<std::string> m_shownNames;  // each row's name as its field shows it
-    std::vector<std::string> m_rowNames;    // each row's whole name: a built-in one in the language
-    std::vector<std::string> m_builtInNames;  // the built-in cities' names in the language
+    CRowTips m_tips;        // made at the first mouse move over the panel
     std::wstring m_strTip;  // the text a tip shows, kept while it shows
 
     // How the rows write times and weekdays; chosen in the system menu, stored at once.
-    int m_nFormat = FORMAT_24_HOUR;
-    TwentyFourHourFormat m_format24;
-    TwelveHourFormat m_format12;
-    LocaleRowFormat m_formatLocale;
+    CRowFormats m_formats;
     RowFieldBoxes m_templateBoxes;  // the rows as the template laid them out
     int m_nRowGrowth = 0;           // what the rows grew beyond the template, in pixels
 
@@ -223,22 +190,8 @@ private:
     void ToggleStartWithWindows() override;
     void ToggleTray() override;
 
-    // Shows the icon, or removes it, as m_bTray says; without it the panel is shown.
-    void ApplyTray();
-    // A click on the icon: the left button shows or hides the panel, the right one opens the menu.
-    void OnTrayEvent(const TrayEventArgs& event);
-    void ShowOrHidePanel();
-    // The icon's menu at the cursor; its pick goes to the panel as a WM_SYSCOMMAND.
-    void OpenTrayMenu();
-    // The panel goes to the icon in place of minimising, while the notification area shows it.
-    bool HidesToTray() const { return m_tray.IsShown(); }
-
-    PixelSize ScreenSize();
-    void PlaceWindow(int nFaceWidth);
     // After a display change: a corner again by the same rule, a custom place kept unless lost.
     void PlaceAgain();
-    // The same for a minimised panel: the place it is restored to.
-    void PlaceRestoredAgain();
     // Every close: ends whatever loop runs inside the panel's messages, then the panel's own, so
     // that the program stores its place and exits.
     void EndPanel(int nResult);

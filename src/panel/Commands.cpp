@@ -1,6 +1,9 @@
 #include "Commands.h"
 
+#include <algorithm>
+
 #include "SettingCodes.h"
+#include "UiLanguage.h"
 
 namespace {
 
@@ -74,4 +77,18 @@ bool RunCommand(unsigned nID, CommandTarget& target)
     }
     pCommand->pfnRun(target, static_cast<int>(((nID & 0xFFF0u) - pCommand->nId) / 16));
     return true;
+}
+
+int LanguageItemOf(int nLanguage, std::span<const int> languages)
+{
+    const auto at = std::find(languages.begin(), languages.end(), nLanguage);
+    return at == languages.end() ? 0 : static_cast<int>(at - languages.begin()) + 1;
+}
+
+std::optional<int> LanguageOfItem(int nItem, std::span<const int> languages)
+{
+    if (nItem < 0 || nItem > static_cast<int>(languages.size())) {
+        return std::nullopt;
+    }
+    return nItem == 0 ? kLanguageAsWindows : languages[static_cast<size_t>(nItem - 1)];
 }

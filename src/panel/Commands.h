@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "resource.h"
@@ -24,6 +25,12 @@ struct CommandFacts {
     bool bTray = false;               // the notification-area icon on
     bool bWorkingHours = false;       // "Show working hours" on
 };
+
+// The Language submenu's item of the stored nLanguage among the program's languages: 0 "As
+// Windows", also for a language it has not; k the k-th language.
+int LanguageItemOf(int nLanguage, std::span<const int> languages);
+// The stored language item nItem picks; none for an item the submenu has not.
+std::optional<int> LanguageOfItem(int nItem, std::span<const int> languages);
 
 // What a command's handler acts on: the panel, or a recording fake in tests.
 class CommandTarget {

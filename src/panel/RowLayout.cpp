@@ -201,8 +201,7 @@ RowColumns FitFormat(HWND hPanel, const RowControls& first, const RowFormat& for
     HWND name = ::GetDlgItem(hPanel, first.nNameId);
     HWND time = ::GetDlgItem(hPanel, first.nTimeId);
     HWND day = ::GetDlgItem(hPanel, first.nDayId);
-    const RowTexts texts{WidestDrawnText(name, names), WidestTime(time, format),
-                         WidestDrawnText(day, DayTexts(format)),
+    const RowTexts texts{WidestDrawnText(name, names), WidestTime(time, format), WidestDrawnText(day, DayTexts(format)),
                          LeftMargin(name), LeftMargin(day)};
     // Two pixels at 96 DPI, more as the font grows with the DPI.
     const int gap = ::MulDiv(2, WindowDpi(hPanel), 96);
@@ -322,4 +321,29 @@ const RECT* RowFieldBoxes::BoxOf(int nID) const
     const auto found =
         std::find_if(m_boxes.begin(), m_boxes.end(), [nID](const auto& entry) { return entry.first == nID; });
     return found == m_boxes.end() ? nullptr : &found->second;
+}
+
+std::vector<HWND> RowFieldWindows(HWND hPanel, size_t nFirstRow)
+{
+    std::vector<HWND> fields;
+    for (size_t i = nFirstRow; i < RowFieldCount(hPanel); ++i) {
+        const RowControls row = RowControlsOf(i);
+        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
+            fields.push_back(::GetDlgItem(hPanel, nID));
+        }
+    }
+    return fields;
+}
+
+std::optional<size_t> RowOfField(HWND hPanel, HWND field, size_t nRows)
+{
+    for (size_t i = 0; i < nRows; ++i) {
+        const RowControls row = RowControlsOf(i);
+        for (int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
+            if (field == ::GetDlgItem(hPanel, nID)) {
+                return i;
+            }
+        }
+    }
+    return std::nullopt;
 }

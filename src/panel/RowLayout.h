@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,10 @@ void MakeRowFields(HWND hPanel, size_t nRows, bool bFace);
 size_t RowFieldCount(HWND hPanel);
 // How much taller, in pixels, the rows made the panel than five rows would (0 for five or fewer).
 int RowsGrowth(HWND hPanel, bool bFace);
+// The fields of the rows from nFirstRow on, three a row, in order.
+std::vector<HWND> RowFieldWindows(HWND hPanel, size_t nFirstRow);
+// The row of the first nRows one of whose fields field is, or none.
+std::optional<size_t> RowOfField(HWND hPanel, HWND field, size_t nRows);
 
 // Prepares the panel's row fields for the font the system gave the panel: the margins that would
 // clip a text go, and where a column of the template is too narrow for its widest text (every

@@ -4,6 +4,7 @@
 
 #include "AccessibleName.h"
 #include "CityName.h"
+#include "CityTable.h"
 #include "FieldNames.h"
 #include "Gdi.h"
 #include "RowCue.h"
@@ -91,4 +92,72 @@ std::string ShowFittedName(HWND hPanel, int nNameId, const std::string& name)
     }
     ::SetDlgItemTextW(hPanel, nNameId, Utf8ToUtf16(shown).c_str());
     return shown;
+}
+
+void CRowNames::LoadWords()
+{
+    m_strShiftDays = LoadText(IDS_DAYS);
+    m_tipWords = LoadTipWords();
+    m_fieldWords = LoadFieldWords();
+}
+
+void CRowNames::ShowFieldNames(const CityChoices& rows, const std::vector<RowView>& shown, bool bBuiltInToo)
+{
+    SetAccessibleName(::GetDlgItem(m_hPanel, IDC_GMT_LINE), LoadText(IDS_UTC_LINE_NAME), AccessibleValue::kWindowText);
+    ShowCityNames(rows, shown, bBuiltInToo);
+}
+
+void CRowNames::ShowCityNames(const CityChoices& rows, const std::vector<RowView>& shown, bool bBuiltInToo)
+{
+    m_shownNames.resize(rows.size());
+    m_rowNames.resize(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CityChoice& choice = rows[i];
+        // A name the user typed is never translated.
+        const std::string name = choice.IsBuiltIn() && i < m_builtInNames.size() ? m_builtInNames[i] : choice.strName;
+        NameRowFields(m_hPanel, RowControlsOf(i), name);
+        m_rowNames[i] = name;
+        ShowRowName(rows, shown, i, bBuiltInToo);
+    }
+    m_bNamesStale = true;
+}
+
+void CRowNames::ShowRowTexts(const CityChoices& rows, const std::vector<RowView>& view, const std::vector<RowView>& old)
+{
+    for (size_t i = 0; i < view.size(); ++i) {
+        const RowView* pOld = i < old.size() ? &old[i] : nullptr;
+        const std::string city = rows[i].IsBuiltIn() ? std::string(CITY_TABLE[i].szName) : view[i].strCity;
+        if (::ShowRowTexts(m_hPanel, RowControlsOf(i), city, view[i], pOld, m_bNamesStale, m_tipWords, m_fieldWords)) {
+            ShowRowName(rows, view, i, true);
+        }
+    }
+    m_bNamesStale = false;
+}
+
+std::optional<std::string> CRowNames::CutName(size_t nRow, bool bMarker) const
+{
+    if (nRow < m_shownNames.size() && nRow < m_rowNames.size() &&
+        m_shownNames[nRow] != NameWithMarker(m_rowNames[nRow], bMarker)) {
+        return m_rowNames[nRow];
+    }
+    return std::nullopt;
+}
+
+void CRowNames::ShowRowName(const CityChoices& rows, const std::vector<RowView>& shown, size_t i, bool bBuiltInToo)
+{
+    const CityChoice& choice = rows.at(i);
+    const RowControls controls = RowControlsOf(i);
+    const bool bMarker = i < shown.size() && shown[i].nChangeInDays >= 0;
+    m_shownNames.resize(rows.size());
+    // A built-in name as its row names it, in the language; one the user typed as typed.
+    const std::string name = i < m_rowNames.size() ? m_rowNames[i] : choice.strName;
+    if (choice.IsBuiltIn() && !bMarker && name == CITY_TABLE[i].szName) {
+        // The layout made room for it whole; the template's field already holds it.
+        if (bBuiltInToo) {
+            ::SetDlgItemTextW(m_hPanel, controls.nNameId, Utf8ToUtf16(name).c_str());
+        }
+        m_shownNames[i] = name;
+        return;
+    }
+    m_shownNames[i] = ShowFittedName(m_hPanel, controls.nNameId, NameWithMarker(name, bMarker));
 }

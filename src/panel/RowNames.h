@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "CityChoice.h"
 #include "FieldNames.h"
 #include "PanelView.h"
 #include "RowControls.h"
@@ -32,3 +36,41 @@ std::string WidestBandMark(HWND hPanel, int nTimeId);
 // (measured in the field's own font as the field draws it, so that it never runs under the time
 // beside it and its ellipsis always shows). Returns what the field shows.
 std::string ShowFittedName(HWND hPanel, int nNameId, const std::string& name);
+
+// The names the rows show and what a screen reader calls their fields, with the panel's words in
+// its language: each row's whole name (a built-in one in the language, one the user typed as
+// typed) and what its field shows of it.
+class CRowNames {
+public:
+    void Attach(HWND hPanel) { m_hPanel = hPanel; }
+    // The tips', the fields' and the shift's words in the language the texts come in.
+    void LoadWords();
+    // The built-in cities' names in that language, in the city table's order.
+    void SetBuiltInNames(std::vector<std::string> names) { m_builtInNames = std::move(names); }
+    const std::vector<std::string>& BuiltInNames() const { return m_builtInNames; }
+    const TipWords& Tips() const { return m_tipWords; }
+    const std::string& ShiftDays() const { return m_strShiftDays; }
+
+    // What a screen reader calls the UTC line and every row's fields, and each row's name; a
+    // built-in one only when bBuiltInToo (its field is made with it). shown: what the rows show now.
+    void ShowFieldNames(const CityChoices& rows, const std::vector<RowView>& shown, bool bBuiltInToo);
+    // Each row's name and its fields' names.
+    void ShowCityNames(const CityChoices& rows, const std::vector<RowView>& shown, bool bBuiltInToo);
+    // What changed of each row's time and day since old showed, the names after them.
+    void ShowRowTexts(const CityChoices& rows, const std::vector<RowView>& view, const std::vector<RowView>& old);
+    // The whole name of row nRow when its field shows it cut (bMarker: with the marker), else none.
+    std::optional<std::string> CutName(size_t nRow, bool bMarker) const;
+
+private:
+    // Row i's name in its field, with the marker when its clocks change within the week.
+    void ShowRowName(const CityChoices& rows, const std::vector<RowView>& shown, size_t i, bool bBuiltInToo);
+
+    HWND m_hPanel = nullptr;
+    std::vector<std::string> m_shownNames;    // each row's name as its field shows it
+    std::vector<std::string> m_rowNames;      // each row's whole name: a built-in one in the language
+    std::vector<std::string> m_builtInNames;  // the built-in cities' names in the language
+    std::string m_strShiftDays;               // the shift's words from the string table: its days, counted
+    TipWords m_tipWords;                      // the tips' and the fields' words, in the panel's language
+    FieldWords m_fieldWords;
+    bool m_bNamesStale = true;  // the fields' names were written plain since the rows last showed
+};

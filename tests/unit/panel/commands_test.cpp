@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
 #include "SettingCodes.h"
+#include "UiLanguage.h"
 #include "recording_target.h"
 
 namespace {
@@ -167,9 +169,10 @@ TEST(CommandTable, StartWithWindowsExistsOnlyWhereTheProgramCanStartWithWindows)
                                      IDM_ALWAYS_ON_TOP, IDM_TRAY, IDM_START_WITH_WINDOWS}));
     CommandFacts without = kEveryEntry;
     without.bStartWithWindows = false;
-    EXPECT_EQ(ShownIds(without), (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE,
-                                                        IDM_SHOW_WORKING_HOURS, IDM_NEXT_COMMON_HOUR, IDM_OPTIONS,
-                                                        IDM_CITIES, IDM_LANGUAGE, IDM_COPY_TIMES, IDM_ALWAYS_ON_TOP, IDM_TRAY}));
+    EXPECT_EQ(ShownIds(without),
+              (std::vector<unsigned>{IDM_FORMAT_24_HOUR, IDM_FORMAT_12_HOUR, IDM_FORMAT_LOCALE, IDM_SHOW_WORKING_HOURS,
+                                     IDM_NEXT_COMMON_HOUR, IDM_OPTIONS, IDM_CITIES, IDM_LANGUAGE, IDM_COPY_TIMES,
+                                     IDM_ALWAYS_ON_TOP, IDM_TRAY}));
 }
 
 // The marks of every entry for each combination of the facts: one format chosen, each check its own fact.
@@ -177,7 +180,8 @@ TEST(CommandTable, MarksFollowTheFacts)
 {
     for (const int nFormat : {FORMAT_24_HOUR, FORMAT_12_HOUR, FORMAT_LOCALE}) {
         for (int bits = 0; bits < 16; ++bits) {
-            const CommandFacts facts{nFormat, (bits & 1) != 0, true, (bits & 2) != 0, 0, (bits & 8) != 0, (bits & 4) != 0};
+            const CommandFacts facts{nFormat, (bits & 1) != 0, true,           (bits & 2) != 0,
+                                     0,       (bits & 8) != 0, (bits & 4) != 0};
             std::map<unsigned, bool> checked;
             for (const Command& command : PanelCommands()) {
                 EXPECT_TRUE(command.pfnEnabled(facts)) << command.nId;
@@ -214,3 +218,22 @@ TEST(CommandTable, ARadioGroupStandsTogether)
 }
 
 }  // namespace
+
+// The Language submenu's items and the stored languages they stand for, both ways: item 0 is "As
+// Windows", and a stored language the program lacks shows as it too.
+TEST(LanguageItems, EachItemPicksTheLanguageThatShowsAsIt)
+{
+    const std::vector<int> languages{0x0409, 0x0407, 0x040C};
+    for (int nItem = 0; nItem <= static_cast<int>(languages.size()); ++nItem) {
+        const std::optional<int> language = LanguageOfItem(nItem, languages);
+        ASSERT_TRUE(language) << nItem;
+        EXPECT_EQ(LanguageItemOf(*language, languages), nItem);
+    }
+    EXPECT_EQ(LanguageOfItem(0, languages), kLanguageAsWindows);
+    for (int nItem : {-1, 4, 1000}) {
+        EXPECT_FALSE(LanguageOfItem(nItem, languages)) << nItem;
+    }
+    EXPECT_EQ(LanguageItemOf(0x0411, languages), 0);
+    EXPECT_EQ(LanguageItemOf(kLanguageAsWindows, {}), 0);
+    EXPECT_FALSE(LanguageOfItem(1, {}));
+}
