@@ -270,8 +270,13 @@ TEST_F(CitiesListTest, WorkingHoursTypedAreStoredAloneAndABadPairIsRefused)
                                          "from 0:00 to 24:00, such as 9:00 and 17:00.");
     ASSERT_TRUE(PressKey(FocusOf(box), VK_RETURN, [&] { return !::IsWindow(box); }));
     // The focus comes back to the dialog a moment after the box has gone; keys sent before that
-    // would go nowhere.
-    ASSERT_TRUE(WaitUntil([&] { return ::IsChild(dialog, FocusOf(dialog)) != FALSE; }, 3000));
+    // would go nowhere. Wine with no window manager now and then leaves no window active after a
+    // message box: the test then brings the dialog forward, as a person's click would.
+    const auto focusInside = [&] { return ::IsChild(dialog, FocusOf(dialog)) != FALSE; };
+    if (!WaitUntil(focusInside, 3000)) {
+        ::SetForegroundWindow(dialog);
+    }
+    ASSERT_TRUE(WaitUntil(focusInside, 3000));
     EXPECT_TRUE(Visible(dialog)) << "the dialog stays open";
     EXPECT_EQ(Text(WindowTextW(end)), "9:00") << "with what was typed";
     EXPECT_EQ(ReadCities(), std::nullopt) << "nothing stored";
