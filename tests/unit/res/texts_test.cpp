@@ -41,11 +41,9 @@ const std::set<std::pair<int, int>> kSameAsEnglish = {
     {0x0C0A, IDS_HOURS_MINUTES},
     {0x0411, IDS_HOURS_MINUTES},
     {0x0419, IDS_HOURS_MINUTES},  // "%1 %2"
-    {0x040C, IDS_SHORT_DATE},
-    {0x0C0A, IDS_SHORT_DATE},  // "%1 %2 %3"
-    {0x040C, IDS_LONG_DATE},
-    {0x0C0A, IDS_LONG_DATE},  // "%1 %2 %3 %4"
-    {0x040C, IDS_MINUTES},    // "%1 minute|%1 minutes"
+    {0x040C, IDS_SHORT_DATE},     // "%1 %2 %3"
+    {0x040C, IDS_LONG_DATE},      // "%1 %2 %3 %4"
+    {0x040C, IDS_MINUTES},        // "%1 minute|%1 minutes"
 };
 
 // Texts no language translates: the program's name and the options' caption (name and version).
