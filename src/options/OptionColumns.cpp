@@ -137,3 +137,39 @@ void FitOptionColumnsToTexts(HWND dialog, int maxClientWidth)
     ::SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left + growth, window.bottom - window.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void FitOptionLinesToTexts(HWND dialog)
+{
+    // The gap the template leaves between a column and the next: 3 dialog units.
+    RECT gap{0, 0, 3, 0};
+    ::MapDialogRect(dialog, &gap);
+    HDC dc = ::GetDC(dialog);
+    for (const int nID : {IDC_OPTIONS_NEXT_START, IDC_OPTIONS_WEB_SITE}) {
+        HWND line = ::GetDlgItem(dialog, nID);
+        if (!line) {
+            continue;
+        }
+        const RECT box = ClientRectOf(dialog, line);
+        const int needed = TextWidth(dc, line);
+        if (needed <= box.right - box.left) {
+            continue;
+        }
+        // The room ends at the nearest control on the right whose rows meet the line's.
+        RECT client{};
+        ::GetClientRect(dialog, &client);
+        int room = client.right - gap.right;
+        for (HWND other = ::GetWindow(dialog, GW_CHILD); other; other = ::GetWindow(other, GW_HWNDNEXT)) {
+            const RECT rc = ClientRectOf(dialog, other);
+            if (other != line && (::GetWindowLongW(other, GWL_STYLE) & WS_VISIBLE) != 0 && rc.top < box.bottom &&
+                rc.bottom > box.top && rc.left >= box.right) {
+                room = std::min(room, static_cast<int>(rc.left - gap.right));
+            }
+        }
+        const int width = std::min(needed, room - static_cast<int>(box.left));
+        if (width > box.right - box.left) {
+            ::SetWindowPos(line, nullptr, 0, 0, width, box.bottom - box.top,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    ::ReleaseDC(dialog, dc);
+}

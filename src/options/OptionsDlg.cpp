@@ -122,6 +122,7 @@ void COptionsDlg::FitColumnsInto()
     const std::optional<Monitor> monitor = PanelMonitor();
     const int frame = (window.right - window.left) - client.right;
     FitOptionColumnsToTexts(m_hWnd, monitor ? monitor->work.Width() - frame : client.right);
+    FitOptionLinesToTexts(m_hWnd);
 }
 
 void COptionsDlg::FitBannerAndPlace()

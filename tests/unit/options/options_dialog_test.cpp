@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MemorySettingsStore.h"
+#include "OptionColumns.h"
 #include "OptionsDlg.h"
 #include "Settings.h"
 #include "WinApp.h"
@@ -260,6 +261,74 @@ TEST_F(OptionsDialog, ClosingFreesTheBannerPicture)
               IDOK);
     ASSERT_NE(banner, nullptr) << "no picture found in the dialog";
     EXPECT_EQ(::GetObjectType(banner), 0u) << "the banner bitmap is still alive";
+}
+
+// The two lines under the columns: a text longer than the template's line (as a language's may be)
+// widens its line up to the control on its right and no further; a text that fits, as each
+// English one does, keeps the template's width.
+TEST_F(OptionsDialog, LinesUnderTheColumnsWidenToTheirTextsUpToTheirNeighbours)
+{
+    struct Line {
+        int nID;
+        int nNeighbourID;  // the nearest control on the right whose rows meet the line's
+    };
+    constexpr Line kLines[] = {{IDC_OPTIONS_NEXT_START, IDC_POS_CUSTOM}, {IDC_OPTIONS_WEB_SITE, IDOK}};
+    const auto boxOf = [](HWND dialog, int nID) {
+        RECT rc{};
+        ::GetWindowRect(::GetDlgItem(dialog, nID), &rc);
+        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rc), 2);
+        return rc;
+    };
+    const auto textWidth = [](HWND control) {
+        wchar_t text[256] = {};
+        ::GetWindowTextW(control, text, 256);
+        HDC dc = ::GetDC(control);
+        const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+        RECT measured{};
+        ::DrawTextW(dc, text, -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(control, dc);
+        return static_cast<int>(measured.right);
+    };
+    for (const Line& line : kLines) {
+        SCOPED_TRACE(line.nID);
+        RECT opened{};
+        RECT again{};
+        RECT longer{};
+        RECT longest{};
+        RECT neighbour{};
+        int longerNeeded = 0;
+        RunDialog([&](ProbeDlg& dlg) {
+            HWND control = dlg.GetDlgItem(line.nID);
+            opened = boxOf(dlg.m_hWnd, line.nID);
+            FitOptionLinesToTexts(dlg.m_hWnd);
+            again = boxOf(dlg.m_hWnd, line.nID);
+            neighbour = boxOf(dlg.m_hWnd, line.nNeighbourID);
+            // Just more than the line holds: room enough beside it.
+            std::wstring text(256, L'\0');
+            text.resize(static_cast<size_t>(::GetWindowTextW(control, text.data(), 256)));
+            std::wstring padded = text;
+            while (textWidth(control) <= opened.right - opened.left) {
+                padded += L" m";
+                ::SetWindowTextW(control, padded.c_str());
+            }
+            longerNeeded = textWidth(control);
+            FitOptionLinesToTexts(dlg.m_hWnd);
+            longer = boxOf(dlg.m_hWnd, line.nID);
+            // Far more than there is room for: up to the neighbour and no further.
+            ::SetWindowTextW(control, (text + text + text).c_str());
+            FitOptionLinesToTexts(dlg.m_hWnd);
+            longest = boxOf(dlg.m_hWnd, line.nID);
+        });
+        EXPECT_EQ(again.right, opened.right) << "a text that fits keeps the template's line";
+        EXPECT_GT(longerNeeded, opened.right - opened.left);
+        EXPECT_EQ(longer.right - longer.left, longerNeeded) << "widened to the text";
+        EXPECT_GT(longest.right, longer.right);
+        EXPECT_LT(longest.right, neighbour.left) << "stops short of the control on its right";
+        EXPECT_EQ(longest.left, opened.left);
+        EXPECT_EQ(longest.top, opened.top);
+        EXPECT_EQ(longest.bottom, opened.bottom);
+    }
 }
 
 }  // namespace
