@@ -13,6 +13,7 @@
 
 #include "CitiesDlg.h"
 #include "CityStore.h"
+#include "DialogClose.h"
 #include "ProfileKey.h"
 #include "Settings.h"
 #include "UiText.h"
@@ -174,8 +175,6 @@ private:
 
 // ---- The dialog, run with a script inside its modal loop
 
-enum class CloseBy { Ok, Cancel, Escape, CloseBox, None };
-
 constexpr UINT kRunScript = WM_APP + 1;
 constexpr UINT_PTR kWatchdogTimer = 77;
 constexpr UINT_PTR kMessageBoxTimer = 78;
@@ -312,7 +311,7 @@ protected:
             if (script) {
                 script(*this);
             }
-            Close();
+            PostClose(m_hWnd, closeBy);
             return TRUE;
         }
         if (message == WM_TIMER && wParam == kStartTimer && ::IsWindowVisible(m_hWnd)) {
@@ -391,27 +390,6 @@ private:
             }
         }
         return L"";
-    }
-
-    // Posted, so that the dialog manager's own loop handles it as it handles the user's input.
-    void Close() const
-    {
-        switch (closeBy) {
-        case CloseBy::Ok:
-            ::PostMessageW(GetDlgItem(IDOK), BM_CLICK, 0, 0);
-            break;
-        case CloseBy::Cancel:
-            ::PostMessageW(GetDlgItem(IDCANCEL), BM_CLICK, 0, 0);
-            break;
-        case CloseBy::Escape:
-            ::PostMessageW(GetDlgItem(IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
-            break;
-        case CloseBy::CloseBox:
-            ::PostMessageW(m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-            break;
-        case CloseBy::None:
-            break;
-        }
     }
 };
 

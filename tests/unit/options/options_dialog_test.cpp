@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "DialogClose.h"
 #include "MemorySettingsStore.h"
 #include "OptionsDlg.h"
 #include "Settings.h"
@@ -27,8 +28,6 @@ MemorySettingsStore g_store;
 Values ReadStore() { return g_store.values; }
 void ResetStore(const Values& values) { g_store.values = values; }
 void DeleteValue(const char* name) { g_store.values.erase(name); }
-
-enum class CloseBy { Ok, Escape, CloseBox };
 
 constexpr UINT kRunScript = WM_APP + 1;
 constexpr UINT_PTR kWatchdogTimer = 77;
@@ -77,7 +76,7 @@ protected:
             if (script) {
                 script(*this);
             }
-            Close();
+            PostClose(m_hWnd, closeBy);
             return TRUE;
         }
         if (message == WM_TIMER && wParam == kWatchdogTimer) {
@@ -85,23 +84,6 @@ protected:
             return TRUE;
         }
         return COptionsDlg::DialogProc(message, wParam, lParam);
-    }
-
-private:
-    // Posted, so that the dialog manager's own loop handles it as it handles the user's input.
-    void Close() const
-    {
-        switch (closeBy) {
-        case CloseBy::Ok:
-            ::PostMessageA(GetDlgItem(IDOK), BM_CLICK, 0, 0);
-            break;
-        case CloseBy::Escape:
-            ::PostMessageA(GetDlgItem(IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
-            break;
-        case CloseBy::CloseBox:
-            ::PostMessageA(m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-            break;
-        }
     }
 };
 
