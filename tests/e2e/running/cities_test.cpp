@@ -105,9 +105,7 @@ class CitiesOpenTest : public StoreTestWithParam<OpenCase> {};
 TEST_P(CitiesOpenTest, OpensOverThePanelWithItsIconWhileTheTicksGoOn)
 {
     const OpenCase& c = GetParam();
-    if (!c.config.empty()) {
-        PrepareStore(c.config);
-    }
+    PrepareStoreOrNoKey(c.config);
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
