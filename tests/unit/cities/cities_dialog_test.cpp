@@ -13,8 +13,8 @@
 
 #include "CitiesDlg.h"
 #include "CityStore.h"
-#include "DialogClose.h"
 #include "ProfileKey.h"
+#include "ScriptedDialog.h"
 #include "Settings.h"
 #include "UiText.h"
 #include "Utf16.h"
@@ -175,11 +175,8 @@ private:
 
 // ---- The dialog, run with a script inside its modal loop
 
-constexpr UINT kRunScript = WM_APP + 1;
-constexpr UINT_PTR kWatchdogTimer = 77;
 constexpr UINT_PTR kMessageBoxTimer = 78;
 constexpr UINT_PTR kStartTimer = 79;
-constexpr INT_PTR kTimedOut = 4242;
 
 struct SeenMessageBox {
     bool seen = false;
@@ -307,20 +304,12 @@ protected:
 
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == kRunScript) {
-            if (script) {
-                script(*this);
-            }
-            PostClose(m_hWnd, closeBy);
+        if (HandleScriptMessage(*this, message, wParam)) {
             return TRUE;
         }
         if (message == WM_TIMER && wParam == kStartTimer && ::IsWindowVisible(m_hWnd)) {
             KillTimer(kStartTimer);
             ::PostMessageW(m_hWnd, kRunScript, 0, 0);
-            return TRUE;
-        }
-        if (message == WM_TIMER && wParam == kWatchdogTimer) {
-            EndDialog(static_cast<int>(kTimedOut));
             return TRUE;
         }
         if (message == WM_TIMER && wParam == kMessageBoxTimer) {

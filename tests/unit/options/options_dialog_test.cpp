@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "DialogClose.h"
 #include "MemorySettingsStore.h"
 #include "OptionsDlg.h"
+#include "ScriptedDialog.h"
 #include "Settings.h"
 #include "WinApp.h"
 #include "expected_options.h"
@@ -28,10 +28,6 @@ MemorySettingsStore g_store;
 Values ReadStore() { return g_store.values; }
 void ResetStore(const Values& values) { g_store.values = values; }
 void DeleteValue(const char* name) { g_store.values.erase(name); }
-
-constexpr UINT kRunScript = WM_APP + 1;
-constexpr UINT_PTR kWatchdogTimer = 77;
-constexpr INT_PTR kTimedOut = 4242;
 
 // The real dialog, with a script that runs inside its modal loop once it shows, then closes it
 // the way a user would.
@@ -72,15 +68,7 @@ protected:
 
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == kRunScript) {
-            if (script) {
-                script(*this);
-            }
-            PostClose(m_hWnd, closeBy);
-            return TRUE;
-        }
-        if (message == WM_TIMER && wParam == kWatchdogTimer) {
-            EndDialog(static_cast<int>(kTimedOut));
+        if (HandleScriptMessage(*this, message, wParam)) {
             return TRUE;
         }
         return COptionsDlg::DialogProc(message, wParam, lParam);
