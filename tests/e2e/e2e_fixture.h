@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,40 @@ protected:
 };
 
 template <class Param> class StoreTestWithParam : public StoreTest, public testing::WithParamInterface<Param> {
+};
+
+// A case at the DPI Dpi() names, set for the programs it starts and put back after it.
+template <class Param> class AtDpiTest : public StoreTestWithParam<Param> {
+protected:
+    virtual int Dpi() const = 0;
+
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(Dpi()));
+        ASSERT_TRUE(m_dpi->Applied());
+    }
+    void TearDown() override
+    {
+        m_dpi.reset();
+        StoreTest::TearDown();
+    }
+
+    std::unique_ptr<DpiSetting> m_dpi;
+};
+
+// The same on the display the DPI is looked at on, Display(): skipped on any other.
+template <class Param> class AtDpiOnDisplayTest : public AtDpiTest<Param> {
+protected:
+    virtual ScreenSize Display() const = 0;
+
+    void SetUp() override
+    {
+        if (PrimaryScreenSize() != Display()) {
+            GTEST_SKIP() << this->Dpi() << " DPI is looked at on a " << Display() << " display";
+        }
+        AtDpiTest<Param>::SetUp();
+    }
 };
 
 // Names each case of a parameterised test after its `name`, in the test list and in failures.

@@ -275,6 +275,15 @@ void PrepareStore(const RegValues& values)
     }
 }
 
+void PrepareStoreOrNoKey(const RegValues& values)
+{
+    if (values.empty()) {
+        ClearStore();
+    } else {
+        PrepareStore(values);
+    }
+}
+
 void WriteValue(const std::string& name, const RegValue& value)
 {
     Key key;

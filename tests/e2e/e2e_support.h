@@ -48,6 +48,8 @@ using RegValues = std::map<std::string, RegValue>;
 void ClearStore();
 // An empty store with a Config key that holds exactly these values.
 void PrepareStore(const RegValues& values);
+// The same, but without values no Config key at all, as before the program's first start.
+void PrepareStoreOrNoKey(const RegValues& values);
 // Writes one value, creating the Config key when it is missing.
 void WriteValue(const std::string& name, const RegValue& value);
 // The Config key's values, or nothing when the key does not exist.

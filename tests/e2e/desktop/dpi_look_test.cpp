@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -49,32 +48,7 @@ constexpr ScreenSize kUsualDisplay{1024, 768};
 // Room for the options dialog at 192 DPI, 1086 x 889 pixels.
 constexpr ScreenSize kLargeDisplay{2560, 1600};
 
-// A case at a DPI on the display it is looked at on: skipped on any other, the DPI set for the
-// programs it starts.
-template <typename Param> class AtDpiTest : public StoreTestWithParam<Param> {
-protected:
-    virtual int Dpi() const = 0;
-    virtual ScreenSize Display() const = 0;
-
-    void SetUp() override
-    {
-        if (PrimaryScreenSize() != Display()) {
-            GTEST_SKIP() << Dpi() << " DPI is looked at on a " << Display() << " display";
-        }
-        StoreTest::SetUp();
-        m_setting = std::make_unique<DpiSetting>(static_cast<DWORD>(Dpi()));
-        ASSERT_TRUE(m_setting->Applied());
-    }
-    void TearDown() override
-    {
-        m_setting.reset();
-        StoreTest::TearDown();
-    }
-
-    std::unique_ptr<DpiSetting> m_setting;
-};
-
-class DpiLookTest : public AtDpiTest<DpiCase> {
+class DpiLookTest : public AtDpiOnDisplayTest<DpiCase> {
 protected:
     int Dpi() const override { return GetParam().dpi; }
     ScreenSize Display() const override { return GetParam().dpi > 144 ? kLargeDisplay : kUsualDisplay; }
@@ -503,7 +477,7 @@ TEST_P(DpiLookTest, CitiesDialogFitsTheScreenWithItsIcons)
 
 constexpr ScreenSize kLaptopDisplay{1366, 768};
 
-class OptionsFitTest : public AtDpiTest<int> {
+class OptionsFitTest : public AtDpiOnDisplayTest<int> {
 protected:
     int Dpi() const override { return GetParam(); }
     ScreenSize Display() const override { return kLaptopDisplay; }

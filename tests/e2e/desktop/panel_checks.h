@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,26 +39,10 @@ testing::AssertionResult PanelAt(HWND panel, const RECT& expected, int timeoutMs
 // A case at the DPI its parameter names, on the display it is looked at on: 1024 x 768 up to 144
 // DPI ("dpi-usual"), 2560 x 1600 above, which holds the program's windows at 192 ("dpi"). It skips
 // on any other display; the programs it starts get the DPI.
-class AtDpiOnItsDisplayTest : public StoreTestWithParam<int> {
+class AtDpiOnItsDisplayTest : public AtDpiOnDisplayTest<int> {
 protected:
-    ScreenSize Display() const { return GetParam() > 144 ? ScreenSize{2560, 1600} : ScreenSize{1024, 768}; }
-
-    void SetUp() override
-    {
-        if (PrimaryScreenSize() != Display()) {
-            GTEST_SKIP() << GetParam() << " DPI is looked at on a " << Display() << " display";
-        }
-        StoreTest::SetUp();
-        m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
-        ASSERT_TRUE(m_dpi->Applied());
-    }
-    void TearDown() override
-    {
-        m_dpi.reset();
-        StoreTest::TearDown();
-    }
-
-    std::unique_ptr<DpiSetting> m_dpi;
+    int Dpi() const override { return GetParam(); }
+    ScreenSize Display() const override { return GetParam() > 144 ? ScreenSize{2560, 1600} : ScreenSize{1024, 768}; }
 };
 
 // The screen under `area` once two readings a moment apart agree: Wine brings a paint to the

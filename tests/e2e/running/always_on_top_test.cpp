@@ -83,6 +83,22 @@ void ExpectOnTop(HWND panel, const OtherWindow& other, bool bOn)
         << (bOn ? "the panel is below the raised window" : "the panel stays above the raised window");
 }
 
+// Starts the program and, with a window of the test's own raised over the panel, expects the
+// panel topmost or not; then ends it.
+class TopmostTest : public StoreTest {
+protected:
+    static void ExpectStartsOnTop(bool bOn)
+    {
+        Program app;
+        HWND panel = StartPanel(app);
+        ASSERT_NE(panel, nullptr);
+        OtherWindow other(panel);
+        ASSERT_NE(other.Handle(), nullptr);
+        ExpectOnTop(panel, other, bOn);
+        ExpectNormalEnd(app);
+    }
+};
+
 // ---- What the start reads
 
 struct StoredCase {
@@ -93,19 +109,13 @@ struct StoredCase {
 
 void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
 
-class TopmostStoredTest : public StoreTestWithParam<StoredCase> {};
+class TopmostStoredTest : public TopmostTest, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(TopmostStoredTest, StartsAsStoredAndWritesNothing)
 {
     const StoredCase& c = GetParam();
     PrepareStore(c.store);
-    Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    OtherWindow other(panel);
-    ASSERT_NE(other.Handle(), nullptr);
-    ExpectOnTop(panel, other, c.bOn);
-    ExpectNormalEnd(app);
+    ASSERT_NO_FATAL_FAILURE(ExpectStartsOnTop(c.bOn));
     EXPECT_EQ(ReadStore().value_or(RegValues{}).count("topmost"), c.store.count("topmost"));
 }
 
@@ -120,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TopmostStoredTest,
 
 // ---- Turning it on and off
 
-using TopmostTurnTest = StoreTest;
+using TopmostTurnTest = TopmostTest;
 
 TEST_F(TopmostTurnTest, OnAtOnceKeptThroughMinimiseDisplayChangeAndSecondStartThenOffAtOnce)
 {
@@ -187,13 +197,7 @@ TEST_F(TopmostTurnTest, TheNextStartKeepsItOn)
         ExpectNormalEnd(app);
     }
     EXPECT_EQ(ReadStore().value_or(RegValues{})["topmost"], Dword(1));
-    Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    OtherWindow other(panel);
-    ASSERT_NE(other.Handle(), nullptr);
-    ExpectOnTop(panel, other, true);
-    ExpectNormalEnd(app);
+    ExpectStartsOnTop(true);
 }
 
 }  // namespace

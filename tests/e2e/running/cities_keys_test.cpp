@@ -23,7 +23,7 @@ constexpr LPARAM kEnterDown = 0x001C0001;
 constexpr LPARAM kEnterRepeat = 0x401C0001;
 constexpr LPARAM kEnterUp = static_cast<LPARAM>(0xC01C0001u);
 
-class CitiesKeysTest : public StoreTest {};
+class CitiesKeysTest : public CitiesTest {};
 
 TEST_F(CitiesKeysTest, AKeyStoredInLowerCaseShowsItsCityAndOkKeepsIt)
 {
@@ -51,9 +51,7 @@ TEST_F(CitiesKeysTest, AKeyStoredInLowerCaseShowsItsCityAndOkKeepsIt)
 TEST_F(CitiesKeysTest, KatAndEnterInAZoneListPickNepal)
 {
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND dialog = OpenCities(app, panel);
+    auto [panel, dialog] = StartWithCities(app);
     ASSERT_NE(dialog, nullptr);
     HWND list = ZoneList(dialog, 2);
     // Tabbed to, as the keyboard alone reaches it.
@@ -84,9 +82,7 @@ TEST_F(CitiesKeysTest, KatAndEnterInAZoneListPickNepal)
 TEST_F(CitiesKeysTest, EnterHeldDownInTheDialogLeavesThePanelRunning)
 {
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND dialog = OpenCities(app, panel);
+    auto [panel, dialog] = StartWithCities(app);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return Visible(dialog) && FocusOf(dialog) != nullptr; }, 3000));
 

@@ -87,14 +87,12 @@ std::optional<std::wstring> PanelRowName(HWND panel, size_t row)
 
 const std::string kUtc = "Coordinated Universal Time";
 
-class CitiesListTest : public StoreTest {};
+class CitiesListTest : public CitiesTest {};
 
 TEST_F(CitiesListTest, AltAAddsRowsUpToTwelveAndOkShowsThemAtOnce)
 {
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND dialog = OpenWithTheFocusInTheRowList(app, panel);
+    auto [panel, dialog] = StartWithCities(app, {}, OpenWithTheFocusInTheRowList);
     ASSERT_NE(dialog, nullptr);
     HWND zones = ::GetDlgItem(dialog, IDC_CITY_ZONE);
     for (LRESULT count = 6; count <= 12; ++count) {
@@ -140,9 +138,7 @@ TEST_F(CitiesListTest, DeleteRemovesRowsDownToOneAndTheSlotsAfterCountStay)
         CityValues({{"Chennai", "India Standard Time"}, {"", ""}, {"Home", "Tokyo Standard Time"}, {"", ""}, {"", ""}});
     ASSERT_TRUE(PrepareCities(prepared));
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND dialog = OpenWithTheFocusInTheRowList(app, panel);
+    auto [panel, dialog] = StartWithCities(app, {}, OpenWithTheFocusInTheRowList);
     ASSERT_NE(dialog, nullptr);
     HWND rows = RowList(dialog);
     for (LRESULT count = 4; count >= 1; --count) {
@@ -223,9 +219,7 @@ TEST_F(CitiesListTest, OkAfterLookingAtEveryRowWritesNothing)
     prepared["Note"] = Sz("not the dialog's");
     ASSERT_TRUE(PrepareCities(prepared));
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND dialog = OpenWithTheFocusInTheRowList(app, panel);
+    auto [panel, dialog] = StartWithCities(app, {}, OpenWithTheFocusInTheRowList);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(RowCount(dialog), 8);
     EXPECT_EQ(Text(WindowTextW(::GetDlgItem(dialog, IDC_CITIES_WORK_START))), "8:00");
@@ -244,9 +238,7 @@ TEST_F(CitiesListTest, OkAfterLookingAtEveryRowWritesNothing)
 TEST_F(CitiesListTest, WorkingHoursTypedAreStoredAloneAndABadPairIsRefused)
 {
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND dialog = OpenWithTheFocusInTheRowList(app, panel);
+    auto [panel, dialog] = StartWithCities(app, {}, OpenWithTheFocusInTheRowList);
     ASSERT_NE(dialog, nullptr);
     HWND start = ::GetDlgItem(dialog, IDC_CITIES_WORK_START);
     HWND end = ::GetDlgItem(dialog, IDC_CITIES_WORK_END);

@@ -93,6 +93,21 @@ HWND OpenCities(const Program& app, HWND panel)
     return app.WaitForDialogOwnedBy(panel);
 }
 
+CitiesTest::Started CitiesTest::StartWithCities(Program& app, const std::vector<ExpectedRow>& rows,
+                                                HWND (*open)(const Program& app, HWND panel))
+{
+    Started started;
+    started.panel = StartPanel(app);
+    if (!started.panel) {
+        return started;
+    }
+    if (!rows.empty()) {
+        EXPECT_EQ(WaitForRows(started.panel, rows, 3000), std::vector<std::string>{});
+    }
+    started.dialog = open(app, started.panel);
+    return started;
+}
+
 bool WaitForCitiesClosed(const Program& app, HWND panel, int timeoutMs)
 {
     return WaitUntil([&] { return !app.DialogOwnedBy(panel) && Enabled(panel); }, timeoutMs);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_fixture.h"
 #include "e2e_support.h"
 
 namespace e2e {
@@ -101,5 +102,19 @@ std::vector<std::string> RowMismatches(HWND panel, const std::vector<ExpectedRow
 // Polls until the rows match or the time runs out; returns the mismatches last seen.
 std::vector<std::string> WaitForRows(HWND panel, const std::vector<ExpectedRow>& expected, int timeoutMs,
                                      const RowTextsOf& textsOf = {});
+
+// ---- The cases that start with the dialog open
+
+class CitiesTest : public StoreTest {
+protected:
+    struct Started {
+        HWND panel = nullptr;
+        HWND dialog = nullptr;  // nullptr when the panel or the dialog did not come
+    };
+    // Starts the program and, once its panel shows `rows` (when the case gives them), opens the
+    // Cities dialog with `open`.
+    static Started StartWithCities(Program& app, const std::vector<ExpectedRow>& rows = {},
+                                   HWND (*open)(const Program& app, HWND panel) = OpenCities);
+};
 
 }  // namespace e2e

@@ -105,9 +105,7 @@ class CitiesOpenTest : public StoreTestWithParam<OpenCase> {};
 TEST_P(CitiesOpenTest, OpensOverThePanelWithItsIconWhileTheTicksGoOn)
 {
     const OpenCase& c = GetParam();
-    if (!c.config.empty()) {
-        PrepareStore(c.config);
-    }
+    PrepareStoreOrNoKey(c.config);
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);
@@ -196,17 +194,13 @@ RegValues PickedValues(bool bStored = false)
     return bStored ? StoredCityRows(rows) : CityValues(rows);
 }
 
-class CitiesChoiceTest : public StoreTest {};
+class CitiesChoiceTest : public CitiesTest {};
 
 TEST_F(CitiesChoiceTest, PickedRowsShowAtOnceAreStoredAndComeBackAfterARestart)
 {
     {
         Program app;
-        HWND panel = StartPanel(app);
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(WaitForRows(panel, BuiltInRows(), 3000), std::vector<std::string>{});
-
-        HWND dialog = OpenCities(app, panel);
+        auto [panel, dialog] = StartWithCities(app, BuiltInRows());
         ASSERT_NE(dialog, nullptr);
         for (int i = 0; i < 5; ++i) {
             ASSERT_TRUE(PickZone(dialog, i, ZoneDisplay(kPicks[i].zone))) << kPicks[i].zone;
@@ -244,9 +238,7 @@ TEST_F(CitiesChoiceTest, PickedRowsShowAtOnceAreStoredAndComeBackAfterARestart)
 TEST_F(CitiesChoiceTest, AnEmptyNameIsTheZonesFirstPlace)
 {
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND dialog = OpenCities(app, panel);
+    auto [panel, dialog] = StartWithCities(app);
     ASSERT_NE(dialog, nullptr);
     // Picked over a built-in row: the box takes the zone's first place at once.
     ASSERT_TRUE(PickZone(dialog, 1, ZoneDisplay("India Standard Time")));
@@ -280,7 +272,7 @@ struct CloseCase {
 
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
-class CitiesCloseTest : public StoreTestWithParam<CloseCase> {};
+class CitiesCloseTest : public CitiesTest, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CitiesCloseTest, ChangesNothingShownOrStored)
 {
@@ -292,10 +284,7 @@ TEST_P(CitiesCloseTest, ChangesNothingShownOrStored)
     shown[2] = Chosen(kHome, L"Tokyo Standard Time");
 
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(WaitForRows(panel, shown, 3000), std::vector<std::string>{});
-    HWND dialog = OpenCities(app, panel);
+    auto [panel, dialog] = StartWithCities(app, shown);
     ASSERT_NE(dialog, nullptr);
     ExpectDialogRows(dialog, shown);
 
@@ -328,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CitiesCloseTest,
 
 // ---- "&Defaults"
 
-class CitiesDefaultsTest : public StoreTest {};
+class CitiesDefaultsTest : public CitiesTest {};
 
 TEST_F(CitiesDefaultsTest, DefaultsThenOkGiveThePanelOfAStoreWithoutCities)
 {
@@ -341,10 +330,7 @@ TEST_F(CitiesDefaultsTest, DefaultsThenOkGiveThePanelOfAStoreWithoutCities)
         ASSERT_TRUE(PrepareCities(PickedValues()));
         {
             Program app;
-            HWND panel = StartPanel(app);
-            ASSERT_NE(panel, nullptr);
-            EXPECT_EQ(WaitForRows(panel, PickedRows(), 3000), std::vector<std::string>{});
-            HWND dialog = OpenCities(app, panel);
+            auto [panel, dialog] = StartWithCities(app, PickedRows());
             ASSERT_NE(dialog, nullptr);
             ASSERT_TRUE(PostClick(dialog, IDC_CITIES_DEFAULTS));
             ASSERT_TRUE(PostClick(dialog, IDOK));
@@ -457,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A store that cannot be written
 
-class CitiesReadOnlyTest : public StoreTest {};
+class CitiesReadOnlyTest : public CitiesTest {};
 
 TEST_F(CitiesReadOnlyTest, AFailedStoreSaysSoAndKeepsTheRowsAndWhatWasTyped)
 {
@@ -469,10 +455,7 @@ TEST_F(CitiesReadOnlyTest, AFailedStoreSaysSoAndKeepsTheRowsAndWhatWasTyped)
     ASSERT_TRUE(lock.Enforced()) << "the registry does not enforce the lock";
 
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(WaitForRows(panel, shown, 3000), std::vector<std::string>{});
-    HWND dialog = OpenCities(app, panel);
+    auto [panel, dialog] = StartWithCities(app, shown);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(PickZone(dialog, 1, ZoneDisplay("Tokyo Standard Time")));
     ASSERT_TRUE(SetName(dialog, 1, kHome));

@@ -57,7 +57,7 @@ std::vector<int> TabRound(HWND dialog)
     return visited;
 }
 
-class KeyboardAccessibleTest : public StoreTest {};
+class KeyboardAccessibleTest : public CitiesTest {};
 
 TEST_F(KeyboardAccessibleTest, OptionsTabVisitsOkAndEachGroupsChoiceAndArrowsPick)
 {
@@ -84,9 +84,7 @@ TEST_F(KeyboardAccessibleTest, OptionsTabVisitsOkAndEachGroupsChoiceAndArrowsPic
 TEST_F(KeyboardAccessibleTest, CitiesTabVisitsEveryBoxThatTakesInputAndEnterStores)
 {
     Program app;
-    HWND panel = StartPanel(app);
-    ASSERT_NE(panel, nullptr);
-    HWND dialog = OpenCities(app, panel);
+    auto [panel, dialog] = StartWithCities(app);
     ASSERT_NE(dialog, nullptr);
     HWND rows = ::GetDlgItem(dialog, IDC_CITIES_ROWS);
     HWND zones = ::GetDlgItem(dialog, IDC_CITY_ZONE);

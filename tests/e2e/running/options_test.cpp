@@ -95,9 +95,7 @@ class OptionsInitialTest : public StoreTestWithParam<InitialCase> {};
 TEST_P(OptionsInitialTest, ShowsTheStoredPicksAndWritesNothing)
 {
     const InitialCase& c = GetParam();
-    if (!c.store.empty()) {
-        PrepareStore(c.store);
-    }
+    PrepareStoreOrNoKey(c.store);
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);

@@ -62,9 +62,7 @@ class PlaceAtExitTest : public StoreTestWithParam<PlaceCase> {};
 TEST_P(PlaceAtExitTest, OnlyCustomModeStoresThePlaceAtExit)
 {
     const PlaceCase& c = GetParam();
-    if (!c.store.empty()) {
-        PrepareStore(c.store);
-    }
+    PrepareStoreOrNoKey(c.store);
     Program app;
     HWND panel = StartPanel(app);
     ASSERT_NE(panel, nullptr);

@@ -194,6 +194,29 @@ protected:
     }
     HWND m_panel = nullptr;
     HWND m_icon = nullptr;
+
+    // Hides the panel at the icon with a left click, then, in the menu of a right click, picks
+    // the entry of this access key.
+    static testing::AssertionResult HideAndChooseFromIconMenu(const Program& app, HWND icon, HWND panel, char key)
+    {
+        if (!ClickIcon(icon, WM_LBUTTONDOWN, WM_LBUTTONUP)) {
+            return testing::AssertionFailure() << "the left click could not be sent";
+        }
+        if (!WaitUntil([&] { return !Visible(panel); }, 3000)) {
+            return testing::AssertionFailure() << "a left click did not hide the panel";
+        }
+        if (!ClickIcon(icon, WM_RBUTTONDOWN, WM_RBUTTONUP)) {
+            return testing::AssertionFailure() << "the right click could not be sent";
+        }
+        HWND popup = WaitForPopupMenu(app.Pid());
+        if (!popup) {
+            return testing::AssertionFailure() << "a right click opened no menu";
+        }
+        if (!Post(popup, WM_CHAR, key, 1)) {
+            return testing::AssertionFailure() << "the access key " << key << " could not be sent";
+        }
+        return testing::AssertionSuccess();
+    }
 };
 
 TEST_F(TrayIconTest, TurnedOnAndOffAtOnceAndStored)
@@ -283,12 +306,7 @@ TEST_F(TrayIconTest, RightClickMenuHasEveryCommand)
     EXPECT_TRUE(WaitUntil([&] { return TopLevelWindows(app.Pid(), "#32768").empty() || !Visible(popup); }, 3000));
 
     // Hidden at the icon, then closed from the icon's menu.
-    ASSERT_TRUE(ClickIcon(icon, WM_LBUTTONDOWN, WM_LBUTTONUP));
-    ASSERT_TRUE(WaitUntil([&] { return !Visible(panel); }, 3000));
-    ASSERT_TRUE(ClickIcon(icon, WM_RBUTTONDOWN, WM_RBUTTONUP));
-    popup = WaitForPopupMenu(app.Pid());
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(Post(popup, WM_CHAR, 'c', 1));
+    ASSERT_TRUE(HideAndChooseFromIconMenu(app, icon, panel, 'c'));
     EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0));
     EXPECT_TRUE(WaitForNoTrayIcon()) << "closing left the icon";
     EXPECT_EQ(ReadStore().value_or(RegValues{})["tray"], Dword(1));
@@ -301,12 +319,7 @@ TEST_F(TrayIconTest, TurnedOffFromItsMenuShowsTheHiddenPanel)
     ASSERT_TRUE(StartWithIcon(app));
     HWND panel = m_panel;
     HWND icon = m_icon;
-    ASSERT_TRUE(ClickIcon(icon, WM_LBUTTONDOWN, WM_LBUTTONUP));
-    ASSERT_TRUE(WaitUntil([&] { return !Visible(panel); }, 3000));
-    ASSERT_TRUE(ClickIcon(icon, WM_RBUTTONDOWN, WM_RBUTTONUP));
-    HWND popup = WaitForPopupMenu(app.Pid());
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(Post(popup, WM_CHAR, 'f', 1));
+    ASSERT_TRUE(HideAndChooseFromIconMenu(app, icon, panel, 'f'));
     EXPECT_EQ(WaitForStore({{"tray", Dword(0)}}), (RegValues{{"tray", Dword(0)}}));
     EXPECT_TRUE(WaitForNoTrayIcon());
     EXPECT_TRUE(WaitUntil([&] { return Visible(panel); }, 3000)) << "the panel stayed hidden with no icon";

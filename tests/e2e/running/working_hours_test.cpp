@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -753,20 +752,9 @@ TEST_F(WorkingHoursTest, WithoutACommonHourNothingMovesAndTheTitleSaysSoForThree
 
 // At 144 and 192 DPI (and, through the tiers, with either font set) each time with its mark is
 // measured whole inside its field, and a name with the change mark fits or is cut with its ellipsis.
-class WorkingHoursAtDpiTest : public StoreTestWithParam<int> {
+class WorkingHoursAtDpiTest : public AtDpiTest<int> {
 protected:
-    void SetUp() override
-    {
-        StoreTest::SetUp();
-        m_dpi = std::make_unique<DpiSetting>(static_cast<DWORD>(GetParam()));
-        ASSERT_TRUE(m_dpi->Applied());
-    }
-    void TearDown() override
-    {
-        m_dpi.reset();
-        StoreTest::TearDown();
-    }
-    std::unique_ptr<DpiSetting> m_dpi;
+    int Dpi() const override { return GetParam(); }
 };
 
 TEST_P(WorkingHoursAtDpiTest, EachTimeWithItsMarkFitsItsField)

@@ -14,6 +14,7 @@
 #include "CitiesDlg.h"
 #include "CityStore.h"
 #include "ProfileKey.h"
+#include "ScriptedDialog.h"
 #include "Settings.h"
 #include "UiText.h"
 #include "Utf16.h"
@@ -174,13 +175,8 @@ private:
 
 // ---- The dialog, run with a script inside its modal loop
 
-enum class CloseBy { Ok, Cancel, Escape, CloseBox, None };
-
-constexpr UINT kRunScript = WM_APP + 1;
-constexpr UINT_PTR kWatchdogTimer = 77;
 constexpr UINT_PTR kMessageBoxTimer = 78;
 constexpr UINT_PTR kStartTimer = 79;
-constexpr INT_PTR kTimedOut = 4242;
 
 struct SeenMessageBox {
     bool seen = false;
@@ -308,20 +304,12 @@ protected:
 
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == kRunScript) {
-            if (script) {
-                script(*this);
-            }
-            Close();
+        if (HandleScriptMessage(*this, message, wParam)) {
             return TRUE;
         }
         if (message == WM_TIMER && wParam == kStartTimer && ::IsWindowVisible(m_hWnd)) {
             KillTimer(kStartTimer);
             ::PostMessageW(m_hWnd, kRunScript, 0, 0);
-            return TRUE;
-        }
-        if (message == WM_TIMER && wParam == kWatchdogTimer) {
-            EndDialog(static_cast<int>(kTimedOut));
             return TRUE;
         }
         if (message == WM_TIMER && wParam == kMessageBoxTimer) {
@@ -391,27 +379,6 @@ private:
             }
         }
         return L"";
-    }
-
-    // Posted, so that the dialog manager's own loop handles it as it handles the user's input.
-    void Close() const
-    {
-        switch (closeBy) {
-        case CloseBy::Ok:
-            ::PostMessageW(GetDlgItem(IDOK), BM_CLICK, 0, 0);
-            break;
-        case CloseBy::Cancel:
-            ::PostMessageW(GetDlgItem(IDCANCEL), BM_CLICK, 0, 0);
-            break;
-        case CloseBy::Escape:
-            ::PostMessageW(GetDlgItem(IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
-            break;
-        case CloseBy::CloseBox:
-            ::PostMessageW(m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-            break;
-        case CloseBy::None:
-            break;
-        }
     }
 };
 

@@ -10,6 +10,7 @@
 #include "MemorySettingsStore.h"
 #include "OptionColumns.h"
 #include "OptionsDlg.h"
+#include "ScriptedDialog.h"
 #include "Settings.h"
 #include "WinApp.h"
 #include "expected_options.h"
@@ -28,12 +29,6 @@ MemorySettingsStore g_store;
 Values ReadStore() { return g_store.values; }
 void ResetStore(const Values& values) { g_store.values = values; }
 void DeleteValue(const char* name) { g_store.values.erase(name); }
-
-enum class CloseBy { Ok, Escape, CloseBox };
-
-constexpr UINT kRunScript = WM_APP + 1;
-constexpr UINT_PTR kWatchdogTimer = 77;
-constexpr INT_PTR kTimedOut = 4242;
 
 // The real dialog, with a script that runs inside its modal loop once it shows, then closes it
 // the way a user would.
@@ -74,35 +69,10 @@ protected:
 
     INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == kRunScript) {
-            if (script) {
-                script(*this);
-            }
-            Close();
-            return TRUE;
-        }
-        if (message == WM_TIMER && wParam == kWatchdogTimer) {
-            EndDialog(static_cast<int>(kTimedOut));
+        if (HandleScriptMessage(*this, message, wParam)) {
             return TRUE;
         }
         return COptionsDlg::DialogProc(message, wParam, lParam);
-    }
-
-private:
-    // Posted, so that the dialog manager's own loop handles it as it handles the user's input.
-    void Close() const
-    {
-        switch (closeBy) {
-        case CloseBy::Ok:
-            ::PostMessageA(GetDlgItem(IDOK), BM_CLICK, 0, 0);
-            break;
-        case CloseBy::Escape:
-            ::PostMessageA(GetDlgItem(IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
-            break;
-        case CloseBy::CloseBox:
-            ::PostMessageA(m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-            break;
-        }
     }
 };
 

@@ -162,6 +162,23 @@ std::wstring ClassName(const std::wstring& name)
     return name;
 }
 
+// The help id and styles that open both the dialog's header and each control's item.
+template <class Item> void ReadStyles(TemplateReader& in, Item& item)
+{
+    in.Dword();  // help id
+    item.exStyle = in.Dword();
+    item.style = in.Dword();
+}
+
+// The place and size, in dialog units, of the dialog or of a control.
+template <class Item> void ReadPlace(TemplateReader& in, Item& item)
+{
+    item.x = in.Short();
+    item.y = in.Short();
+    item.cx = in.Short();
+    item.cy = in.Short();
+}
+
 // The raw bytes of a resource of this module, or an empty vector when it is missing.
 std::vector<BYTE> ResourceBytes(int id, LPCWSTR type)
 {
@@ -183,14 +200,9 @@ DialogTemplate ReadDialog(int id)
     TemplateReader in(bytes.data(), bytes.size());
     dialog.version = in.Word();
     dialog.signature = in.Word();
-    in.Dword();  // help id
-    dialog.exStyle = in.Dword();
-    dialog.style = in.Dword();
+    ReadStyles(in, dialog);
     WORD count = in.Word();
-    dialog.x = in.Short();
-    dialog.y = in.Short();
-    dialog.cx = in.Short();
-    dialog.cy = in.Short();
+    ReadPlace(in, dialog);
     dialog.menu = in.NameOrOrdinal();
     dialog.windowClass = in.NameOrOrdinal();
     dialog.title = in.String();
@@ -204,13 +216,8 @@ DialogTemplate ReadDialog(int id)
     for (WORD i = 0; i < count && in.ok(); ++i) {
         in.AlignToDword();
         Control c{};
-        in.Dword();  // help id
-        c.exStyle = in.Dword();
-        c.style = in.Dword();
-        c.x = in.Short();
-        c.y = in.Short();
-        c.cx = in.Short();
-        c.cy = in.Short();
+        ReadStyles(in, c);
+        ReadPlace(in, c);
         c.id = static_cast<int>(static_cast<int32_t>(in.Dword()));
         c.windowClass = ClassName(in.NameOrOrdinal());
         c.text = in.NameOrOrdinal();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CitiesTestSupport.h"
+#include "CliCapture.h"
 #include "CliJson.h"
 #include "CliRun.h"
 #include "Territory.h"
@@ -45,12 +46,6 @@ TEST(CliJson, EscapesWhatJsonCannotHoldAndKeepsAnyScript)
     }
 }
 
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 // Windows' India zone, the machine's clock an hour east of UTC.
 struct JsonZones {
     JsonZones()
@@ -72,18 +67,7 @@ struct JsonZones {
 CliResult RunJson(const std::vector<std::string_view>& args)
 {
     JsonZones zones;
-    CliResult result;
-    result.status = RunCli(
-        args, 0, zones.zones,
-        [&result](std::string_view text) {
-            result.out += text;
-            return true;
-        },
-        [&result](std::string_view text) {
-            result.err += text;
-            return true;
-        });
-    return result;
+    return RunCliCaptured(args, 0, zones.zones);
 }
 
 TEST(CliJson, OneObjectForAnInstant)

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "CitiesTestSupport.h"
+#include "CliCapture.h"
 #include "CliInstant.h"
 #include "CliQuote.h"
 #include "CliRun.h"
 #include "UtcText.h"
 
 namespace {
-
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 // Two of Windows' zones, in Windows' shape, and the rows a run shows without --city.
 struct TestZones {
@@ -41,18 +36,7 @@ struct TestZones {
 
 CliResult RunArgs(const std::vector<std::string_view>& args, time_t now, TestZones& zones)
 {
-    CliResult result;
-    result.status = RunCli(
-        args, now, zones.zones,
-        [&result](std::string_view text) {
-            result.out += text;
-            return true;
-        },
-        [&result](std::string_view text) {
-            result.err += text;
-            return true;
-        });
-    return result;
+    return RunCliCaptured(args, now, zones.zones);
 }
 
 CliResult RunArgs(const std::vector<std::string_view>& args, time_t now = 0)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "CityTable.h"
 #include "CityTexts.h"
@@ -24,6 +25,25 @@ namespace {
 
 // Each case sets TZ to one zone at a time and gives the machine's zone back at the end.
 class TzOracle : public ::testing::Test {
+protected:
+    // The span both sweeps cover, from 1996 to the end of 2100.
+    const time_t first = Utc("1996-01-01 00:00");
+    const time_t last = Utc("2101-01-01 00:00");
+
+    // The program's row i, which must stand in the order of the shared table so that it meets its
+    // zone, with TZ set to that zone.
+    static testing::AssertionResult InItsZone(int i)
+    {
+        const CityRow& row = CITY_TABLE[i];
+        if (std::string_view(row.szName) != expected::kCities[i].name) {
+            return testing::AssertionFailure()
+                   << "row " << i << " is " << row.szName << ", the shared table's " << expected::kCities[i].name;
+        }
+        setenv("TZ", expected::kCities[i].tzZone, 1);
+        tzset();
+        return testing::AssertionSuccess();
+    }
+
 private:
     expected::MachineZoneKeeper m_machineZone;
 };
@@ -68,8 +88,6 @@ bool CheckRow(const CityRow& row, time_t t, int* pFaults)
 
 TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2100)
 {
-    const time_t first = Utc("1996-01-01 00:00");
-    const time_t last = Utc("2101-01-01 00:00");
     ASSERT_EQ(std::size(expected::kCities), static_cast<size_t>(CITY_COUNT));
     for (const expected::City& city : expected::kCities) {
         if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + city.tzZone)) {
@@ -79,10 +97,7 @@ TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2100)
     for (int i = 0; i < CITY_COUNT; ++i) {
         const CityRow& row = CITY_TABLE[i];
         SCOPED_TRACE(row.szName);
-        // The program's table in the order of the shared one, so that each row meets its zone.
-        ASSERT_STREQ(row.szName, expected::kCities[i].name);
-        setenv("TZ", expected::kCities[i].tzZone, 1);
-        tzset();
+        ASSERT_TRUE(InItsZone(i));
         int faults = 0;
         // Every hour, noting where the database changes the offset.
         std::set<time_t> changes;
@@ -117,17 +132,12 @@ TEST_F(TzOracle, CityTimesAgreeWithTheTzDatabaseFrom1996To2100)
     }
 }
 
-
 TEST_F(TzOracle, EachNextClockChangeIsTheTzDatabasesFrom1996To2100)
 {
-    const time_t first = Utc("1996-01-01 00:00");
-    const time_t last = Utc("2101-01-01 00:00");
     for (int i = 0; i < CITY_COUNT; ++i) {
         const CityRow& row = CITY_TABLE[i];
         SCOPED_TRACE(row.szName);
-        ASSERT_STREQ(row.szName, expected::kCities[i].name);
-        setenv("TZ", expected::kCities[i].tzZone, 1);
-        tzset();
+        ASSERT_TRUE(InItsZone(i));
         int changes = 0;
         // From each change to the next, and from the second before each: the change itself.
         for (time_t t = first;;) {
