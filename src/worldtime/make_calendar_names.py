@@ -20,6 +20,11 @@ import os
 import sys
 import xml.etree.ElementTree as ET
 
+# The generators' shared helpers, one directory up; no bytecode left in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from cldr_source import c_string, locale_chain  # noqa: E402
+
 DAYS = ["sun", "mon", "tue", "wed", "thu", "fri", "sat"]
 MONTHS = [str(n) for n in range(1, 13)]
 # The date fields a title picture may hold, as CLDR's pattern letters write them.
@@ -140,19 +145,6 @@ def titlecases_alone(common, language):
     return False
 
 
-def c_string(text):
-    """A C++ literal of text's UTF-8; octal escapes, which take at most three digits."""
-    out = []
-    for byte in text.encode("utf-8"):
-        if byte in (0x22, 0x5C):
-            out.append("\\" + chr(byte))
-        elif 0x20 <= byte < 0x7F:
-            out.append(chr(byte))
-        else:
-            out.append("\\%03o" % byte)
-    return '"' + "".join(out) + '"'
-
-
 def main():
     common, output, languages = sys.argv[1], sys.argv[2], sys.argv[3:]
     with open(output + ".tmp", "w", encoding="utf-8") as out:
@@ -160,7 +152,7 @@ def main():
                   "(Debian's unicode-cldr-core). Do not edit.\n\n")
         out.write("constexpr CalendarLanguage kCalendarLanguages[] = {\n")
         for language in languages:
-            files = ["_".join(language.split("_")[:n]) for n in range(language.count("_") + 1, 0, -1)]
+            files = locale_chain(language)
             chain = [abbreviated_days(common, name) for name in files]
             title = any(titlecases_alone(common, name) for name in files)
             names = []
