@@ -60,12 +60,18 @@ std::vector<std::string> DaysIn(std::string_view language)
     return {days.begin(), days.end()};
 }
 
-// "(Sun|Mon|...|Sat)": one of the names, as a regular expression.
+// "(Sun|Mon|...|Sat)", "(So\.|Mo\.|...)": one of the names, as a regular expression.
 std::string AnyOf(const auto& names)
 {
     std::string any;
     for (const auto& name : names) {
-        any += (any.empty() ? "(" : "|") + std::string(name);
+        any += any.empty() ? "(" : "|";
+        for (const char ch : std::string_view(name)) {
+            if (std::string_view(".^$|()[]{}*+?\\").find(ch) != std::string_view::npos) {
+                any += '\\';
+            }
+            any += ch;
+        }
     }
     return any + ")";
 }
@@ -118,10 +124,9 @@ TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtO
     EXPECT_EQ(WaitForStore({{"language", Dword(0x0407)}}), (RegValues{{"language", Dword(0x0407)}}));
     EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 Tag ", 0) == 0; }, 3000)) << TitleOf(panel);
     // The title's date as a German writes it ("Di., 5. Jan."), its time as before.
-    EXPECT_TRUE(
-        std::regex_match(TitleOf(panel), std::regex("\\+1 Tag \\d{1,2}:\\d\\d (So|Mo|Di|Mi|Do|Fr|Sa)\\., \\d{1,2}\\. "
-                                                    "(Jan\\.|Feb\\.|M\u00e4rz|Apr\\.|Mai|Juni|Juli|Aug\\.|Sept\\.|"
-                                                    "Okt\\.|Nov\\.|Dez\\.)")))
+    EXPECT_TRUE(std::regex_match(TitleOf(panel),
+                                 std::regex("\\+1 Tag \\d{1,2}:\\d\\d " + AnyOf(NameList<7>(DateWeekday, "de")) +
+                                            ", \\d{1,2}\\. " + AnyOf(NameList<12>(DateMonth, "de")))))
         << TitleOf(panel);
     const std::optional<MenuItem> options = SystemMenuItem(panel, IDM_OPTIONS);
     ASSERT_TRUE(options.has_value());
