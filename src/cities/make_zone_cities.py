@@ -15,6 +15,11 @@ import os
 import sys
 import xml.etree.ElementTree as ET
 
+# The generators' shared helpers, one directory up; no bytecode left in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from cldr_source import c_string, locale_chain  # noqa: E402
+
 
 def is_city(tz):
     return "/" in tz and not tz.startswith("Etc/")
@@ -52,19 +57,6 @@ def exemplar_cities(common, language):
     return cities
 
 
-def c_string(text):
-    """A C++ literal of text's UTF-8; octal escapes, which take at most three digits, so nothing after is swallowed."""
-    out = []
-    for byte in text.encode("utf-8"):
-        if byte in (0x22, 0x5C):
-            out.append("\\" + chr(byte))
-        elif 0x20 <= byte < 0x7F:
-            out.append(chr(byte))
-        else:
-            out.append("\\%03o" % byte)
-    return '"' + "".join(out) + '"'
-
-
 def main():
     common, output, languages = sys.argv[1], sys.argv[2], sys.argv[3:]
     zones = windows_zones(common)
@@ -78,8 +70,7 @@ def main():
         out.write("};\n\n")
         for language in languages:
             # A regional language ("pt_PT") falls back on its base ("pt"), then on root.
-            chain = [exemplar_cities(common, "_".join(language.split("_")[:n]))
-                     for n in range(language.count("_") + 1, 0, -1)] + [root]
+            chain = [exemplar_cities(common, name) for name in locale_chain(language)] + [root]
             out.write(f"constexpr std::string_view kZoneCityNames_{language}[] = {{\n")
             for _, tz in zones:
                 name = next((names[tz] for names in chain if tz in names), tz_name(tz))

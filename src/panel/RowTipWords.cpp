@@ -1,22 +1,13 @@
 #include "RowTipWords.h"
 
-#include "Plural.h"
+#include "CalendarNames.h"
 #include "UiText.h"
 #include "resource.h"
 
 namespace {
 
-template <size_t N> std::array<std::string, N> LoadList(UINT nID)
-{
-    const std::string list = LoadText(nID);
-    std::array<std::string, N> parts;
-    for (size_t i = 0; i < N; ++i) {
-        parts[i] = ListPart(list, i);
-    }
-    return parts;
-}
-
-FromHereWords LoadFromHereWords()
+// The weekdays and months come from CLDR's names in the language, as the rows' and the title's do.
+FromHereWords LoadFromHereWords(const std::string& language)
 {
     return FromHereWords{
         TextLanguage(),
@@ -34,8 +25,8 @@ FromHereWords LoadFromHereWords()
         LoadText(IDS_GAP_NOW),
         LoadText(IDS_LONG_DATE),
         LoadText(IDS_CHANGE_ON),
-        LoadList<7>(IDS_WEEKDAYS_SHORT),
-        LoadList<12>(IDS_MONTHS_SHORT),
+        NameList<7>(DateWeekday, language),
+        NameList<12>(DateMonth, language),
     };
 }
 
@@ -43,13 +34,14 @@ FromHereWords LoadFromHereWords()
 
 TipWords LoadTipWords()
 {
+    const std::string language = TextLanguageCode();
     return TipWords{LoadText(IDS_NO_CLOCK_CHANGE),
-                    LoadFromHereWords(),
+                    LoadFromHereWords(language),
                     LoadText(IDS_BANDS),
                     LoadText(IDS_TIP_BAND),
                     LoadText(IDS_TIP_WORKING_HOURS),
                     LoadText(IDS_DAY_RANGE),
-                    LoadText(IDS_WEEKDAYS_LONG),
+                    NameList<7>(WeekdayName, language),
                     LoadText(IDS_BUILT_IN_RULES)};
 }
 

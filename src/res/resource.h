@@ -59,9 +59,6 @@
 #define IDS_TIP_BAND           155
 #define IDS_TIP_WORKING_HOURS  156
 #define IDS_DAY_RANGE          157
-#define IDS_WEEKDAYS_LONG      158
-#define IDS_WEEKDAYS_SHORT     159
-#define IDS_MONTHS_SHORT       160
 #define IDS_HOURS              161
 #define IDS_MINUTES            162
 #define IDS_DAYS               163

@@ -6,6 +6,7 @@ struct CalendarLanguage {
     std::string_view language;
     std::array<std::string_view, 7> weekdays;      // stand-alone, as a row shows one; Sunday first
     std::array<std::string_view, 7> dateWeekdays;  // in a date
+    std::array<std::string_view, 7> longWeekdays;  // in a sentence
     std::array<std::string_view, 12> months;       // in a date; January first
     std::array<std::string_view, 12> aloneMonths;  // standing alone
     std::string_view titleDate;                    // the date's text, its fields the bytes of TitleField
@@ -38,13 +39,37 @@ const CalendarLanguage* NamesOf(std::string_view language)
     return nullptr;
 }
 
+// Name k of one of the language's lists, else of English's: the same list for a language the
+// build has no names for.
+template <size_t N>
+std::string_view NameIn(int k, std::string_view language, std::array<std::string_view, N> CalendarLanguage::*list,
+                        const std::array<std::string_view, N>& english)
+{
+    const size_t i = static_cast<size_t>(k) % N;
+    const CalendarLanguage* names = NamesOf(language);
+    return names ? (names->*list)[i] : english[i];
+}
+
 }  // namespace
 
 std::string_view WeekdayAbbreviation(int nWeekday, std::string_view language)
 {
-    const size_t day = static_cast<size_t>(nWeekday) % 7;
-    const CalendarLanguage* names = NamesOf(language);
-    return names ? names->weekdays[day] : kWeekdayAbbreviations[day];
+    return NameIn(nWeekday, language, &CalendarLanguage::weekdays, kWeekdayAbbreviations);
+}
+
+std::string_view DateWeekday(int nWeekday, std::string_view language)
+{
+    return NameIn(nWeekday, language, &CalendarLanguage::dateWeekdays, kWeekdayAbbreviations);
+}
+
+std::string_view DateMonth(int nMonth, std::string_view language)
+{
+    return NameIn(nMonth, language, &CalendarLanguage::months, kMonthAbbreviations);
+}
+
+std::string_view WeekdayName(int nWeekday, std::string_view language)
+{
+    return NameIn(nWeekday, language, &CalendarLanguage::longWeekdays, kWeekdayNames);
 }
 
 std::string TitleDate(int nWeekday, int nMonth, int nDay, std::string_view language)

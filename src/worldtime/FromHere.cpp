@@ -8,19 +8,6 @@
 #include "Plural.h"
 #include "TextFormat.h"
 
-namespace {
-
-template <size_t N> std::array<std::string, N> Names(const std::array<std::string_view, N>& names)
-{
-    std::array<std::string, N> copies;
-    for (size_t i = 0; i < N; ++i) {
-        copies[i] = names[i];
-    }
-    return copies;
-}
-
-}  // namespace
-
 const FromHereWords ENGLISH_FROM_HERE_WORDS = {
     0x0409,
     "%1 ahead of here|%1 behind here|Same time as here",
@@ -37,8 +24,8 @@ const FromHereWords ENGLISH_FROM_HERE_WORDS = {
     "the same time|%1 ahead|%1 behind",
     "%1 %2 %3 %4",
     "Clocks go forward %1 on %2 at %3|Clocks go back %1 on %2 at %3",
-    Names(kWeekdayAbbreviations),
-    Names(kMonthAbbreviations),
+    NameList<7>(DateWeekday, "en"),
+    NameList<12>(DateMonth, "en"),
 };
 
 namespace {

@@ -8,6 +8,8 @@ language's for a regional one; its first letter is a capital where the language'
 contextTransforms title-case a weekday standing alone ("Mar" in Spanish, "Пн" in Russian).
 The 12-hour clock writes its time as the language's "hm" form ("aK:mm" in Japanese) with the
 format-context abbreviated halves of the day ("午後", "p. m."), resolved the same way (TIME12_FIELDS).
+The tips write a date with the format-context abbreviations too ("Di., 5. März") and the working
+days with the format-context wide names ("Montag bis Freitag"), as a sentence takes them.
 The title writes its date as the language's Gregorian "MMMEd" form ("E, d. MMM" in German,
 "M月d日(E)" in Japanese) with the format-context abbreviations ("Mo.", "Sept."), resolved here into
 a picture whose fields are the bytes 1 to 6 (TITLE_FIELDS), so the program only substitutes them.
@@ -19,6 +21,11 @@ Run at build time by CMake for both builds.
 import os
 import sys
 import xml.etree.ElementTree as ET
+
+# The generators' shared helpers, one directory up; no bytecode left in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from cldr_source import c_string, locale_chain  # noqa: E402
 
 DAYS = ["sun", "mon", "tue", "wed", "thu", "fri", "sat"]
 MONTHS = [str(n) for n in range(1, 13)]
@@ -40,8 +47,9 @@ def gregorian(common, language):
     return None
 
 
-def abbreviated(calendar, kind, context):
-    """type -> abbreviated name of one context ('format', 'stand-alone') of days or months."""
+def calendar_names(calendar, kind, context, width_type="abbreviated"):
+    """type -> name of one width ('abbreviated', 'wide') and context ('format', 'stand-alone') of
+    days or months."""
     found = {}
     if calendar is None:
         return found
@@ -49,7 +57,7 @@ def abbreviated(calendar, kind, context):
         if names.get("type") != context:
             continue
         for width in names.iter(kind + "Width"):
-            if width.get("type") != "abbreviated":
+            if width.get("type") != width_type:
                 continue
             for name in width.iter(kind):
                 if name.get("alt") is None and name.text and name.get("type") not in found:
@@ -124,7 +132,7 @@ def names_of(chains, keys, what, language):
 def abbreviated_days(common, language):
     """day -> name of one locale file's Gregorian calendar, stand-alone before format."""
     calendar = gregorian(common, language)
-    return {**abbreviated(calendar, "day", "format"), **abbreviated(calendar, "day", "stand-alone")}
+    return {**calendar_names(calendar, "day", "format"), **calendar_names(calendar, "day", "stand-alone")}
 
 
 def titlecases_alone(common, language):
@@ -140,19 +148,6 @@ def titlecases_alone(common, language):
     return False
 
 
-def c_string(text):
-    """A C++ literal of text's UTF-8; octal escapes, which take at most three digits."""
-    out = []
-    for byte in text.encode("utf-8"):
-        if byte in (0x22, 0x5C):
-            out.append("\\" + chr(byte))
-        elif 0x20 <= byte < 0x7F:
-            out.append(chr(byte))
-        else:
-            out.append("\\%03o" % byte)
-    return '"' + "".join(out) + '"'
-
-
 def main():
     common, output, languages = sys.argv[1], sys.argv[2], sys.argv[3:]
     with open(output + ".tmp", "w", encoding="utf-8") as out:
@@ -160,7 +155,7 @@ def main():
                   "(Debian's unicode-cldr-core). Do not edit.\n\n")
         out.write("constexpr CalendarLanguage kCalendarLanguages[] = {\n")
         for language in languages:
-            files = ["_".join(language.split("_")[:n]) for n in range(language.count("_") + 1, 0, -1)]
+            files = locale_chain(language)
             chain = [abbreviated_days(common, name) for name in files]
             title = any(titlecases_alone(common, name) for name in files)
             names = []
@@ -172,16 +167,18 @@ def main():
                     name = name[:1].upper() + name[1:]
                 names.append(c_string(name))
             calendars = [gregorian(common, name) for name in files]
-            format_days = names_of([abbreviated(c, "day", "format") for c in calendars], DAYS, "weekday", language)
-            months = names_of([abbreviated(c, "month", "format") for c in calendars], MONTHS, "month", language)
-            alone_months = names_of([abbreviated(c, "month", "stand-alone") for c in calendars] +
-                                    [abbreviated(c, "month", "format") for c in calendars], MONTHS, "month", language)
+            format_days = names_of([calendar_names(c, "day", "format") for c in calendars], DAYS, "weekday", language)
+            wide_days = names_of([calendar_names(c, "day", "format", "wide") for c in calendars], DAYS, "weekday", language)
+            months = names_of([calendar_names(c, "month", "format") for c in calendars], MONTHS, "month", language)
+            alone_months = names_of([calendar_names(c, "month", "stand-alone") for c in calendars] +
+                                    [calendar_names(c, "month", "format") for c in calendars], MONTHS, "month", language)
             pattern = next((p for p in (format_item(c, "MMMEd") for c in calendars) if p), None)
             time12 = next((p for p in (format_item(c, "hm") for c in calendars) if p), None)
             if pattern is None or time12 is None:
                 sys.exit(f"make_calendar_names.py: CLDR has no month-day-weekday date or 12-hour time in {language}")
             periods = names_of([day_periods(c) for c in calendars], ["am", "pm"], "half of the day", language)
             out.write(f"    {{\"{language}\",\n     {{{', '.join(names)}}},\n     {{{', '.join(format_days)}}},\n"
+                      f"     {{{', '.join(wide_days)}}},\n"
                       f"     {{{', '.join(months)}}},\n     {{{', '.join(alone_months)}}},\n"
                       f"     {c_string(picture(pattern, language, TITLE_FIELDS))},\n"
                       f"     {c_string(picture(time12, language, TIME12_FIELDS))}, {{{', '.join(periods)}}}}},\n")

@@ -17,7 +17,7 @@ std::string HourText(int nMinutes)
 
 std::string DayName(int nWeekday, const TipWords& words)
 {
-    return std::string(ListPart(words.weekdayNames, static_cast<size_t>(nWeekday)));
+    return words.weekdayNames[static_cast<size_t>(nWeekday) % 7];
 }
 
 }  // namespace

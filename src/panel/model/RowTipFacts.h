@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
+#include "CalendarNames.h"
 #include "ChangeNotice.h"
 #include "CityTable.h"
 #include "ClockChange.h"
@@ -42,7 +44,8 @@ struct TipWords {
     std::string bandLine = "There: %1";
     std::string workingHours = "Working hours there: %1-%2, %3";  // start, end, the working days
     std::string dayRange = "%1 to %2";                            // the first and last working day
-    std::string weekdayNames = "Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday";
+    // The working days' names, Sunday first: CLDR's in the panel's language.
+    std::array<std::string, 7> weekdayNames = NameList<7>(WeekdayName, "en");
     std::string builtInRules = "Built-in rule: United States daylight time|Built-in rule: British Summer Time|"
                                "Built-in rule: Central European Summer Time|Built-in rule: no daylight time";
 };

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "CalendarNames.h"
 #include "cities_support.h"
 #include "e2e_fixture.h"
 #include "expected_cities.h"
@@ -58,28 +59,24 @@ std::string LocaleDate(const SYSTEMTIME& t, DWORD flags, const wchar_t* picture)
 
 // The language of the run's locale, which Windows' user-interface language and so the program's
 // words follow (LANG: "de_DE.UTF-8" is German); English for any the cases do not name.
-// The title's date and the 12-hour time in a language, written out here apart from the program's.
+// The title's date and the 12-hour time in a language, their forms written out here apart from
+// the program's; the weekdays and months are the program's one source of them (CalendarNames,
+// CLDR's names, which the unit tests pin).
 std::string TwelveHourText(int hour, int minute);
 std::string EnglishDate(const SYSTEMTIME& t)
 {
-    constexpr std::array<const char*, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    constexpr std::array<const char*, 7> days = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    return std::string(days[t.wDayOfWeek % 7]) + " " + months[(t.wMonth + 11) % 12] + " " + std::to_string(t.wDay);
+    return std::string(expected::kDays[t.wDayOfWeek % 7]) + " " + expected::kMonths[(t.wMonth + 11) % 12] + " " +
+           std::to_string(t.wDay);
 }
 std::string GermanDate(const SYSTEMTIME& t)
 {
-    constexpr std::array<const char*, 12> months = {"Jan.", "Feb.", "M\u00e4rz", "Apr.", "Mai",  "Juni",
-                                                    "Juli", "Aug.", "Sept.",     "Okt.", "Nov.", "Dez."};
-    constexpr std::array<const char*, 7> days = {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."};
-    return std::string(days[t.wDayOfWeek % 7]) + ", " + std::to_string(t.wDay) + ". " + months[(t.wMonth + 11) % 12];
+    return std::string(DateWeekday(t.wDayOfWeek, "de")) + ", " + std::to_string(t.wDay) + ". " +
+           std::string(DateMonth(t.wMonth - 1, "de"));
 }
-constexpr std::array<const char*, 7> kJapaneseDays = {"\u65e5", "\u6708", "\u706b", "\u6c34",
-                                                      "\u6728", "\u91d1", "\u571f"};
 std::string JapaneseDate(const SYSTEMTIME& t)
 {
-    return std::to_string(t.wMonth) + "\u6708" + std::to_string(t.wDay) + "\u65e5(" + kJapaneseDays[t.wDayOfWeek % 7] +
-           ")";
+    return std::to_string(t.wMonth) + "\u6708" + std::to_string(t.wDay) + "\u65e5(" +
+           std::string(DateWeekday(t.wDayOfWeek, "ja")) + ")";
 }
 // '午後8:07', '午前0:05': the half of the day first, the hours counted from 0.
 std::string JapaneseTwelveHour(int hour, int minute)
@@ -91,28 +88,18 @@ std::string JapaneseTwelveHour(int hour, int minute)
 
 struct RunLanguage {
     const char* code;
-    std::array<const char*, 7> days;   // the rows' weekdays with the 24- and 12-hour clocks, Sunday first
-    std::array<const char*, 5> names;  // the built-in cities
+    std::array<const char*, 5> names;                   // the built-in cities
     std::string (*titleDate)(const SYSTEMTIME& local);  // with the 24- and 12-hour clocks
     std::string (*twelveHour)(int hour, int minute);    // the 12-hour clock's rows
 };
 constexpr RunLanguage kRunLanguages[] = {
-    {"de",
-     {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"},
-     {"Los Angeles", "New York", "London", "Berlin", "Tokio"},
-     &GermanDate,
-     &TwelveHourText},
+    {"de", {"Los Angeles", "New York", "London", "Berlin", "Tokio"}, &GermanDate, &TwelveHourText},
     {"ja",
-     kJapaneseDays,
      {"\u30ed\u30b5\u30f3\u30bc\u30eb\u30b9", "\u30cb\u30e5\u30fc\u30e8\u30fc\u30af", "\u30ed\u30f3\u30c9\u30f3",
       "\u30d9\u30eb\u30ea\u30f3", "\u6771\u4eac"},
      &JapaneseDate,
      &JapaneseTwelveHour},
-    {"en",
-     {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
-     {"Los Angeles", "New York", "London", "Berlin", "Tokyo"},
-     &EnglishDate,
-     &TwelveHourText},
+    {"en", {"Los Angeles", "New York", "London", "Berlin", "Tokyo"}, &EnglishDate, &TwelveHourText},
 };
 
 const RunLanguage& LanguageOfRun()
@@ -127,7 +114,8 @@ const RunLanguage& LanguageOfRun()
     return kRunLanguages[std::size(kRunLanguages) - 1];
 }
 
-std::string RunDay(const SYSTEMTIME& t) { return LanguageOfRun().days[t.wDayOfWeek % 7]; }
+// The rows' weekday with the 24- and 12-hour clocks.
+std::string RunDay(const SYSTEMTIME& t) { return std::string(WeekdayAbbreviation(t.wDayOfWeek, LanguageOfRun().code)); }
 
 // The built-in rows by their names in the run's language.
 std::vector<ExpectedRow> RunRows()

@@ -5,10 +5,14 @@
 // no texts in (or none at all) starts as Windows. The case runs with LANG=en_US.UTF-8, on purpose: Windows' language is
 // English, so "As Windows" reads English.
 #include <algorithm>
+#include <array>
 #include <regex>
+#include <string_view>
 
+#include "CalendarNames.h"
 #include "accessible_read.h"
 #include "e2e_fixture.h"
+#include "expected_cities.h"
 #include "resource.h"
 #include "running_support.h"
 #include "system_menu.h"
@@ -49,8 +53,28 @@ bool PostCtrlWheel(HWND panel)
     return face && ::PostMessageW(face, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), 0);
 }
 
-const std::vector<std::string> kGermanDays = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
-const std::vector<std::string> kEnglishDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+// A row's weekdays in the language, from the program's one source of them.
+std::vector<std::string> DaysIn(std::string_view language)
+{
+    const std::array<std::string, 7> days = NameList<7>(WeekdayAbbreviation, language);
+    return {days.begin(), days.end()};
+}
+
+// "(Sun|Mon|...|Sat)", "(So\.|Mo\.|...)": one of the names, as a regular expression.
+std::string AnyOf(const auto& names)
+{
+    std::string any;
+    for (const auto& name : names) {
+        any += any.empty() ? "(" : "|";
+        for (const char ch : std::string_view(name)) {
+            if (std::string_view(".^$|()[]{}*+?\\").find(ch) != std::string_view::npos) {
+                any += '\\';
+            }
+            any += ch;
+        }
+    }
+    return any + ")";
+}
 
 // Every row's weekday field shows one of the days; the fields wait for the next update to show it.
 void ExpectDaysIn(HWND panel, const std::vector<std::string>& days)
@@ -100,10 +124,9 @@ TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtO
     EXPECT_EQ(WaitForStore({{"language", Dword(0x0407)}}), (RegValues{{"language", Dword(0x0407)}}));
     EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 Tag ", 0) == 0; }, 3000)) << TitleOf(panel);
     // The title's date as a German writes it ("Di., 5. Jan."), its time as before.
-    EXPECT_TRUE(
-        std::regex_match(TitleOf(panel), std::regex("\\+1 Tag \\d{1,2}:\\d\\d (So|Mo|Di|Mi|Do|Fr|Sa)\\., \\d{1,2}\\. "
-                                                    "(Jan\\.|Feb\\.|M\u00e4rz|Apr\\.|Mai|Juni|Juli|Aug\\.|Sept\\.|"
-                                                    "Okt\\.|Nov\\.|Dez\\.)")))
+    EXPECT_TRUE(std::regex_match(TitleOf(panel),
+                                 std::regex("\\+1 Tag \\d{1,2}:\\d\\d " + AnyOf(NameList<7>(DateWeekday, "de")) +
+                                            ", \\d{1,2}\\. " + AnyOf(NameList<12>(DateMonth, "de")))))
         << TitleOf(panel);
     const std::optional<MenuItem> options = SystemMenuItem(panel, IDM_OPTIONS);
     ASSERT_TRUE(options.has_value());
@@ -117,7 +140,7 @@ TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtO
     // field whole; what a screen reader is told, in German too.
     EXPECT_EQ(ControlText(panel, IDC_TOKYO_NAME).value_or("?"), "Tokio");
     EXPECT_EQ(ControlText(panel, IDC_LA_NAME).value_or("?"), "Los Angeles");
-    ExpectDaysIn(panel, kGermanDays);
+    ExpectDaysIn(panel, DaysIn("de"));
     const std::optional<AccessibleText> time = ReadAccessible(::GetDlgItem(panel, IDC_LA_TIME));
     ASSERT_TRUE(time.has_value());
     EXPECT_EQ(time->name, "Los Angeles, Uhrzeit");
@@ -136,13 +159,12 @@ TEST_F(LanguageMenuTest, PickingGermanStoresItAndShowsTheMenuAndTitleInGermanAtO
     ASSERT_TRUE(PostSysCommand(panel, IDM_LANGUAGE));
     EXPECT_EQ(WaitForStore({{"language", Dword(0)}}), (RegValues{{"language", Dword(0)}}));
     EXPECT_TRUE(WaitUntil([&] { return TitleOf(panel).rfind("+1 day ", 0) == 0; }, 3000)) << TitleOf(panel);
-    EXPECT_TRUE(
-        std::regex_match(TitleOf(panel), std::regex("\\+1 day \\d{1,2}:\\d\\d (Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
-                                                    "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{1,2}")))
+    EXPECT_TRUE(std::regex_match(TitleOf(panel), std::regex("\\+1 day \\d{1,2}:\\d\\d " + AnyOf(expected::kDays) + " " +
+                                                            AnyOf(expected::kMonths) + " \\d{1,2}")))
         << TitleOf(panel);
     EXPECT_EQ(SystemMenuItem(panel, IDM_OPTIONS).value_or(MenuItem{}).text, "&Options...");
     EXPECT_EQ(ControlText(panel, IDC_TOKYO_NAME).value_or("?"), "Tokyo");
-    ExpectDaysIn(panel, kEnglishDays);
+    ExpectDaysIn(panel, DaysIn("en"));
     ExpectNormalEnd(app);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendarNames.h"
 #include "RowControls.h"
 #include "accessible_read.h"
 #include "cities_support.h"
@@ -566,7 +567,12 @@ std::string Formatted(const std::string& text, const std::vector<std::string>& a
 // one for 1, other otherwise; Japanese: a single form).
 class TipLanguage {
 public:
-    explicit TipLanguage(LANGID id) : m_id(id) {}
+    explicit TipLanguage(LANGID id)
+        : m_id(id), m_code(PRIMARYLANGID(id) == LANG_JAPANESE ? "ja"
+                           : PRIMARYLANGID(id) == LANG_GERMAN ? "de"
+                                                              : "en")
+    {
+    }
     std::string Text(UINT id) const { return ExeText(id, m_id); }
     std::string Counted(UINT id, long long n) const
     {
@@ -595,17 +601,23 @@ public:
     }
     std::string ShortDate(const SYSTEMTIME& t) const
     {
-        return Formatted(Text(IDS_SHORT_DATE), {Part(Text(IDS_WEEKDAYS_SHORT), t.wDayOfWeek), std::to_string(t.wDay),
-                                                Part(Text(IDS_MONTHS_SHORT), t.wMonth - 1u)});
+        return Formatted(Text(IDS_SHORT_DATE), {std::string(DateWeekday(t.wDayOfWeek, m_code)), std::to_string(t.wDay),
+                                                std::string(DateMonth(t.wMonth - 1, m_code))});
     }
     std::string When(long long days) const
     {
         return days <= 1 ? Part(Text(IDS_WHEN), static_cast<size_t>(days < 0 ? 0 : days))
                          : Formatted(Part(Text(IDS_WHEN), 2), {Counted(IDS_DAYS, days)});
     }
+    std::string WorkingDays() const
+    {
+        return Formatted(Text(IDS_DAY_RANGE),
+                         {std::string(WeekdayName(1, m_code)), std::string(WeekdayName(5, m_code))});
+    }
 
 private:
     LANGID m_id;
+    std::string m_code;  // ISO 639, as the weekdays' and months' names are found by
 };
 
 using TipLanguageTest = StoreTest;
@@ -631,9 +643,7 @@ TEST_F(TipLanguageTest, EachRowsTipSaysFromHereItsHoursAndTheChangeInTheUsersLan
     ASSERT_TRUE(week.has_value());
     const long long shift = std::max(week->days, 0LL) * kMinutesPerDay;
 
-    const std::string workDays = Formatted(
-        words.Text(IDS_DAY_RANGE), {Part(words.Text(IDS_WEEKDAYS_LONG), 1), Part(words.Text(IDS_WEEKDAYS_LONG), 5)});
-    const std::string hours = Formatted(words.Text(IDS_TIP_WORKING_HOURS), {"9:00", "17:00", workDays});
+    const std::string hours = Formatted(words.Text(IDS_TIP_WORKING_HOURS), {"9:00", "17:00", words.WorkingDays()});
     for (size_t row = 0; row < std::size(expected::kCities); ++row) {
         const expected::City& city = expected::kCities[row];
         SCOPED_TRACE(city.name);

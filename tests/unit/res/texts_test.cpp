@@ -205,7 +205,7 @@ TEST(Texts, EveryStringInEveryLanguage)
 {
     const std::vector<int> ids = EnglishStringIds();
     // Every id resource.h names for the string table; a new one joins the check by itself.
-    EXPECT_EQ(ids.size(), 55u);
+    EXPECT_EQ(ids.size(), 52u);
     for (const int language : kLanguages) {
         if (language == kEnglish) {
             continue;

@@ -9,6 +9,7 @@
 
 #include "RowFormat.h"
 #include "UtcText.h"
+#include "expected_cities.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct WeekCase {
     std::array<const char*, 7> days;
 };
 constexpr WeekCase kWeeks[] = {
-    {"en", {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
+    {"en", std::to_array(expected::kDays)},
     {"de", {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"}},
     {"fr", {"Dim.", "Lun.", "Mar.", "Mer.", "Jeu.", "Ven.", "Sam."}},
     {"es", {"Dom", "Lun", "Mar", "Mi\u00e9", "Jue", "Vie", "S\u00e1b"}},
@@ -58,7 +59,7 @@ constexpr WeekCase kWeeks[] = {
     {"ru",
      {"\u0412\u0441", "\u041f\u043d", "\u0412\u0442", "\u0421\u0440", "\u0427\u0442", "\u041f\u0442", "\u0421\u0431"}},
     // A language the program has no names in keeps English.
-    {"nl", {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
+    {"nl", std::to_array(expected::kDays)},
 };
 
 TEST(RowFormat, BothClocksWriteTheWeekdayInTheLanguage)

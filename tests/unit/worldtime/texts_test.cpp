@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <sstream>
 #include <string>
@@ -141,6 +142,72 @@ TEST(TitleDate, EveryLanguageNamesEachMonthAndWeekdayApart)
             }
         }
         EXPECT_EQ(dates.size(), 12u * 7u);
+    }
+}
+
+// The names the tips' sentences take in each language the program has, Sunday and January first:
+// CLDR's format abbreviations in a date ("Di., 5. M\u00e4rz", as the title writes it) and its wide
+// weekdays in a sentence ("Montag bis Freitag"). English, and a language without names, the
+// program's own. Every month and weekday: a language's table is read whole or not at all.
+struct SentenceNamesCase {
+    const char* language;
+    std::array<const char*, 7> dateWeekdays;
+    std::array<const char*, 12> months;
+    std::array<const char*, 7> weekdays;
+};
+const SentenceNamesCase kSentenceNames[] = {
+    {"en", std::to_array(expected::kDays), std::to_array(expected::kMonths), std::to_array(expected::kWeekdayNames)},
+    {"de",
+     {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."},
+     {"Jan.", "Feb.", "M\u00e4rz", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.", "Okt.", "Nov.", "Dez."},
+     {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"}},
+    {"fr",
+     {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."},
+     {"janv.", "f\u00e9vr.", "mars", "avr.", "mai", "juin", "juil.", "ao\u00fbt", "sept.", "oct.", "nov.", "d\u00e9c."},
+     {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"}},
+    {"es",
+     {"dom", "lun", "mar", "mi\u00e9", "jue", "vie", "s\u00e1b"},
+     {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sept", "oct", "nov", "dic"},
+     {"domingo", "lunes", "martes", "mi\u00e9rcoles", "jueves", "viernes", "s\u00e1bado"}},
+    {"ja",
+     {"\u65e5", "\u6708", "\u706b", "\u6c34", "\u6728", "\u91d1", "\u571f"},
+     {"1\u6708", "2\u6708", "3\u6708", "4\u6708", "5\u6708", "6\u6708", "7\u6708", "8\u6708", "9\u6708", "10\u6708",
+      "11\u6708", "12\u6708"},
+     {"\u65e5\u66dc\u65e5", "\u6708\u66dc\u65e5", "\u706b\u66dc\u65e5", "\u6c34\u66dc\u65e5", "\u6728\u66dc\u65e5",
+      "\u91d1\u66dc\u65e5", "\u571f\u66dc\u65e5"}},
+    // Russian months in a date are in the genitive ("\u043c\u0430\u044f", of May).
+    {"ru",
+     {"\u0432\u0441", "\u043f\u043d", "\u0432\u0442", "\u0441\u0440", "\u0447\u0442", "\u043f\u0442", "\u0441\u0431"},
+     {"\u044f\u043d\u0432.", "\u0444\u0435\u0432\u0440.", "\u043c\u0430\u0440.", "\u0430\u043f\u0440.",
+      "\u043c\u0430\u044f", "\u0438\u044e\u043d.", "\u0438\u044e\u043b.", "\u0430\u0432\u0433.",
+      "\u0441\u0435\u043d\u0442.", "\u043e\u043a\u0442.", "\u043d\u043e\u044f\u0431.", "\u0434\u0435\u043a."},
+     {"\u0432\u043e\u0441\u043a\u0440\u0435\u0441\u0435\u043d\u044c\u0435",
+      "\u043f\u043e\u043d\u0435\u0434\u0435\u043b\u044c\u043d\u0438\u043a",
+      "\u0432\u0442\u043e\u0440\u043d\u0438\u043a", "\u0441\u0440\u0435\u0434\u0430",
+      "\u0447\u0435\u0442\u0432\u0435\u0440\u0433", "\u043f\u044f\u0442\u043d\u0438\u0446\u0430",
+      "\u0441\u0443\u0431\u0431\u043e\u0442\u0430"}},
+    {"nl", std::to_array(expected::kDays), std::to_array(expected::kMonths), std::to_array(expected::kWeekdayNames)},
+};
+
+TEST(CalendarNames, TheSentencesTakeTheLanguagesDateAndWideNames)
+{
+    for (const SentenceNamesCase& c : kSentenceNames) {
+        SCOPED_TRACE(c.language);
+        for (int day = 0; day < 7; ++day) {
+            EXPECT_EQ(DateWeekday(day, c.language), c.dateWeekdays[day]) << day;
+            EXPECT_EQ(WeekdayName(day, c.language), c.weekdays[day]) << day;
+        }
+        for (int month = 0; month < 12; ++month) {
+            EXPECT_EQ(DateMonth(month, c.language), c.months[month]) << month;
+        }
+        // The lists the text layer hands on are the same names.
+        EXPECT_EQ(NameList<12>(DateMonth, c.language)[8], c.months[8]);
+    }
+    std::istringstream built(TALLIMER_BUILT_LANGUAGES);
+    for (std::string language; std::getline(built, language, ',');) {
+        EXPECT_TRUE(std::any_of(std::begin(kSentenceNames), std::end(kSentenceNames),
+                                [&](const SentenceNamesCase& c) { return language == c.language; }))
+            << language << " has no written-out names here";
     }
 }
 
