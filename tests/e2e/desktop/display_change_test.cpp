@@ -213,7 +213,14 @@ TEST_P(DisplayPlaceTest, PanelFindsItsPlaceOnEachSizeAndTheFaceStaysOnItsArea)
     EXPECT_TRUE(PanelAt(panel, expected(onStart, {onSmall.left, onSmall.top}))) << "back on " << PrimaryScreenSize();
     EXPECT_TRUE(FaceOnItsArea(panel));
     if (c.mode == 13) {
-        // And it still draws the dial on it.
+        // And it still draws the dial on it. The pointer rests at the display's centre, where a
+        // custom place can bring the rows under it, and a row's tip would then cover the face: it
+        // goes to the display's corner farthest from the panel first.
+        const RECT at = WindowRect(panel);
+        const ScreenSize screen = PrimaryScreenSize();
+        const bool bLeftHalf = at.left + at.right < screen.width;
+        const bool bTopHalf = at.top + at.bottom < screen.height;
+        ASSERT_TRUE(::SetCursorPos(bLeftHalf ? screen.width - 1 : 0, bTopHalf ? screen.height - 1 : 0));
         BringToTop(panel);
         const DialReading dial = WaitForDial(FaceWindow(panel), kDefaultDial);
         EXPECT_TRUE(ShowsDial(dial, kDefaultDial)) << dial;
