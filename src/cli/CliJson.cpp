@@ -1,5 +1,6 @@
 #include "CliJson.h"
 
+#include <chrono>
 #include <vector>
 
 #include "CliChunks.h"
@@ -55,6 +56,13 @@ size_t DecodeUtf8(std::string_view text, size_t i, char32_t* pCh)
     return length;
 }
 
+// The first instant past the years the cli takes: a change from there on is none, for it has no
+// instant the cli could write (or read back).
+constexpr time_t kAfterCliYears =
+    std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{CLI_LAST_YEAR + 1} / 1 / 1}}
+        .time_since_epoch()
+        .count();
+
 void AppendMinutes(std::string& out, long long nSeconds) { out += std::to_string(nSeconds / 60); }
 
 void AppendDigits(std::string& out, int n, int nDigits)
@@ -103,7 +111,7 @@ void AppendRow(std::string& out, const CityChoice& row, int nRow, time_t t, cons
     out += rowFacts.territory;
     out += "\",\"next_change\":";
     const std::optional<ClockChange>& change = memo.NextChange(row, nRow, t, zones);
-    if (change && change->tAt - t <= JSON_CHANGE_HORIZON_SECONDS) {
+    if (change && change->tAt - t <= JSON_CHANGE_HORIZON_SECONDS && change->tAt < kAfterCliYears) {
         out += "{\"at\":\"";
         AppendIsoInstant(out, change->tAt);
         out += "\",\"offset_after_minutes\":";
@@ -169,7 +177,8 @@ WriteEnd WriteJsonRange(time_t from, time_t to, long long step, std::span<const 
     std::vector<RowChangeMemo> memos(rows.size());
     return WriteInChunks(from, to, step, out, [&](std::string& chunk, time_t t) {
         for (const CityChoice& row : rows) {
-            if (!row.IsBuiltIn() && !zones.OffsetAt(row.strZoneKey, std::chrono::sys_seconds{std::chrono::seconds{t}})) {
+            if (!row.IsBuiltIn() &&
+                !zones.OffsetAt(row.strZoneKey, std::chrono::sys_seconds{std::chrono::seconds{t}})) {
                 *pUnreadableZone = row.strZoneKey;
                 return false;
             }

@@ -47,7 +47,7 @@ constexpr std::string_view USAGE =
     "the clock's system menu, in the native build the built-in five. A zone's row follows the zone\n"
     "database. In tallimer-cli.exe: Windows' record of the zone for the instant's year, as\n"
     "GetTimeZoneInformationForYear gives it (a year past a zone's last record takes the last one's\n"
-    "rules); its rows agree with Windows' own conversion at every half-hour of 2000-2037. In the\n"
+    "rules); its rows agree with Windows' own conversion at every change of 1970-9999. In the\n"
     "native build: the system's tz database, each zone's listed changes and then the rule at the end\n"
     "of its file, in every year 1970 to 9999; its rows agree with python's zoneinfo at every half-hour\n"
     "of 1970-2100 and 9990-9999, all zones and links. A built-in city's row follows the clock's built-in\n"

@@ -26,17 +26,20 @@ TEST(CliJson, EscapesWhatJsonCannotHoldAndKeepsAnyScript)
         {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
         {std::string_view("\x00\x01\x1f", 3), "\"\\u0000\\u0001\\u001f\""},
         {"\x7f", "\"\\u007f\""},
-        {"\xc2\x85", "\"\\u0085\""},                    // NEL, a C1 control
+        {"\xc2\x85", "\"\\u0085\""},                         // NEL, a C1 control
         {"\xe2\x80\xa8\xe2\x80\xa9", "\"\\u2028\\u2029\""},  // line and paragraph separators
         {"Zürich 東京 Київ القاهرة", "\"Zürich 東京 Київ القاهرة\""},
         {"\xf0\x9f\x8c\x8d", "\"\xf0\x9f\x8c\x8d\""},  // beyond the BMP, as it is
         {"/", "\"/\""},
         // Bytes that are not UTF-8 become U+FFFD, one for each.
-        {"a\xff" "b", "\"a\xef\xbf\xbd" "b\""},
-        {"\x80", "\"\xef\xbf\xbd\""},                        // a lone continuation byte
-        {"\xc0\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\""},        // an overlong NUL
-        {"\xed\xa0\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},  // a surrogate
-        {"\xe2\x82", "\"\xef\xbf\xbd\xef\xbf\xbd\""},        // cut short at the end
+        {"a\xff"
+         "b",
+         "\"a\xef\xbf\xbd"
+         "b\""},
+        {"\x80", "\"\xef\xbf\xbd\""},                                                  // a lone continuation byte
+        {"\xc0\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\""},                                  // an overlong NUL
+        {"\xed\xa0\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},                  // a surrogate
+        {"\xe2\x82", "\"\xef\xbf\xbd\xef\xbf\xbd\""},                                  // cut short at the end
         {"\xf4\x90\x80\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},  // beyond U+10FFFF
     };
     for (const Case& c : cases) {
@@ -61,7 +64,9 @@ struct JsonZones {
                    [] { return BuiltInCityChoices(); },
                    WindowsZoneTerritory,
                    [](time_t) { return std::optional<long long>(3600); },
-                   [] { return WorkingHours{8 * 60, 20 * 60}; }};
+                   [] {
+                       return WorkingHours{8 * 60, 20 * 60};
+                   }};
 };
 
 CliResult RunJson(const std::vector<std::string_view>& args)
@@ -83,7 +88,8 @@ TEST(CliJson, OneObjectForAnInstant)
 
 TEST(CliJson, TheBuiltInRowsWithTheirChangesAndOneLineAnInstant)
 {
-    const CliResult r = RunJson({"--json", "--from", "2026-03-07T09:00Z", "--to", "2026-03-08T09:00Z", "--step", "43200"});
+    const CliResult r =
+        RunJson({"--json", "--from", "2026-03-07T09:00Z", "--to", "2026-03-08T09:00Z", "--step", "43200"});
     EXPECT_EQ(r.status, 0);
     // Los Angeles on the Saturday before its spring change, at 1:00; Tokyo with no change at all.
     EXPECT_EQ(r.out.substr(0, r.out.find("},{")),
@@ -91,10 +97,11 @@ TEST(CliJson, TheBuiltInRowsWithTheirChangesAndOneLineAnInstant)
               "{\"name\":\"Los Angeles\",\"zone\":null,\"time\":\"01:00\",\"weekday\":\"Sat\",\"date\":\"2026-03-07\","
               "\"utc_offset_minutes\":-480,\"from_local_minutes\":-540,\"band\":\"night\",\"territory\":\"US\","
               "\"next_change\":{\"at\":\"2026-03-08T10:00:00Z\",\"offset_after_minutes\":-420}");
-    EXPECT_NE(r.out.find("{\"name\":\"Tokyo\",\"zone\":null,\"time\":\"18:00\",\"weekday\":\"Sat\",\"date\":\"2026-03-07\","
-                         "\"utc_offset_minutes\":540,\"from_local_minutes\":480,\"band\":\"weekend\",\"territory\":\"JP\","
-                         "\"next_change\":null}"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find("{\"name\":\"Tokyo\",\"zone\":null,\"time\":\"18:00\",\"weekday\":\"Sat\",\"date\":\"2026-03-07\","
+                   "\"utc_offset_minutes\":540,\"from_local_minutes\":480,\"band\":\"weekend\",\"territory\":\"JP\","
+                   "\"next_change\":null}"),
+        std::string::npos);
     ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
     // The last line is after the change, which the next is now months away.
     const std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
@@ -103,6 +110,26 @@ TEST(CliJson, TheBuiltInRowsWithTheirChangesAndOneLineAnInstant)
               "{\"name\":\"Los Angeles\",\"zone\":null,\"time\":\"01:00\",\"weekday\":\"Sun\",\"date\":\"2026-03-08\","
               "\"utc_offset_minutes\":-480,\"from_local_minutes\":-540,\"band\":\"night\",\"territory\":\"US\","
               "\"next_change\":{\"at\":\"2026-03-08T10:00:00Z\",\"offset_after_minutes\":-420}");
+}
+
+TEST(CliJson, NextChangeOnlyWithinTheYearsTheCliTakes)
+{
+    // Los Angeles' built-in row late in 9999: its autumn change, then none, for the spring change
+    // after it falls in 10000, which no instant of the cli can name.
+    struct Case {
+        std::string_view at;
+        std::string_view want;
+    } cases[] = {
+        {"9999-11-01T12:00Z", "\"next_change\":{\"at\":\"9999-11-07T09:00:00Z\",\"offset_after_minutes\":-480}"},
+        {"9999-12-31T23:59:59Z", "\"next_change\":null"},
+        {"9999-11-20T12:00Z", "\"next_change\":null"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = RunJson({"--json", "--at", c.at});
+        EXPECT_EQ(r.status, 0);
+        const std::string first = r.out.substr(0, r.out.find("},{"));
+        EXPECT_EQ(first.substr(first.find("\"next_change\"")), c.want) << c.at;
+    }
 }
 
 TEST(CliJson, NextCommonPrintsTheInstantOrSaysThereIsNone)

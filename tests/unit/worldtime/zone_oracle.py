@@ -113,14 +113,18 @@ class Changes:
     """One zone file's changes of offset in 1970-9999 as zoneinfo reads them: instants, and the
     offset (seconds) before the first and after each."""
 
-    def __init__(self, name):
+    def __init__(self, name, until=END):
+        """until: the end of the changes looked for (json_oracle.py's Windows sweep wants fewer)."""
         self.zone = zoneinfo.ZoneInfo(name)
         self.premise_faults = []
         self.at, self.after = [], []
         start = self.offset(FIRST_INSTANT)
         self.before = start
         for first, end, step in SCAN:
-            self._scan(first, end, step)
+            if first < until:
+                self._scan(first, min(end, until), step)
+        if until < END:
+            return
         # The changes of the first 400 years of the final rule, again every 400 years to 9999.
         cycle = bisect.bisect_left(self.at, RULE_FROM)
         repeat_at, repeat_after = self.at[cycle:], self.after[cycle:]
