@@ -199,13 +199,9 @@ void CCitiesDlg::FillList(const std::vector<int>& entries)
         ::SendMessageW(list, CB_INSERTSTRING, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.c_str()));
     }
     ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    // The box and, when it is dropped, its list (a window of its own) are drawn again once.
-    ::RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    if (::GetComboBoxInfo(list, &info) && info.hwndList && ::IsWindowVisible(info.hwndList)) {
-        ::RedrawWindow(info.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-    }
+    // The box shows its line again. Its list, when dropped, drew its scroll bar at WM_SETREDRAW
+    // and has its lines to draw: drawn again here, its frame and scroll bar would be drawn twice.
+    ::RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE);
 }
 
 void CCitiesDlg::PlaceOverPanel()

@@ -31,7 +31,7 @@ struct CAnalogFace::KeptDial {
     CBitmap bitmap;
     CMemoryDC dc;
     CSelection selection;
-    CRgn region;  // the pixels the dial's drawing touched; the corners keep what is under the face
+    CRgn region;            // the pixels the dial's drawing touched; the corners keep what is under the face
     FacePicture picture{};  // what it was drawn for
     SIZE size{0, 0};
 };
@@ -69,15 +69,25 @@ void CAnalogFace::SetShifted(bool bShifted)
 
 bool CAnalogFace::MoveFace(const RECT& rect, int nDpi)
 {
+    // Only moved, at the same size and DPI: the dial is the same picture, and the window's pixels
+    // go with it.
+    RECT client{};
+    GetClientRect(&client);
+    const bool bSameSize =
+        m_bSized && nDpi == m_nDpi && client.right == rect.right - rect.left && client.bottom == rect.bottom - rect.top;
     SetDpi(nDpi);
-    m_bSized = false;
-    m_bPainted = false;
-    DropDial();
+    if (!bSameSize) {
+        m_bSized = false;
+        m_bPainted = false;
+        DropDial();
+    }
     if (!SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                       SWP_NOZORDER | SWP_NOACTIVATE)) {
         return false;
     }
-    Invalidate();
+    if (!bSameSize) {
+        Invalidate();
+    }
     return true;
 }
 
@@ -181,8 +191,8 @@ bool CAnalogFace::CopyDial(CDC& dc, const FacePicture& picture, const RECT& clie
     if (!m_bKeepsDial || size.cx <= 0 || size.cy <= 0) {
         return false;
     }
-    const bool kept = m_dial && size.cx == m_dial->size.cx && size.cy == m_dial->size.cy &&
-                      !DialDiffers(picture, m_dial->picture);
+    const bool kept =
+        m_dial && size.cx == m_dial->size.cx && size.cy == m_dial->size.cy && !DialDiffers(picture, m_dial->picture);
     if (!kept && !KeepDial(dc, picture, size)) {
         return false;
     }
@@ -190,7 +200,8 @@ bool CAnalogFace::CopyDial(CDC& dc, const FacePicture& picture, const RECT& clie
     // RestoreDC: Wine's X11 driver reads the X resource files each time a font is put back.
     HDC hDC = dc.GetSafeHdc();
     CRgn callerClip;
-    const int hadClip = callerClip.CreateEmpty() ? ::GetClipRgn(hDC, static_cast<HRGN>(callerClip.GetSafeHandle())) : -1;
+    const int hadClip =
+        callerClip.CreateEmpty() ? ::GetClipRgn(hDC, static_cast<HRGN>(callerClip.GetSafeHandle())) : -1;
     if (hadClip < 0) {
         return false;
     }

@@ -7,9 +7,9 @@
 
 #include "CString.h"
 #include "FaceColours.h"
-#include "Gdi.h"
 #include "FaceGeometry.h"
 #include "FaceRounding.h"
+#include "Gdi.h"
 #include "Wnd.h"
 
 // The analog clock: a child window of the panel in the layer's default child class. It draws the
@@ -35,8 +35,9 @@ public:
     // The DPI of the window the face is drawn in, kFaceBaseDpi until set: its hand widths, dots
     // and pens follow it from the next paint on.
     void SetDpi(int nDpi);
-    // Lays the window over rect (in the parent's client coordinates) for a new DPI: the next
-    // paint takes the client size again and draws the whole picture anew.
+    // Lays the window over rect (in the parent's client coordinates) for nDpi: at another size or
+    // DPI the next paint takes the client size again and draws the whole picture anew; only moved,
+    // the face keeps its dial and its pixels.
     bool MoveFace(const RECT& rect, int nDpi);
 
     // The colours changed (another scheme, the system's high-contrast colours): takes the settings
@@ -60,7 +61,7 @@ protected:
     MessageResult OnMessage(const WindowMessage& msg) override;
     void OnPaint();
 
-    // Taken at the first paint after the window is created or moved (MoveFace), and kept until then.
+    // Taken at the first paint after the window is created or resized (MoveFace), and kept until then.
     SIZE m_sizeClient{0, 0};
     bool m_bSized = false;
     CString m_strTime;

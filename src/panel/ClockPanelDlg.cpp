@@ -104,7 +104,15 @@ void CClockPanelDlg::OnDpiChanged(int nDpi, const RECT& rcSuggested)
     // out: a second move of its own would undo the corner.
     SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
                  rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_nRowGrowth += PrepareRowFields(m_hWnd, LayoutFormat(), m_names.BuiltInNames());
+    // The rows from the template's boxes at the new DPI, so that a later format change lays them
+    // out for it too; the suggested width holds the rows' growth scaled with the rest.
+    const int nFromDpi = m_templateBoxes.Dpi();
+    m_templateBoxes.ScaleTo(nDpi);
+    if (nFromDpi > 0 && nDpi > 0) {
+        m_nRowGrowth = ::MulDiv(m_nRowGrowth, nDpi, nFromDpi);
+    }
+    SetRowFieldMargins(m_hWnd);
+    m_nRowGrowth = m_templateBoxes.Refit(m_hWnd, LayoutFormat(), m_nRowGrowth, m_names.BuiltInNames());
     m_face.MoveFace(FaceArea(), nDpi);
     PlaceAgain();
 }

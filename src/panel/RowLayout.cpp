@@ -27,18 +27,35 @@ RECT FieldBox(HWND hPanel, HWND field)
     return box;
 }
 
-// Moves a field to [left, right) in its row, only when that is not where it stands: an unmoved
-// field keeps its pixels.
-void PlaceField(HWND hPanel, int id, int left, int right)
+// Moves a field to [left, right) in its row, from pRow's top to its bottom (where it stands
+// without), only when that is not where it stands: an unmoved field keeps its pixels. A moved
+// field is not drawn here: where it stood and where it stands go into pDirty, for one redraw of
+// all that moved (under Wine each move's own erase and paint cost more than the move).
+void PlaceField(HWND hPanel, int id, int left, int right, const RECT* pRow, RECT* pDirty)
 {
     HWND field = ::GetDlgItem(hPanel, id);
     if (!field) {
         return;
     }
     const RECT box = FieldBox(hPanel, field);
-    if (box.left != left || box.right != right) {
-        ::SetWindowPos(field, nullptr, left, box.top, right - left, box.bottom - box.top,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT to{left, pRow ? pRow->top : box.top, right, pRow ? pRow->bottom : box.bottom};
+    if (::EqualRect(&box, &to)) {
+        return;
+    }
+    ::SetWindowPos(field, nullptr, to.left, to.top, to.right - to.left, to.bottom - to.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_DEFERERASE);
+    if (pDirty) {
+        for (const RECT& part : {box, to}) {
+            ::UnionRect(pDirty, pDirty, &part);
+        }
+    }
+}
+
+// The panel's part where fields moved drawn again, the fields in it with it.
+void RedrawMoved(HWND hPanel, const RECT& dirty)
+{
+    if (!::IsRectEmpty(&dirty)) {
+        ::RedrawWindow(hPanel, &dirty, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }
 
@@ -187,10 +204,7 @@ RowColumns ColumnsOf(const RECT& name, const RECT& time, const RECT& day, const 
     return RowColumns{name.left, name.right, time.left, time.right, day.left, day.right, face.left};
 }
 
-// The widest texts of the format in the first row's fields (the rows share one font), and the
-// columns that hold them from these columns on.
-RowColumns FitFormat(HWND hPanel, const RowControls& first, const RowFormat& format, const RowColumns& columns,
-                     const std::vector<std::string>& builtInNames)
+std::vector<std::string> NamesToHold(const std::vector<std::string>& builtInNames)
 {
     std::vector<std::string> names = builtInNames;
     if (names.empty()) {
@@ -198,27 +212,74 @@ RowColumns FitFormat(HWND hPanel, const RowControls& first, const RowFormat& for
             names.emplace_back(row.szName);
         }
     }
+    return names;
+}
+
+// The widest texts of the format in the first row's fields (the rows share one font).
+RowTexts MeasureRowTexts(HWND hPanel, const RowControls& first, const RowFormat& format,
+                         const std::vector<std::string>& names)
+{
     HWND name = ::GetDlgItem(hPanel, first.nNameId);
     HWND time = ::GetDlgItem(hPanel, first.nTimeId);
     HWND day = ::GetDlgItem(hPanel, first.nDayId);
-    const RowTexts texts{WidestDrawnText(name, names), WidestTime(time, format), WidestDrawnText(day, DayTexts(format)),
-                         LeftMargin(name), LeftMargin(day)};
+    return RowTexts{WidestDrawnText(name, names), WidestTime(time, format), WidestDrawnText(day, DayTexts(format)),
+                    LeftMargin(name), LeftMargin(day)};
+}
+
+// Everything the measures of MeasureRowTexts depend on: the fields' font, the names, and every
+// text of the format they measure.
+std::string MeasureKey(HWND hPanel, const RowControls& first, const RowFormat& format,
+                       const std::vector<std::string>& names)
+{
+    std::string key;
+    LOGFONTW font{};
+    const auto hFont = reinterpret_cast<HFONT>(::SendMessageW(::GetDlgItem(hPanel, first.nTimeId), WM_GETFONT, 0, 0));
+    if (hFont && ::GetObjectW(hFont, sizeof font, &font) == sizeof font) {
+        key.append(reinterpret_cast<const char*>(&font), sizeof font);
+    }
+    for (const std::string& name : names) {
+        key += name;
+        key += '\n';
+    }
+    const std::chrono::local_days day{};
+    for (int hour = 0; hour < 24; ++hour) {
+        key += format.Time(MakeWallTime(day, hour)).c_str();
+        key += '\n';
+    }
+    for (int minute = 0; minute < 60; ++minute) {
+        key += format.Time(MakeWallTime(day, 10, minute)).c_str();
+        key += '\n';
+    }
+    for (const std::string& text : DayTexts(format)) {
+        key += text;
+        key += '\n';
+    }
+    return key;
+}
+
+// The columns that hold the texts from these columns on.
+RowColumns FitTexts(HWND hPanel, const RowColumns& columns, const RowTexts& texts)
+{
     // Two pixels at 96 DPI, more as the font grows with the DPI.
     const int gap = ::MulDiv(2, WindowDpi(hPanel), 96);
     return FitRowColumns(columns, texts, gap);
 }
 
-// Every row's fields at the fitted columns, the face area moved right by `faceShift` from
-// `faceBox`, and the panel wider by `widen`; what already stands there does not move.
+// Every row's fields at the fitted columns, each from the top to the bottom rowOf(its id) gives
+// (nullptr: where it stands), the face area moved right by `faceShift` from `faceBox`, and the
+// panel wider by `widen`; what already stands there does not move.
+template <typename RowOf>
 void PlaceRows(HWND hPanel, const std::vector<RowControls>& made, const RowColumns& fit, const RECT& faceBox,
-               int faceShift, int widen)
+               int faceShift, int widen, RowOf rowOf)
 {
+    RECT dirty{};
     for (const RowControls& row : made) {
-        PlaceField(hPanel, row.nNameId, fit.nameLeft, fit.nameRight);
-        PlaceField(hPanel, row.nTimeId, fit.timeLeft, fit.timeRight);
-        PlaceField(hPanel, row.nDayId, fit.dayLeft, fit.dayRight);
+        PlaceField(hPanel, row.nNameId, fit.nameLeft, fit.nameRight, rowOf(row.nNameId), &dirty);
+        PlaceField(hPanel, row.nTimeId, fit.timeLeft, fit.timeRight, rowOf(row.nTimeId), &dirty);
+        PlaceField(hPanel, row.nDayId, fit.dayLeft, fit.dayRight, rowOf(row.nDayId), &dirty);
     }
-    PlaceField(hPanel, IDC_FACE_AREA, faceBox.left + faceShift, faceBox.right + faceShift);
+    PlaceField(hPanel, IDC_FACE_AREA, faceBox.left + faceShift, faceBox.right + faceShift, &faceBox, nullptr);
+    RedrawMoved(hPanel, dirty);
     if (widen != 0) {
         RECT window{};
         ::GetWindowRect(hPanel, &window);
@@ -229,10 +290,9 @@ void PlaceRows(HWND hPanel, const std::vector<RowControls>& made, const RowColum
 
 }  // namespace
 
-int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std::string>& builtInNames)
+void SetRowFieldMargins(HWND hPanel)
 {
-    const std::vector<RowControls> made = MadeRows(hPanel);
-    for (const RowControls& row : made) {
+    for (const RowControls& row : MadeRows(hPanel)) {
         // The time fields hold exactly their text: no margin may clip it. Names and days keep
         // their left margin; a right margin would clip "Los Angeles" and "Wed" where the font grows
         // faster than the dialog units.
@@ -240,6 +300,12 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std
         ::SendMessageW(::GetDlgItem(hPanel, row.nNameId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
         ::SendMessageW(::GetDlgItem(hPanel, row.nDayId), EM_SETMARGINS, EC_RIGHTMARGIN, 0);
     }
+}
+
+int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std::string>& builtInNames)
+{
+    SetRowFieldMargins(hPanel);
+    const std::vector<RowControls> made = MadeRows(hPanel);
 
     // The rows share one font and one set of columns: the first row speaks for all.
     if (made.empty()) {
@@ -256,18 +322,25 @@ int PrepareRowFields(HWND hPanel, const RowFormat& format, const std::vector<std
     const RECT faceBox = FieldBox(hPanel, face);
     const RowColumns columns =
         ColumnsOf(FieldBox(hPanel, name), FieldBox(hPanel, time), FieldBox(hPanel, day), faceBox);
-    const RowColumns fit = FitFormat(hPanel, first, format, columns, builtInNames);
+    const RowColumns fit = FitTexts(hPanel, columns, MeasureRowTexts(hPanel, first, format, NamesToHold(builtInNames)));
     if (fit == columns) {
         return 0;
     }
     const int growth = fit.faceLeft - columns.faceLeft;
-    PlaceRows(hPanel, made, fit, faceBox, growth, growth);
+    PlaceRows(hPanel, made, fit, faceBox, growth, growth, [](int) { return static_cast<const RECT*>(nullptr); });
     return growth;
+}
+
+RECT ScaledBox(const RECT& box, int nFromDpi, int nToDpi)
+{
+    return RECT{::MulDiv(box.left, nToDpi, nFromDpi), ::MulDiv(box.top, nToDpi, nFromDpi),
+                ::MulDiv(box.right, nToDpi, nFromDpi), ::MulDiv(box.bottom, nToDpi, nFromDpi)};
 }
 
 RowFieldBoxes RowFieldBoxes::Capture(HWND hPanel)
 {
     RowFieldBoxes boxes;
+    boxes.m_nDpi = WindowDpi(hPanel);
     for (const RowControls& row : MadeRows(hPanel)) {
         for (const int nID : {row.nNameId, row.nTimeId, row.nDayId}) {
             if (HWND field = ::GetDlgItem(hPanel, nID)) {
@@ -281,11 +354,24 @@ RowFieldBoxes RowFieldBoxes::Capture(HWND hPanel)
     return boxes;
 }
 
+void RowFieldBoxes::ScaleTo(int nDpi)
+{
+    if (nDpi <= 0 || m_nDpi <= 0 || nDpi == m_nDpi) {
+        return;
+    }
+    for (auto& [nID, box] : m_boxes) {
+        box = ScaledBox(box, m_nDpi, nDpi);
+    }
+    m_nDpi = nDpi;
+}
+
 void RowFieldBoxes::Restore(HWND hPanel, int nGrowth) const
 {
+    RECT dirty{};
     for (const auto& [nID, box] : m_boxes) {
-        PlaceField(hPanel, nID, box.left, box.right);
+        PlaceField(hPanel, nID, box.left, box.right, &box, &dirty);
     }
+    RedrawMoved(hPanel, dirty);
     RECT window{};
     ::GetWindowRect(hPanel, &window);
     ::SetWindowPos(hPanel, nullptr, 0, 0, window.right - window.left - nGrowth, window.bottom - window.top,
@@ -310,10 +396,29 @@ int RowFieldBoxes::Refit(HWND hPanel, const RowFormat& format, int nGrowth,
     // From the template's columns, as the first layout was: another format never builds on what
     // the last one grew.
     const RowColumns columns = ColumnsOf(*name, *time, *day, *face);
-    const RowColumns fit = FitFormat(hPanel, first, format, columns, builtInNames);
+    const RowColumns fit = FitTexts(hPanel, columns, Measured(hPanel, first, format, NamesToHold(builtInNames)));
     const int growth = fit.faceLeft - columns.faceLeft;
-    PlaceRows(hPanel, made, fit, *face, growth, growth - nGrowth);
+    PlaceRows(hPanel, made, fit, *face, growth, growth - nGrowth, [this](int nID) { return BoxOf(nID); });
     return growth;
+}
+
+RowTexts RowFieldBoxes::Measured(HWND hPanel, const RowControls& first, const RowFormat& format,
+                                 const std::vector<std::string>& names) const
+{
+    std::string key = MeasureKey(hPanel, first, format, names);
+    const auto found =
+        std::find_if(m_measured.begin(), m_measured.end(), [&key](const auto& entry) { return entry.first == key; });
+    if (found != m_measured.end()) {
+        return found->second;
+    }
+    const RowTexts texts = MeasureRowTexts(hPanel, first, format, names);
+    // The formats the menu offers, and their marked forms while the working hours show.
+    constexpr size_t kKept = 6;
+    if (m_measured.size() == kKept) {
+        m_measured.erase(m_measured.begin());
+    }
+    m_measured.emplace_back(std::move(key), texts);
+    return texts;
 }
 
 const RECT* RowFieldBoxes::BoxOf(int nID) const
