@@ -23,6 +23,8 @@
 //   database;
 // - the minute before a change written as 23:59:59.999 (Iran until 2022), which Windows' conversion
 //   makes a minute early and the program at midnight.
+// At every instant the program's "no change within the week" (MayChangeWithin, which spares the
+// marker its search) is held to the offsets it then reads over that week.
 namespace {
 
 using std::chrono::minutes;
@@ -149,7 +151,11 @@ TEST(Win32ZonesLong, EveryZoneAgreesWithWindowsConversion2000To2037)
     const sys_seconds first = NewYear(2000);
     const sys_seconds last = NewYear(2038);
     const minutes step{30};
+    const seconds week{7 * 86400};
     long long nPeriodFaults = 0;
+    long long nQuietFaults = 0;
+    long long nQuiet = 0;
+    long long nSamples = 0;
     for (const ZoneEntry& zone : zones) {
         WindowsConversion windows(zone.strKey);
         // The cli reads whole periods (PeriodAt) through a cache: each must hold the offset that
@@ -157,9 +163,29 @@ TEST(Win32ZonesLong, EveryZoneAgreesWithWindowsConversion2000To2037)
         ZoneOffsetCache periods(program);
         std::optional<seconds> previousProgram = program.OffsetAt(zone.strKey, first);
         std::optional<seconds> previousWindows = windows.OffsetAt(first, 2000);
+        sys_seconds quietUntil = sys_seconds::min();  // the latest end of a week said to have no change
         for (sys_seconds t = first; t < last; t += step) {
             const std::optional<seconds> nowProgram = program.OffsetAt(zone.strKey, t);
             const std::optional<seconds> nowWindows = windows.OffsetAt(t, YearOf(t));
+            if (t > first && nowProgram != previousProgram) {
+                // The minute of the change, since the last sample.
+                sys_seconds changed = t;
+                for (sys_seconds m = t - step + minutes{1}; m < t; m += minutes{1}) {
+                    if (program.OffsetAt(zone.strKey, m) != previousProgram) {
+                        changed = m;
+                        break;
+                    }
+                }
+                if (changed <= quietUntil && ++nQuietFaults <= 10) {
+                    ADD_FAILURE() << zone.strKey << ": the offset changes at " << Text(changed)
+                                  << " UTC, in a week said to have no change (until " << Text(quietUntil) << ")";
+                }
+            }
+            ++nSamples;
+            if (!program.MayChangeWithin(zone.strKey, t, week)) {
+                ++nQuiet;
+                quietUntil = t + week;
+            }
             if (t > first && (nowProgram != previousProgram || nowWindows != previousWindows)) {
                 // Each minute since the last sample: the minute before a change and the change.
                 for (sys_seconds m = t - step + minutes{1}; m < t; m += minutes{1}) {
@@ -183,6 +209,11 @@ TEST(Win32ZonesLong, EveryZoneAgreesWithWindowsConversion2000To2037)
     }
     EXPECT_EQ(tally.nFaults, 0);
     EXPECT_EQ(nPeriodFaults, 0);
+    EXPECT_EQ(nQuietFaults, 0);
+    // What the marker is spared: a zone that keeps its clock has no change in most weeks, one with
+    // daylight saving none outside the weeks before its two.
+    std::printf("QUIET\t%lld of %lld instants\n", nQuiet, nSamples);
+    EXPECT_GT(nQuiet, nSamples * 9 / 10);
 }
 
 }  // namespace
