@@ -392,6 +392,35 @@ APART = {"baseline": ("1024", "0"), "floor-wake": ("0", "768"), "floor-face": ("
 TIP_PLACE = (*APART["floor-wake"], "tip")
 
 
+def startup_pairs(args):
+    """The start-up pairs alone (tools/bench --startup-pairs): each pair's medians and whether its goal is met."""
+    pair_runs = 9 if args.quick else 15
+    session = Session(args)
+    try:
+        print(f"== start-up with a person's settings against without, {pair_runs} runs each, alternating", flush=True)
+        pairs = {what: alternating_startups(session, ((args.tallimer, ["reset", *with_it]),
+                                                      (args.tallimer, ["reset", *without])), pair_runs)
+                 for what, _, with_it, _, without, _ in STARTUP_PAIRS}
+    finally:
+        session.end()
+    rows = [[f"Start-up with {what} / {label_b}: to the panel shown, and to the last pixel, ms (median of {pair_runs} "
+             f"runs each, alternating; goal: the last pixel ≤ {label_b} + {goal:.0f})",
+             f"{pairs[what][0][0]:.0f} / {pairs[what][1][0]:.0f}; {pairs[what][0][1]:.0f} / {pairs[what][1][1]:.0f}",
+             "—", f"{pairs[what][0][0] - pairs[what][1][0]:+.0f} ms; {pairs[what][0][1] - pairs[what][1][1]:+.0f} ms"]
+            for what, _, _, label_b, _, goal in STARTUP_PAIRS]
+    goals = [f"start-up with {what} {pairs[what][0][1] - pairs[what][1][1]:+.0f} ms to the last pixel over {label_b}"
+             for what, _, _, label_b, _, goal in STARTUP_PAIRS if pairs[what][0][1] > pairs[what][1][1] + goal]
+    report = table(rows) + "\n\n" + (
+        f"Start-up pairs alone; Xvfb 2048x1536x24 at {args.dpi} DPI, {os.cpu_count()} CPUs, "
+        f"{time.strftime('%Y-%m-%d %H:%M')}, load average {os.getloadavg()[0]:.1f}. "
+        + ("Goals: all met." if not goals else "Goals missed: " + "; ".join(goals) + ".") + "\n")
+    print()
+    print(report)
+    Path(args.out).write_text(report)
+    print(f"written to {args.out}")
+    return 1 if goals else 0
+
+
 def bench(args):
     full = not args.quick
     startup_runs = 7 if full else 3
@@ -824,6 +853,7 @@ def main():
     parser.add_argument("--log-dir", required=True, type=Path)
     parser.add_argument("--out", type=Path)
     parser.add_argument("--quick", action="store_true")
+    parser.add_argument("--startup-pairs", action="store_true", help="bench: only the start-up pairs")
     parser.add_argument("--minutes", type=float, default=30)
     parser.add_argument("--dpi", type=int, default=96, help="the DPI the programs were started at, for the report")
     args = parser.parse_args()
@@ -831,7 +861,9 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
     args.log_dir.mkdir(parents=True, exist_ok=True)
     try:
-        return bench(args) if args.mode == "bench" else soak(args)
+        if args.mode == "soak":
+            return soak(args)
+        return startup_pairs(args) if args.startup_pairs else bench(args)
     except (MeasureError, subprocess.SubprocessError, OSError) as error:
         print(f"measurement failed: {error}", file=sys.stderr)
         return 2

@@ -227,6 +227,37 @@ std::optional<seconds> RecordZoneOffsets::OffsetAt(const std::string& zoneKey, s
     return year ? std::optional(year->OffsetAt(instant)) : std::nullopt;
 }
 
+bool RecordZoneOffsets::MayChangeWithin(const std::string& zoneKey, sys_seconds instant, seconds window)
+{
+    const sys_seconds until = instant + window;
+    // Inside a year its own record tells every change; a window that reaches its New Year takes
+    // the year's exact end and the next year's record, which say whether the clock moves there.
+    const bool bToNewYear = until >= NewYear(UtcYear(instant) + 1) - kNewYearReach;
+    const std::optional<RecordYear> year = YearHolding(zoneKey, instant, bToNewYear);
+    if (!year) {
+        return true;
+    }
+    const auto changesBy = [instant, until](const RecordYear& y) {
+        for (int i = 0; i < y.nChanges; ++i) {
+            const sys_seconds at = y.changes[static_cast<size_t>(i)].at;
+            if (at > instant && at <= until) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (changesBy(*year)) {
+        return true;
+    }
+    if (until < year->end) {
+        return false;
+    }
+    const std::optional<RecordYear> next = Year(zoneKey, UtcYear(year->begin + kNewYearReach) + 1, true, false);
+    const seconds offsetAtEnd =
+        year->nChanges > 0 ? year->changes[static_cast<size_t>(year->nChanges - 1)].offset : year->startOffset;
+    return !next || next->startOffset != offsetAtEnd || changesBy(*next) || until >= next->end;
+}
+
 std::optional<ZonePeriod> RecordZoneOffsets::PeriodAt(const std::string& zoneKey, sys_seconds instant)
 {
     const std::optional<RecordYear> year = YearHolding(zoneKey, instant, true);

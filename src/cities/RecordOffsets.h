@@ -76,6 +76,10 @@ public:
     std::optional<ZonePeriod> PeriodAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
     // Reads the neighbouring year's record only within two days of a New Year.
     std::optional<std::chrono::seconds> OffsetAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
+    // From the instant's year's record alone, as OffsetAt reads it; with the next year's where the
+    // window comes within two days of its New Year.
+    bool MayChangeWithin(const std::string& zoneKey, std::chrono::sys_seconds instant,
+                         std::chrono::seconds window) override;
 
 private:
     // Year nYear; the bounds that were not asked for come from its own record alone.

@@ -63,6 +63,12 @@ std::optional<std::chrono::seconds> Win32ZoneDatabase::OffsetAt(const std::strin
     return m_offsets.OffsetAt(zoneKey, instant);
 }
 
+bool Win32ZoneDatabase::MayChangeWithin(const std::string& zoneKey, std::chrono::sys_seconds instant,
+                                        std::chrono::seconds window)
+{
+    return m_offsets.MayChangeWithin(zoneKey, instant, window);
+}
+
 std::optional<std::string> Win32ZoneDatabase::DisplayName(const std::string& zoneKey)
 {
     if (!IsPlausibleZoneKey(zoneKey)) {

@@ -25,6 +25,8 @@ public:
     // Windows gives no record, or one out of range, for the years around the instant.
     std::optional<ZonePeriod> PeriodAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
     std::optional<std::chrono::seconds> OffsetAt(const std::string& zoneKey, std::chrono::sys_seconds instant) override;
+    bool MayChangeWithin(const std::string& zoneKey, std::chrono::sys_seconds instant,
+                         std::chrono::seconds window) override;
     // The zone's "Display" value; the key itself for a zone without one.
     std::optional<std::string> DisplayName(const std::string& zoneKey) override;
 

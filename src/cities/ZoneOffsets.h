@@ -36,6 +36,15 @@ public:
         const std::optional<ZonePeriod> period = PeriodAt(zoneKey, instant);
         return period ? std::optional(period->offset) : std::nullopt;
     }
+    // Whether the offset may change after the instant and up to `window` later (inclusive). False
+    // only where the source tells cheaply that it does not, so that a caller that needs no more
+    // than that may leave out the search for the next change, which may read years of records of
+    // a zone that keeps its clock. True unless a source knows better.
+    virtual bool MayChangeWithin(const std::string& /*zoneKey*/, std::chrono::sys_seconds /*instant*/,
+                                 std::chrono::seconds /*window*/)
+    {
+        return true;
+    }
 };
 
 // The names of the zones: the catalog behind a stored choice and the Cities dialog.

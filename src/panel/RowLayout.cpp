@@ -13,6 +13,7 @@
 #include "RowControls.h"
 #include "RowCue.h"
 #include "RowGrid.h"
+#include "Utf16.h"
 #include "WallClock.h"
 #include "resource.h"
 
@@ -131,13 +132,19 @@ RECT PixelBox(HWND hPanel, const UnitRect& units)
 // edit draws in the system's grey whatever the scheme, and takes no tooltip. Like the time and the
 // day it answers WM_CTLCOLORSTATIC, so it draws in the scheme's (or high contrast's) colours.
 constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL;
+// As the dialog manager makes a template's controls: the panel has no use for a message about
+// each field made, of which twelve rows make 36.
+constexpr DWORD kFieldExStyle = WS_EX_NOPARENTNOTIFY;
 
 HWND MakeField(HWND hPanel, int nID, DWORD style, const UnitRect& units, const char* szText, HFONT font)
 {
     const RECT box = PixelBox(hPanel, units);
-    HWND field = ::CreateWindowExA(0, "Edit", szText, kFieldStyle | style, box.left, box.top, box.right - box.left,
-                                   box.bottom - box.top, hPanel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nID)),
-                                   ::GetModuleHandleW(nullptr), nullptr);
+    // A Unicode field, as the template's controls are: an ANSI edit would take every text set on
+    // it through the code page, and show a name in another script as question marks.
+    HWND field =
+        ::CreateWindowExW(kFieldExStyle, L"Edit", Utf8ToUtf16(szText).c_str(), kFieldStyle | style, box.left, box.top,
+                          box.right - box.left, box.bottom - box.top, hPanel,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(nID)), ::GetModuleHandleW(nullptr), nullptr);
     if (field) {
         ::SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }

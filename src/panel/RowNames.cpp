@@ -14,9 +14,8 @@
 #include "Wnd.h"
 #include "resource.h"
 
-void NameRowFields(HWND hPanel, const RowControls& row, const std::string& city)
+void NameRowFields(HWND hPanel, const RowControls& row, const std::string& city, const FieldWords& words)
 {
-    const FieldWords words = LoadFieldWords();
     SetAccessibleName(::GetDlgItem(hPanel, row.nNameId), RowFieldName(city, RowField::kName, words),
                       AccessibleValue::kWindowText);
     SetAccessibleName(::GetDlgItem(hPanel, row.nTimeId), RowFieldName(city, RowField::kTime, words),
@@ -115,7 +114,7 @@ void CRowNames::ShowCityNames(const CityChoices& rows, const std::vector<RowView
         const CityChoice& choice = rows[i];
         // A name the user typed is never translated.
         const std::string name = choice.IsBuiltIn() && i < m_builtInNames.size() ? m_builtInNames[i] : choice.strName;
-        NameRowFields(m_hPanel, RowControlsOf(i), name);
+        NameRowFields(m_hPanel, RowControlsOf(i), name, m_fieldWords);
         m_rowNames[i] = name;
         ShowRowName(rows, shown, i, bBuiltInToo);
     }

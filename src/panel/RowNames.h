@@ -12,9 +12,9 @@
 #include "RowTipFacts.h"
 #include "Win32.h"
 
-// Names a row's three fields for a screen reader after the row's whole city name:
-// "Los Angeles, city", "Los Angeles, time", "Los Angeles, day".
-void NameRowFields(HWND hPanel, const RowControls& row, const std::string& city);
+// Names a row's three fields for a screen reader after the row's whole city name, in the words
+// given: "Los Angeles, city", "Los Angeles, time", "Los Angeles, day".
+void NameRowFields(HWND hPanel, const RowControls& row, const std::string& city, const FieldWords& words);
 
 // Writes what changed of a row's time and day since pOld showed (nullptr: all of it), the time
 // with its band's mark, and names its time and name fields again where what they say changed

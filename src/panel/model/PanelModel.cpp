@@ -89,9 +89,14 @@ PanelView PanelModel::View(std::chrono::sys_seconds now, const PanelTexts& texts
         if (m_bShowHours) {
             row.band = DayBandAt(tWall, WeekendOf(RowTerritory(choice, nRow, m_territoryOf)), m_hours);
         }
-        const std::optional<ClockChange>& next = m_changes[i].NextChange(choice, nRow, shown, m_offsets);
-        if (IsChangeMarkerOn(shown, next)) {
-            row.nChangeInDays = DaysUntilChange(*next, tWall);
+        // The marker asks only whether a change comes within the notice; the search for the next
+        // one would read years of records of a zone that keeps its clock (Tokyo: some thirty).
+        if (choice.IsBuiltIn() ||
+            m_offsets.MayChangeWithin(choice.strZoneKey, Shown(now), std::chrono::seconds{CHANGE_NOTICE_SECONDS})) {
+            const std::optional<ClockChange>& next = m_changes[i].NextChange(choice, nRow, shown, m_offsets);
+            if (IsChangeMarkerOn(shown, next)) {
+                row.nChangeInDays = DaysUntilChange(*next, tWall);
+            }
         }
         view.rows.push_back(std::move(row));
     }

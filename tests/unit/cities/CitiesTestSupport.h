@@ -79,6 +79,11 @@ public:
     {
         return m_offsets.OffsetAt(zoneKey, instant);
     }
+    bool MayChangeWithin(const std::string& zoneKey, std::chrono::sys_seconds instant,
+                         std::chrono::seconds window) override
+    {
+        return m_offsets.MayChangeWithin(zoneKey, instant, window);
+    }
 
     std::optional<std::string> DisplayName(const std::string& zoneKey) override
     {

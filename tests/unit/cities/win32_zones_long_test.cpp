@@ -134,6 +134,8 @@ private:
 // RecordZoneOffsets), each year after nReadUpTo given that year's record, as Windows gives it them
 // (WindowsConversion::ReadUpTo). The program itself, reading every year, is held to Windows in the
 // years read and in a sample of the later ones.
+// Before each of the program's changes its "no change within the week" (MayChangeWithin, which
+// spares the panel's marker its search) must not be said: a week, half a week and a second before.
 class ProgramOfReadYears : public ZoneOffsetSource {
 public:
     explicit ProgramOfReadYears(int nReadUpTo) : m_source(nReadUpTo) {}
@@ -145,6 +147,10 @@ public:
     std::optional<seconds> OffsetAt(const std::string& zoneKey, sys_seconds instant) override
     {
         return m_offsets.OffsetAt(zoneKey, instant);
+    }
+    bool MayChangeWithin(const std::string& zoneKey, sys_seconds instant, seconds window) override
+    {
+        return m_offsets.MayChangeWithin(zoneKey, instant, window);
     }
 
 private:
@@ -194,6 +200,8 @@ struct Tally {
     long long nMidnight = 0;
     long long nChanges = 0;  // Windows' in the runs of one record
     long long nPeriodFaults = 0;
+    long long nQuiet = 0;  // instants of the sparse grid said to have no change within the week
+    long long nSparse = 0;
     int nFaults = 0;
     std::map<std::string, int> faultsOfZone;
 };
@@ -250,6 +258,20 @@ void CheckInstant(const std::string& key, ZoneOffsetSource& program, WindowsConv
 }
 
 constexpr seconds kDay{86400};
+constexpr seconds kWeek{7 * 86400};
+
+// The program's change at `changed`: no instant of the week before it may be said to have none.
+void CheckQuietBefore(const std::string& key, ZoneOffsetSource& program, sys_seconds changed, Tally& tally)
+{
+    for (const sys_seconds t : {changed - kWeek, changed - kWeek / 2, changed - seconds{1}}) {
+        if (!program.MayChangeWithin(key, t, kWeek)) {
+            ZoneFault(key,
+                      "the offset changes at " + Text(changed) + " UTC, in a week said to have no change from " +
+                          Text(t),
+                      tally);
+        }
+    }
+}
 constexpr seconds kCycle{146097LL * 86400};           // 400 Gregorian years
 constexpr seconds kSparseStep{29 * 86400 + 31 * 60};  // the time of day moves on each step
 
@@ -266,8 +288,15 @@ void CheckDense(const std::string& key, ZoneOffsetSource& program, WindowsConver
         const std::optional<seconds> nowWindows = windows.OffsetAt(t, YearOf(t));
         if (t > first && (nowProgram != previousProgram || nowWindows != previousWindows)) {
             // Each minute since the last sample: the minute before a change and the change.
+            std::optional<sys_seconds> changed;
             for (sys_seconds m = t - step + minutes{1}; m < t; m += minutes{1}) {
                 CheckInstant(key, program, windows, m, tally);
+                if (!changed && nowProgram != previousProgram && program.OffsetAt(key, m) != previousProgram) {
+                    changed = m;
+                }
+            }
+            if (nowProgram != previousProgram) {
+                CheckQuietBefore(key, program, changed.value_or(t), tally);
             }
         }
         CheckInstant(key, program, windows, t, tally);
@@ -371,6 +400,9 @@ void CheckOneRecord(const std::string& key, ZoneOffsetSource& program, WindowsCo
     const std::vector<Change> windowsChanges = WindowsChanges(key, windows, first, end, tally);
     tally.nChanges += static_cast<long long>(windowsChanges.size());
     std::vector<sys_seconds> at = ProgramChanges(key, program, first, end, tally);
+    for (const sys_seconds t : at) {
+        CheckQuietBefore(key, program, t, tally);
+    }
     for (const Change& change : windowsChanges) {
         at.push_back(change.at);
     }
@@ -392,6 +424,8 @@ void CheckOneRecord(const std::string& key, ZoneOffsetSource& program, WindowsCo
     check(since + (end - since) / 2);
     for (sys_seconds t = first; t < end; t += kSparseStep) {
         check(t);
+        ++tally.nSparse;
+        tally.nQuiet += program.MayChangeWithin(key, t, kWeek) ? 0 : 1;
     }
 }
 
@@ -464,6 +498,10 @@ TEST(Win32ZonesLong, EveryZoneAgreesWithWindowsConversion1970To9999)
     }
     EXPECT_EQ(tally.nFaults, 0);
     EXPECT_EQ(tally.nPeriodFaults, 0);
+    // What the marker is spared: a zone that keeps its clock has no change in any week, one with
+    // daylight saving none outside the weeks before its two.
+    std::printf("QUIET\t%lld of %lld instants of the sparse grid\n", tally.nQuiet, tally.nSparse);
+    EXPECT_GT(tally.nQuiet, tally.nSparse * 9 / 10);
 }
 
 }  // namespace

@@ -258,6 +258,52 @@ TEST(RecordPeriod, RunsAcrossNewYearsWhereTheOffsetGoesOn)
     EXPECT_EQ(Text(india->end), "2027-12-31 18:30");
 }
 
+// Whether a change may come within a week: each change of Berlin's 2026 at the edges of the week
+// before it, a zone that keeps its clock all year and across its New Years, and a change of
+// standard offset at a New Year, which the next year's record tells.
+TEST(RecordMayChangeWithin, TellsAWeekWithoutAChangeFromTheInstantsYearAlone)
+{
+    FakeZones zones;
+    zones.Add("Berlin", kBerlin);
+    zones.Add("Kolkata", kKolkata);
+    zones.AddYear("Forward", 2025, NoDaylight(0));
+    zones.AddYear("Forward", 2026, NoDaylight(-60));
+    const std::chrono::seconds week{7 * 86400};
+    struct Case {
+        const char* zone;
+        const char* utc;
+        bool bMay;
+    } cases[] = {
+        // Spring forward at 1:00 UTC on 29 March, back at 1:00 UTC on 25 October.
+        {"Berlin", "2026-03-22 00:59", false},
+        {"Berlin", "2026-03-22 01:00", true},
+        {"Berlin", "2026-03-29 00:59", true},
+        {"Berlin", "2026-03-29 01:00", false},
+        {"Berlin", "2026-07-01 12:00", false},
+        {"Berlin", "2026-10-18 00:59", false},
+        {"Berlin", "2026-10-18 01:00", true},
+        {"Berlin", "2026-12-28 00:00", false},
+        {"Kolkata", "2026-01-01 00:00", false},
+        {"Kolkata", "2026-07-01 12:00", false},
+        {"Kolkata", "2026-12-28 00:00", false},
+        // Forward an hour at 23:00 UTC on 31 December 2025.
+        {"Forward", "2025-12-20 00:00", false},
+        {"Forward", "2025-12-24 22:59", false},
+        {"Forward", "2025-12-24 23:00", true},
+        {"Forward", "2025-12-31 23:00", false},
+        {"Nowhere", "2026-07-01 12:00", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zones.MayChangeWithin(c.zone, Instant(At(c.utc)), week), c.bMay) << c.zone << " " << c.utc;
+    }
+    // Far from a New Year the instant's year is the only record read.
+    zones.Forget();
+    const size_t nAsked = zones.Asked().size();
+    EXPECT_FALSE(zones.MayChangeWithin("Kolkata", Instant(At("2026-07-01 12:00")), week));
+    EXPECT_EQ(std::vector(zones.Asked().begin() + static_cast<long>(nAsked), zones.Asked().end()),
+              (std::vector<std::pair<std::string, int>>{{"Kolkata", 2026}}));
+}
+
 TEST(ZoneTimeAt, ReadsTheRulesOfTheZonesOwnYear)
 {
     // Different biases per year show which year's record was read; the new year begins at the

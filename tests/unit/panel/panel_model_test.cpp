@@ -288,6 +288,21 @@ TEST_F(PanelModelTest, TheMarkerShowsInTheWeekBeforeARowsChangeWhateverTheOrderO
     EXPECT_EQ(model.View(spring - seconds{3 * 86400}, texts).rows[2].nChangeInDays, 3);
 }
 
+// The marker's question is the week ahead: far from any change a view reads each zone's record of
+// the instant's year and no other, where the search for Kathmandu's next change, which never
+// comes, read some thirty years of records at every start.
+TEST_F(PanelModelTest, TheMarkerFarFromAChangeReadsOnlyTheInstantsYear)
+{
+    zones.Forget();
+    const size_t nAsked = zones.Asked().size();
+    const PanelView view = model.View(UtcAt("2026-07-01 12:00"), texts);
+    EXPECT_EQ(view.rows[1].nChangeInDays, -1);
+    EXPECT_EQ(view.rows[3].nChangeInDays, -1);
+    EXPECT_EQ(
+        std::vector(zones.Asked().begin() + static_cast<long>(nAsked), zones.Asked().end()),
+        (std::vector<std::pair<std::string, int>>{{"Nepal Standard Time", 2026}, {"W. Europe Standard Time", 2026}}));
+}
+
 // The tip's sentences at Zürich three days before its change, for each machine zone the test runs
 // under: the change is said as when, and the gap's change where the machine's clock moves otherwise.
 TEST_F(PanelModelTest, TheTipSaysTheBandTheHoursFromHereAndTheChangeSoon)
