@@ -260,6 +260,9 @@ TEST_F(CitiesListTest, WorkingHoursTypedAreStoredAloneAndABadPairIsRefused)
     ASSERT_NE(box, nullptr) << "no message came";
     EXPECT_EQ(Text(MessageBoxText(box)), "Working hours need a start before their end, each in hours and minutes "
                                          "from 0:00 to 24:00, such as 9:00 and 17:00.");
+    // The box takes the focus a moment after it is made; an Enter sent before that would go to
+    // the dialog's own box and its OK.
+    ASSERT_TRUE(WaitUntil([&] { return ::IsChild(box, FocusOf(box)) != FALSE; }, 3000));
     ASSERT_TRUE(PressKey(FocusOf(box), VK_RETURN, [&] { return !::IsWindow(box); }));
     // The focus comes back to the dialog a moment after the box has gone; keys sent before that
     // would go nowhere. Wine with no window manager now and then leaves no window active after a
