@@ -60,19 +60,6 @@ void RedrawMoved(HWND hPanel, const RECT& dirty)
     }
 }
 
-// The widest of the texts as an edit field draws them: with the fonts that stand in for a script
-// the field's own lacks ("東京" in MS Sans Serif), which a plain extent measures as missing glyphs.
-int WidestDrawnText(HWND field, const std::vector<std::string>& texts)
-{
-    const CClientDC dc(field);
-    const CControlFontSelection font(dc, field);
-    int widest = 0;
-    for (const std::string& text : texts) {
-        widest = std::max(widest, dc.MeasureDrawnText(text));
-    }
-    return widest;
-}
-
 // The widest text a time field shows over a day, as the rows write it. A GDI extent is the sum of
 // the glyphs' advances (no kerning), so the widest hour ("10:00" less its ":00" part) and the
 // widest minutes add up: 85 texts measured in place of the day's 1440, which took 3 to 12 ms of
@@ -104,7 +91,7 @@ int WidestTime(HWND field, const RowFormat& format)
     };
     const bool bAscii = std::all_of(hours.begin(), hours.end(), bAsciiOrMark);
     if (!bAscii) {
-        return WidestDrawnText(field, hours) + WidestDrawnText(field, minutes) - WidestDrawnText(field, {ten});
+        return WidestDrawnText(field, hours) + WidestDrawnText(field, minutes) - WidestDrawnText(field, {&ten, 1});
     }
     return WidestText(field, hours) + WidestText(field, minutes) - WidestText(field, {&ten, 1});
 }

@@ -181,13 +181,24 @@ CPaintDC::~CPaintDC()
     }
 }
 
-int WidestText(HWND hWnd, std::span<const std::string> texts)
+namespace {
+
+int Widest(HWND hWnd, std::span<const std::string> texts, int (CDC::*measure)(std::string_view) const)
 {
     const CClientDC dc(hWnd);
     const CControlFontSelection font(dc, hWnd);
     int widest = 0;
     for (const std::string& text : texts) {
-        widest = std::max(widest, dc.MeasureText(text));
+        widest = std::max(widest, (dc.*measure)(text));
     }
     return widest;
+}
+
+}  // namespace
+
+int WidestText(HWND hWnd, std::span<const std::string> texts) { return Widest(hWnd, texts, &CDC::MeasureText); }
+
+int WidestDrawnText(HWND hWnd, std::span<const std::string> texts)
+{
+    return Widest(hWnd, texts, &CDC::MeasureDrawnText);
 }

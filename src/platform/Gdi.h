@@ -232,3 +232,6 @@ public:
 // The width in pixels of the widest of the UTF-8 texts in the window's own font (WM_GETFONT,
 // borrowed), as the window would draw them; one device context for all of them.
 int WidestText(HWND hWnd, std::span<const std::string> texts);
+// The same as an edit control draws them (CDC::MeasureDrawnText): with the fonts that stand in
+// for a script the window's own lacks.
+int WidestDrawnText(HWND hWnd, std::span<const std::string> texts);
